@@ -65,7 +65,7 @@ void HierarchyNode::Load() {
             if (!present) components.emplace_back(found);
         }
     }
-    for (auto& [name, node] : child) node->Load<T>();
+    for (auto& entry : child) entry.second->template Load<T>();
 }
 
 template <class T>

@@ -35,7 +35,7 @@ public:
 
     template <class T>
     void Load() {
-        root->Load<T>();
+        root->template Load<T>();
     }
 
     HierarchyNode* GetNode(const std::string& path, bool verbose, int skip = 0);
