@@ -50,49 +50,59 @@ GlobalManager* GlobalManager::Instance() {
 eng::SceneObject* GlobalManager::backendGO() { return BackendRef().Get(); }
 
 void GlobalManager::Reset() {
+    managerCreated = nullptr;
     InstanceRef().Reset();
     BackendRef().Reset();
 }
 
+namespace {
+// Each manager is stored into its field right after its construction.
+template <class T>
+void Create(std::unique_ptr<T>& field) {
+    field = std::make_unique<T>();
+    if (GlobalManager::managerCreated) GlobalManager::managerCreated(*field);
+}
+}  // namespace
+
 void GlobalManager::InitManagers() {
-    menuManager = std::make_unique<MenuManager>();
-    dataManager = std::make_unique<DataManager>();
-    localisationManager = std::make_unique<LocalisationManager>();
-    playerProfilBackupManager = std::make_unique<PlayerProfilBackupManager>();
-    backendManager = std::make_unique<BackendManager>();
-    backendFailureManager = std::make_unique<BackendFailureManager>();
-    gameManager = std::make_unique<::GameManager>();
-    trackingManager = std::make_unique<TrackingManager>();
-    businessHourManager = std::make_unique<BusinessHourManager>();
-    dailyRewardsManager = std::make_unique<DailyRewardsManager>();
-    sceneManager = std::make_unique<SceneManager>();
-    missionManager = std::make_unique<MissionManager>();
-    missionGameManager = std::make_unique<MissionGameManager>();
-    locationPhaseManager = std::make_unique<LocationPhaseManager>();
-    qtePhaseManager = std::make_unique<QTEPhaseManager>();
-    deckPhaseManager = std::make_unique<DeckPhaseManager>();
-    gamePhaseManager = std::make_unique<GamePhaseManager>();
-    pickersOnMapPhaseManager = std::make_unique<PickersOnMapPhaseManager>();
-    bilanPhaseManager = std::make_unique<BilanPhaseManager>();
-    rewardsPhaseManager = std::make_unique<RewardsPhaseManager>();
-    cardManager = std::make_unique<CardManager>();
-    comboManager = std::make_unique<ComboManager>();
-    effectManager = std::make_unique<EffectManager>();
-    achievementManager = std::make_unique<AchievementManager>();
-    playerManager = std::make_unique<PlayerManager>();
-    environmentManager = std::make_unique<EnvironmentManager>();
-    zoomCardManager = std::make_unique<ZoomCardManager>();
-    dragAndDropCardManager = std::make_unique<DragAndDropCardManager>();
-    tutorialManager = std::make_unique<TutorialManager>();
-    dioramaManager = std::make_unique<DioramaManager>();
-    collectionManager = std::make_unique<CollectionManager>();
-    soundManager = std::make_unique<SoundManager>();
-    zoomMapManager = std::make_unique<ZoomMapManager>();
-    settingsManager = std::make_unique<SettingsManager>();
-    newsManager = std::make_unique<NewsManager>();
-    tournamentManager = std::make_unique<TournamentManager>();
-    loadingManager = std::make_unique<LoadingManager>();
-    tipsManager = std::make_unique<TipsManager>();
+    Create(menuManager);
+    Create(dataManager);
+    Create(localisationManager);
+    Create(playerProfilBackupManager);
+    Create(backendManager);
+    Create(backendFailureManager);
+    Create(gameManager);
+    Create(trackingManager);
+    Create(businessHourManager);
+    Create(dailyRewardsManager);
+    Create(sceneManager);
+    Create(missionManager);
+    Create(missionGameManager);
+    Create(locationPhaseManager);
+    Create(qtePhaseManager);
+    Create(deckPhaseManager);
+    Create(gamePhaseManager);
+    Create(pickersOnMapPhaseManager);
+    Create(bilanPhaseManager);
+    Create(rewardsPhaseManager);
+    Create(cardManager);
+    Create(comboManager);
+    Create(effectManager);
+    Create(achievementManager);
+    Create(playerManager);
+    Create(environmentManager);
+    Create(zoomCardManager);
+    Create(dragAndDropCardManager);
+    Create(tutorialManager);
+    Create(dioramaManager);
+    Create(collectionManager);
+    Create(soundManager);
+    Create(zoomMapManager);
+    Create(settingsManager);
+    Create(newsManager);
+    Create(tournamentManager);
+    Create(loadingManager);
+    Create(tipsManager);
 }
 
 void GlobalManager::Initialize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/managers/BaseManager.h"
@@ -31,7 +32,10 @@ public:
     // The object "Backend" under "MainRoot".
     static eng::SceneObject* backendGO();
 
-    // Forgets the registry, so the next read of Instance creates a new one.
+    // Told of each manager right after its construction, for tests and tools.
+    static inline std::function<void(const BaseManager&)> managerCreated;
+
+    // Forgets the registry (and the observer above), so the next read of Instance creates a new one.
     // The objects themselves belong to the world; tests drop them with it.
     static void Reset();
 
