@@ -54,6 +54,7 @@ eng::SceneObject& MarevoFixture::CreateMainRoot(bool withPreferences) {
 namespace {
 // A tree of names built from paths, written back as nested objects.
 struct NameTree {
+    bool active = true;
     std::vector<std::pair<std::string, std::unique_ptr<NameTree>>> children;
 
     NameTree& Child(const std::string& name) {
@@ -67,6 +68,7 @@ struct NameTree {
     void Write(std::string& out, int depth) const {
         for (const auto& [name, node] : children) {
             out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + "<object name=\"" + name + "\"";
+            if (!node->active) out += " active=\"false\"";
             if (node->children.empty()) {
                 out += "/>\n";
             } else {
@@ -80,10 +82,14 @@ struct NameTree {
 }  // namespace
 
 void MarevoFixture::WriteSceneWithPaths(const std::string& sceneName, const std::string& rootName,
-                                        const std::vector<std::string>& paths) {
+                                        const std::vector<std::string>& paths,
+                                        const std::vector<std::string>& inactivePaths) {
     NameTree top;
     NameTree& root = top.Child(rootName);
-    for (const std::string& path : paths) {
+    std::vector<std::string> all = paths;
+    all.insert(all.end(), inactivePaths.begin(), inactivePaths.end());
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const std::string& path = all[index];
         NameTree* node = &root;
         std::size_t begin = 0;
         while (begin <= path.size()) {
@@ -92,6 +98,7 @@ void MarevoFixture::WriteSceneWithPaths(const std::string& sceneName, const std:
             node = &node->Child(path.substr(begin, end - begin));
             begin = end + 1;
         }
+        if (index >= paths.size()) node->active = false;
     }
     std::string text = "<?xml version=\"1.0\"?>\n<scene>\n";
     top.Write(text, 1);

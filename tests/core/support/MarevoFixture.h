@@ -23,9 +23,11 @@ protected:
     eng::SceneObject& CreateMainRoot(bool withPreferences = true);
 
     // Writes <assets>/scenes/<name>.scene with one root object and the given
-    // '/'-separated paths below it ("Canvas/Loading/LoadingBar/Gauge").
+    // '/'-separated paths below it ("Canvas/Loading/LoadingBar/Gauge"); the
+    // objects at `inactivePaths` are written inactive.
     void WriteSceneWithPaths(const std::string& sceneName, const std::string& rootName,
-                             const std::vector<std::string>& paths);
+                             const std::vector<std::string>& paths,
+                             const std::vector<std::string>& inactivePaths = {});
     // Copies the shipped scenes of assets/scenes into the test's assets folder.
     void UseShippedScenes();
 
