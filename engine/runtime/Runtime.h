@@ -70,7 +70,7 @@ public:
     void NotifyApplicationFocus(bool hasFocus);
     void NotifyApplicationQuit();
 
-    // Components in their update order (destroyed ones skipped), for tests and tools.
+    // How many components exist now (in every scene, and in trees being built).
     std::size_t LiveComponentCount() const;
 
 private:
