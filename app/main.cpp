@@ -7,6 +7,7 @@
 
 #include "app/LoadSceneOnStart.h"
 #include "app/RunnerOptions.h"
+#include "core/managers/ComponentTypes.h"
 #include "engine/runtime/Console.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
 
     eng::Runtime runtime(eng::Runtime::Settings{options->assets});
     app::RegisterAppComponents();
+    jyr::managers::RegisterMarevoComponents();
 
     auto boot = runtime.Scenes().LoadSceneAsync(BOOT_SCENE, eng::LoadSceneMode::Single);
     long frames = 0;

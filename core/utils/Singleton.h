@@ -8,8 +8,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
+#include "engine/scene/Find.h"
 
 namespace Libs::Engine {
 
@@ -45,34 +44,17 @@ protected:
     void OnDestroy() override { _applicationIsQuitting = true; }
 
 private:
-    static std::vector<T*> FindLoaded();
-
     static inline eng::Ref<T> _instance;
     static inline std::mutex _lock;
     static inline bool _applicationIsQuitting = false;
 };
 
 template <class T>
-std::vector<T*> Singleton<T>::FindLoaded() {
-    std::vector<T*> found;
-    eng::Runtime* runtime = eng::Runtime::Current();
-    if (runtime == nullptr) return found;
-    std::vector<eng::Scene*> scenes = runtime->Scenes().GetLoadedScenes();
-    scenes.push_back(&runtime->Scenes().PersistentScene());
-    for (eng::Scene* scene : scenes) {
-        for (eng::SceneObject* root : scene->GetRootObjects()) {
-            for (T* component : root->GetComponentsInChildren<T>(false)) found.push_back(component);
-        }
-    }
-    return found;
-}
-
-template <class T>
 T* Singleton<T>::Instance() {
     if (_applicationIsQuitting) return nullptr;
     std::lock_guard<std::mutex> guard(_lock);
     if (_instance.Get() == nullptr) {
-        std::vector<T*> existing = FindLoaded();
+        std::vector<T*> existing = eng::FindObjectsOfType<T>();
         if (!existing.empty()) _instance = existing.front();
         if (_instance.Get() == nullptr && existing.size() < 2 && eng::Runtime::Current() != nullptr) {
             eng::SceneObject& object = eng::CreateObject(jyr::utils::SimpleTypeName(typeid(T)));
