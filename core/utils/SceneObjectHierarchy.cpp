@@ -20,6 +20,13 @@ void SceneObjectHierarchy::Init(int depth) {
     currentSplitPath.assign(static_cast<std::size_t>(maxDepth), std::string());
 }
 
+int SceneObjectHierarchy::CommonPrefixEnd(int count) const {
+    const int size = std::min(count, currentDepth + 1);
+    int i = 0;
+    while (i < size && segments[static_cast<std::size_t>(i)] == currentSplitPath[static_cast<std::size_t>(i)]) ++i;
+    return i - 1;
+}
+
 int SceneObjectHierarchy::findLowestCommonAncestor(const std::vector<std::string>& a,
                                                    const std::vector<std::string>& b, int sizeA, int sizeB) {
     const int size = std::min({sizeA, sizeB, static_cast<int>(a.size()), static_cast<int>(b.size())});
@@ -34,21 +41,17 @@ HierarchyNode* SceneObjectHierarchy::GetNode(const std::string& path, bool verbo
     if (lastPath && *lastPath == path) return lastNode;
 
     // Empty segments stay: they match no child, so "/A" and "A//B" find nothing.
-    // The strings of `segments` are reused from one lookup to the next.
-    std::size_t count = 0;
+    // Segments are views into `path`; only the ones walked are copied into the cache.
+    segments.clear();
     std::size_t begin = 0;
     while (true) {
         const std::size_t end = path.find(separator, begin);
-        const std::size_t length = end == std::string::npos ? std::string::npos : end - begin;
-        if (count < segments.size()) {
-            segments[count].assign(path, begin, length);
-        } else {
-            segments.emplace_back(path, begin, length);
-        }
-        ++count;
-        if (end == std::string::npos || count > static_cast<std::size_t>(maxDepth)) break;
+        const std::size_t length = end == std::string::npos ? path.size() - begin : end - begin;
+        segments.emplace_back(path.data() + begin, length);
+        if (end == std::string::npos || segments.size() > static_cast<std::size_t>(maxDepth)) break;
         begin = end + 1;
     }
+    const std::size_t count = segments.size();
 
     // NOTE: the cache arrays hold maxDepth positions; a longer path cannot be
     // walked without writing past them, so it is refused and the cache kept.
@@ -61,7 +64,7 @@ HierarchyNode* SceneObjectHierarchy::GetNode(const std::string& path, bool verbo
         return nullptr;
     }
 
-    const int k = findLowestCommonAncestor(segments, currentSplitPath, static_cast<int>(count), currentDepth + 1);
+    const int k = CommonPrefixEnd(static_cast<int>(count));
     HierarchyNode* node = k == -1 ? root : currentNodePath[static_cast<std::size_t>(k)];
     currentDepth = k;
 
@@ -81,7 +84,12 @@ HierarchyNode* SceneObjectHierarchy::GetNode(const std::string& path, bool verbo
         node = next;
     }
 
-    lastPath = path;
+    // Assigned in place, so the string's storage is reused from lookup to lookup.
+    if (lastPath) {
+        lastPath->assign(path);
+    } else {
+        lastPath = path;
+    }
     lastNode = node;
     return node;
 }

@@ -85,7 +85,10 @@ private:
     std::optional<std::string> lastPath;
     HierarchyNode* lastNode = nullptr;
 
-    std::vector<std::string> segments;  // reused for every split
+    // findLowestCommonAncestor of the split path and the cached one.
+    int CommonPrefixEnd(int count) const;
+
+    std::vector<std::string_view> segments;  // views into the path being looked up
     LookupStats stats;
 };
 
