@@ -7,7 +7,7 @@ namespace Libs::IO::detail {
 namespace {
 
 const char* JsonTypeName(const nlohmann::json& value) {
-    if (value.is_number_float()) return "a fractional number";
+    if (value.is_number_float()) return "a floating-point number";
     if (value.is_number()) return "a number";
     return value.type_name();
 }
