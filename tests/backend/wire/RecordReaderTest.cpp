@@ -171,4 +171,16 @@ TEST(RecordReaderTest, MalformedTextFailsWithoutQuotingTheInput) {
     }
 }
 
+// Answers come from outside: however deep a body nests, reading it must not
+// exhaust the stack, and nesting the records do not have is refused at once.
+TEST(RecordReaderTest, DeepNestingIsReadWithoutRecursion) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    auto skipped = ResourceParser<GameResponse>().Read(R"({"extra":)" + deep + R"(,"code":3})");
+    ASSERT_TRUE(skipped.Ok() && skipped.record);
+    EXPECT_EQ(skipped.record->code, 3);
+
+    auto refused = ResourceParser<GameResponse>().Read(R"({"game":{"missions":)" + deep + "}}");
+    EXPECT_EQ(refused.error.value_or(""), "member 'game.missions[0]' must be an object or null, found array");
+}
+
 }  // namespace
