@@ -16,8 +16,8 @@ template <class Record, class Field>
 Member(std::string_view, Field Record::*) -> Member<Record, Field>;
 
 // The member table of a record type: a tuple of `Member`s in the order in which
-// the record is written. Each record header specialises it beside the record,
-// so the field list and the wire order cannot drift apart.
+// the record is written. Each record header defines its table right below the
+// record, so the field list and the wire order cannot drift apart.
 template <class Record>
 struct RecordMembers;
 

@@ -30,6 +30,8 @@ inline Settled Rejected(std::int32_t code, std::string text, bool hasData = fals
 template <class R>
 Settled Observe(Assets::Scripts::Backend::AnswerPromise<R>& promise) {
     Settled seen;
+    // A continuation left queued would outlive `seen`.
+    if (!promise.Settled()) return seen;
     promise.Settle([&](const std::shared_ptr<Assets::Scripts::Backend::AnswerResponse<R>>& response) {
         seen.settled = true;
         seen.fulfilled = promise.Fulfilled();

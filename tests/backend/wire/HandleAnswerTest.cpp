@@ -138,11 +138,12 @@ TEST(HandleAnswerTest, RefusedLoginLeavesItsCodeForTheMenus) {
     EXPECT_EQ(errorType, 101);
 }
 
-// The hash covers the payload as the client writes it, so a service answer
-// laid out with white space still matches the hash of its canonical text.
+// The hash covers the payload as the client writes it, so a service answer laid
+// out with white space and in another member order still matches the hash of
+// its canonical text.
 class PayloadHashTest : public testing::Test {
 protected:
-    static constexpr const char* GAME = R"({ "missions" : [ { "id" : "M1", "score" : 5 } ], "time" : 7 })";
+    static constexpr const char* GAME = R"({ "time" : 7, "missions" : [ { "score" : 5, "id" : "M1" } ] })";
     static constexpr const char* DATA = R"({"connections":4,"missions":[],"last_update":1766725200})";
 
     template <class Payload>
@@ -189,6 +190,9 @@ TEST_F(PayloadHashTest, GameAndTrackingAnswersMustMatchTheirHash) {
          HashOf<DataResponse>(DataAnswer(std::nullopt)), Rejected(5, "unmatch hash", true)},
         {"31 characters", gameHash.substr(1), dataHash.substr(1), Fulfilled()},
         {"33 characters", gameHash + "0", dataHash + "0", Fulfilled()},
+        // Length counts characters, not bytes: 32 of them, one beyond ASCII, are compared.
+        {"32 characters, one not ASCII", gameHash.substr(1) + "\xC3\xA9", dataHash.substr(1) + "\xC3\xA9",
+         Rejected(5, "unmatch hash", true)},
         {"no hash", std::nullopt, std::nullopt, Fulfilled()},
     };
     for (const Case& c : cases) {
