@@ -146,6 +146,27 @@ TEST_F(LifecycleTest, ANeverAwokenComponentGetsNoDestroyCall) {
     EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(LifecycleTest, ReparentingFollowsTheNewParentsActivity) {
+    SceneObject& sleeping = eng::CreateObject("Sleeping");
+    sleeping.SetActive(false);
+    SceneObject& mover = eng::CreateObject("Mover");
+    mover.AddComponent<Recorder>(journal, "m");
+    Take();
+    mover.SetParent(&sleeping);
+    EXPECT_EQ(Take(), (Journal{"m.OnDisable"}));
+    EXPECT_FALSE(mover.IsActiveInHierarchy());
+    mover.SetParent(nullptr);
+    EXPECT_EQ(Take(), (Journal{"m.OnEnable"}));
+    EXPECT_EQ(mover.GetScene(), sleeping.GetScene());
+}
+
+TEST_F(LifecycleTest, OnlyRootObjectsCanPersist) {
+    SceneObject& child = eng::CreateObject("Root").CreateChild("Child");
+    child.MarkPersistent();
+    EXPECT_FALSE(child.IsPersistent());
+    EXPECT_TRUE(kit.Console().Contains("only root objects can persist across scene loads; 'Root/Child'"));
+}
+
 TEST_F(LifecycleTest, ApplicationFocusAndQuitReachEnabledActiveComponents) {
     eng::CreateObject("On").AddComponent<Recorder>(journal, "on");
     SceneObject& off = eng::CreateObject("Off");
