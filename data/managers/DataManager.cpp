@@ -196,12 +196,11 @@ List<std::string> DataManager::GetOtherMissionIDs() const {
     return list->otherMissions;
 }
 
-List<std::string> DataManager::GetAllMissionIDs() const {
-    auto all = NewList<std::string>();
+std::vector<std::string> DataManager::GetAllMissionIDs() const {
     List<std::string> ordered = GetOrdonnedMissionIDs();
     List<std::string> others = GetOtherMissionIDs();
-    all->insert(all->end(), ordered->begin(), ordered->end());
-    all->insert(all->end(), others->begin(), others->end());
+    std::vector<std::string> all(ordered->begin(), ordered->end());
+    all.insert(all.end(), others->begin(), others->end());
     return all;
 }
 
@@ -249,8 +248,8 @@ std::shared_ptr<MediaVideo> DataManager::GetVideo(const std::string& videoId) co
     return nullptr;
 }
 
-List<List<std::shared_ptr<Reward>>> DataManager::GetRewardsDay() const {
-    auto days = NewList<List<std::shared_ptr<Reward>>>();
+std::vector<List<std::shared_ptr<Reward>>> DataManager::GetRewardsDay() const {
+    std::vector<List<std::shared_ptr<Reward>>> days;
     std::shared_ptr<Miscellaneous> data = GetMisc();
     if (!data) return days;
     const List<std::shared_ptr<Reward>>* lists[] = {&data->rewardsDay1, &data->rewardsDay2, &data->rewardsDay3,
@@ -258,10 +257,10 @@ List<List<std::shared_ptr<Reward>>> DataManager::GetRewardsDay() const {
     int day = 1;
     for (const List<std::shared_ptr<Reward>>* list : lists) {
         if (*list) {
-            days->push_back(*list);
+            days.push_back(*list);
         } else {
             JLog::Error(*this, "RewardDay list day" + std::to_string(day) + " is null");
-            days->push_back(NewList<std::shared_ptr<Reward>>());
+            days.push_back(NewList<std::shared_ptr<Reward>>());
         }
         ++day;
     }
@@ -278,8 +277,8 @@ List<std::string> DataManager::GetTimeToWaitForBusinessHourSteps() const {
     return data->timeToWaitForBusinessHourSteps;
 }
 
-List<int> DataManager::GetTimeToWaitForBusinessHourSteps_Seconds() const {
-    auto seconds = NewList<int>();
+std::vector<int> DataManager::GetTimeToWaitForBusinessHourSteps_Seconds() const {
+    std::vector<int> seconds;
     List<std::string> steps = GetTimeToWaitForBusinessHourSteps();
     for (std::size_t i = 0; i < steps->size(); ++i) {
         int value = 0;
@@ -288,7 +287,7 @@ List<int> DataManager::GetTimeToWaitForBusinessHourSteps_Seconds() const {
                                    " has not a good format");
             value = DEFAULT_STEP_SECONDS;
         }
-        seconds->push_back(value);
+        seconds.push_back(value);
     }
     return seconds;
 }
@@ -318,8 +317,8 @@ float DataManager::GetDisplayTimePerCharacter() const {
 
 // --- Map ---------------------------------------------------------------------
 
-List<std::shared_ptr<Picker>> DataManager::GetAllPickers() const {
-    auto pickers = NewList<std::shared_ptr<Picker>>();
+std::vector<std::shared_ptr<Picker>> DataManager::GetAllPickers() const {
+    std::vector<std::shared_ptr<Picker>> pickers;
     if (!map) {
         JLog::Error(*this, "GetMap - Map is empty");
         return pickers;
@@ -327,7 +326,7 @@ List<std::shared_ptr<Picker>> DataManager::GetAllPickers() const {
     if (!map->locations) return pickers;
     for (const std::shared_ptr<Location>& location : *map->locations) {
         if (location && location->pickers) {
-            pickers->insert(pickers->end(), location->pickers->begin(), location->pickers->end());
+            pickers.insert(pickers.end(), location->pickers->begin(), location->pickers->end());
         }
     }
     return pickers;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/managers/BaseManager.h"
 #include "data/LocalClock.h"
@@ -23,6 +24,12 @@ namespace jyr::managers {
 // Holds every parsed data file and localisation table for the run. Setters
 // parse downloaded bytes; queries log a fixed message and answer an empty
 // value (null, an empty list, "" or a default) when their data is missing.
+//
+// Queries that always build a new list return it by value. The others return
+// a shared List: the record's own list, or a fresh one when it may be null or
+// must be told apart from the record's. NOTE: keep such a result in a
+// variable before iterating it; `for (x : *GetItemCards())` would walk a list
+// that is already freed when the query built it.
 class DataManager : public BaseManager {
 public:
     using Bytes = std::span<const std::uint8_t>;
@@ -83,17 +90,19 @@ public:
 
     List<std::string> GetOrdonnedMissionIDs() const;
     List<std::string> GetOtherMissionIDs() const;
-    List<std::string> GetAllMissionIDs() const;
+    // A fresh list: the ordered ids, then the other ids.
+    std::vector<std::string> GetAllMissionIDs() const;
     // The ordered mission after the given one; the first one for ""; "" after the last.
     std::string GetNextOrdonnedMission(const std::string& missionId) const;
 
     List<std::shared_ptr<model::Qte>> GetAllQtes() const;
     List<std::shared_ptr<model::MediaVideo>> GetAllVideos() const;
     std::shared_ptr<model::MediaVideo> GetVideo(const std::string& videoId) const;
-    List<List<std::shared_ptr<model::Reward>>> GetRewardsDay() const;
+    // Always five lists, days 1 to 5; an absent day is a new empty list.
+    std::vector<List<std::shared_ptr<model::Reward>>> GetRewardsDay() const;
 
     List<std::string> GetTimeToWaitForBusinessHourSteps() const;
-    List<int> GetTimeToWaitForBusinessHourSteps_Seconds() const;
+    std::vector<int> GetTimeToWaitForBusinessHourSteps_Seconds() const;
     int GetTimeToWaitForBusinessHourSteps_Number() const;
 
     std::shared_ptr<model::Reward> GetTournamentReward(const std::string& rewardId) const;
@@ -102,7 +111,8 @@ public:
     List<std::shared_ptr<model::LoadingTip>> GetLoadingTips() const;
     float GetDisplayTimePerCharacter() const;
 
-    List<std::shared_ptr<model::Picker>> GetAllPickers() const;
+    // The pickers of every location, location by location.
+    std::vector<std::shared_ptr<model::Picker>> GetAllPickers() const;
     List<std::shared_ptr<model::Diorama>> GetAllDioramas() const;
     std::shared_ptr<model::Diorama> GetDioramaFromId(const std::string& dioramaId) const;
     std::shared_ptr<model::SerializableDictionary<std::string>> GetBuildingToDiorama() const;

@@ -141,7 +141,7 @@ TEST_F(DataManagerTest, NextOrdonnedMission) {
         }
     }
     EXPECT_EQ(log->Texts(jyr::utils::LogCategory::ERROR).size(), 1U);
-    EXPECT_EQ(*data.GetAllMissionIDs(), (std::vector<std::string>{"A", "B", "C", "X"}));
+    EXPECT_EQ(data.GetAllMissionIDs(), (std::vector<std::string>{"A", "B", "C", "X"}));
     // The query hands out the record's own list.
     EXPECT_EQ(data.GetOrdonnedMissionIDs(), data.GetMissions()->ordonnedMissions);
 }
@@ -153,7 +153,7 @@ TEST_F(DataManagerTest, MissionListsBeforeAndWithoutTheirData) {
 
     LoadMissions("<ordonnedMissions/>");
     log->Clear();
-    EXPECT_TRUE(data.GetAllMissionIDs()->empty());
+    EXPECT_TRUE(data.GetAllMissionIDs().empty());
     EXPECT_TRUE(log->ContainsError("OrdonnedMissions is empty"));
     EXPECT_TRUE(log->ContainsError("OtherMissions is empty"));
     EXPECT_EQ(data.GetNextOrdonnedMission(""), "");
@@ -197,7 +197,7 @@ TEST_F(DataManagerTest, BusinessHourStepsInSeconds) {
          DataDocument("Miscellaneous", Strings("energyRecoveringTimers",
                                                {"00:05:00", "00:30:00", "5 minutes", "01:00:00", "24:00:00",
                                                 "1:00:00", "23:59:59", " 00:05:00"})));
-    EXPECT_EQ(*data.GetTimeToWaitForBusinessHourSteps_Seconds(),
+    EXPECT_EQ(data.GetTimeToWaitForBusinessHourSteps_Seconds(),
               (std::vector<int>{300, 1800, 300, 3600, 300, 300, 86399, 300}));
     for (int step : {2, 4, 5, 7}) {
         EXPECT_TRUE(log->ContainsError("In timeToWaitForBusinessHourSteps, step " + std::to_string(step) +
@@ -208,7 +208,7 @@ TEST_F(DataManagerTest, BusinessHourStepsInSeconds) {
 
     Load(&DataManager::SetData_Misc, DataDocument("Miscellaneous", ""));
     log->Clear();
-    EXPECT_TRUE(data.GetTimeToWaitForBusinessHourSteps_Seconds()->empty());
+    EXPECT_TRUE(data.GetTimeToWaitForBusinessHourSteps_Seconds().empty());
     EXPECT_EQ(data.GetTimeToWaitForBusinessHourSteps_Number(), 0);
     EXPECT_TRUE(log->ContainsError("GetTimeToWaitForBusinessHourSteps - timeToWaitForBusinessHourSteps"));
 }
@@ -219,13 +219,13 @@ TEST_F(DataManagerTest, RewardsDayGivesFiveListsWhateverTheFileHolds) {
                                        "<rewardsDay1><Reward uniqueID=\"Day1_a\"/><Reward uniqueID=\"Day1_b\"/>"
                                        "</rewardsDay1>"));
     auto days = data.GetRewardsDay();
-    ASSERT_EQ(days->size(), 5U);
-    EXPECT_EQ(days->at(0)->size(), 2U);
-    EXPECT_TRUE(days->at(1)->empty());
-    EXPECT_EQ(days->at(2)->at(0)->id, "Day3");
-    EXPECT_TRUE(days->at(3)->empty());
-    EXPECT_TRUE(days->at(4)->empty());
-    EXPECT_EQ(days->at(0), data.GetMisc()->rewardsDay1);
+    ASSERT_EQ(days.size(), 5U);
+    EXPECT_EQ(days[0]->size(), 2U);
+    EXPECT_TRUE(days[1]->empty());
+    EXPECT_EQ(days[2]->at(0)->id, "Day3");
+    EXPECT_TRUE(days[3]->empty());
+    EXPECT_TRUE(days[4]->empty());
+    EXPECT_EQ(days[0], data.GetMisc()->rewardsDay1);
     EXPECT_EQ(log->Texts(jyr::utils::LogCategory::ERROR).size(), 3U);
     for (const char* day : {"day2", "day4", "day5"}) {
         EXPECT_TRUE(log->ContainsError(std::string("RewardDay list ") + day + " is null"));
@@ -242,13 +242,13 @@ TEST_F(DataManagerTest, QueriesAnswerEmptyValuesBeforeTheirDataIsLoaded) {
         {"quizzes", [&] { return data.GetAllQtes() && data.GetAllQtes()->empty(); }, "GetMisc - Misc is empty"},
         {"videos", [&] { return data.GetAllVideos()->empty(); }, "GetMisc - Misc is empty"},
         {"one video", [&] { return !data.GetVideo("V"); }, "GetMisc - Misc is empty"},
-        {"reward days", [&] { return data.GetRewardsDay()->empty(); }, "GetMisc - Misc is empty"},
+        {"reward days", [&] { return data.GetRewardsDay().empty(); }, "GetMisc - Misc is empty"},
         {"steps", [&] { return data.GetTimeToWaitForBusinessHourSteps_Number() == 0; }, "GetMisc - Misc is empty"},
         {"tournament reward", [&] { return !data.GetTournamentReward("R"); }, "GetCards - Cards is empty"},
         {"countries", [&] { return data.GetCountriesList()->empty(); }, "GetUIMenu - UIMenu is empty"},
         {"tips", [&] { return data.GetLoadingTips()->empty(); }, "GetUIMenu - UIMenu is empty"},
         {"tip time", [&] { return data.GetDisplayTimePerCharacter() == 0.06F; }, "GetUIMenu - UIMenu is empty"},
-        {"pickers", [&] { return data.GetAllPickers()->empty(); }, "GetMap - Map is empty"},
+        {"pickers", [&] { return data.GetAllPickers().empty(); }, "GetMap - Map is empty"},
         {"dioramas", [&] { return data.GetAllDioramas()->empty(); }, "Map is empty"},
         {"diorama", [&] { return !data.GetDioramaFromId("D"); }, "Map is empty"},
         {"building table", [&] { return !data.GetBuildingToDiorama(); }, "Map is empty"},
@@ -282,8 +282,7 @@ TEST_F(DataManagerTest, MapQueries) {
                       "</locations>"
                       "<Dioramas><Diorama id=\"D1\"/><Diorama id=\"D2\"/></Dioramas>"));
     std::vector<std::string> pickers;
-    auto allPickers = data.GetAllPickers();
-    for (const auto& picker : *allPickers) pickers.push_back(picker->id);
+    for (const auto& picker : data.GetAllPickers()) pickers.push_back(picker->id);
     EXPECT_EQ(pickers, (std::vector<std::string>{"P1", "P2", "P3"}));
     EXPECT_EQ(data.GetDioramaFromId("D2")->id, "D2");
     EXPECT_FALSE(data.GetDioramaFromId("d2"));
@@ -301,7 +300,7 @@ TEST_F(DataManagerTest, MapQueries) {
     Load(&DataManager::SetData_Map, DataDocument("Map", ""));
     EXPECT_TRUE(data.GetAllDioramas()->empty());
     EXPECT_TRUE(log->ContainsError("dioramas is empty"));
-    EXPECT_TRUE(data.GetAllPickers()->empty());
+    EXPECT_TRUE(data.GetAllPickers().empty());
 }
 
 TEST_F(DataManagerTest, VideoAndTournamentRewardLookups) {
