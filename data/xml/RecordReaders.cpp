@@ -35,6 +35,12 @@ template <class T>
 bool OpenList(const XmlElement& wrapper, List<T>& list) {
     if (wrapper.IsNil()) return false;
     if (!list) list = NewList<T>();
+    // Room for every child element at once, rather than growing item by item.
+    std::size_t children = 0;
+    for (pugi::xml_node child = wrapper.node.first_child(); child; child = child.next_sibling()) {
+        children += child.type() == pugi::node_element ? 1 : 0;
+    }
+    list->reserve(list->size() + children);
     return true;
 }
 

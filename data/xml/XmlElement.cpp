@@ -1,5 +1,7 @@
 #include "data/xml/XmlElement.h"
 
+#include <cstring>
+
 namespace jyr::utils::xml {
 
 namespace {
@@ -37,8 +39,10 @@ std::pair<std::string_view, std::string_view> SplitQName(std::string_view qname)
 XmlElement ResolveElement(pugi::xml_node node, const NsScope* parentScope, NsScope& storage) {
     const NsScope* scope = parentScope;
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-        std::string_view name = attribute.name();
-        if (name.size() < 5 || name.compare(0, 5, "xmlns") != 0) continue;
+        const char* raw = attribute.name();
+        // Most attributes are fields: look at the first letter before measuring the name.
+        if (raw[0] != 'x' || std::strncmp(raw, "xmlns", 5) != 0) continue;
+        std::string_view name = raw;
         if (name.size() == 5) {
             storage.declarations.emplace_back(std::string_view{}, attribute.value());
         } else if (name[5] == ':') {
