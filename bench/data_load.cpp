@@ -237,6 +237,26 @@ void BM_TenThousandCards_BareParse_KeepResult(benchmark::State& state) {
 }
 BENCHMARK(BM_TenThousandCards_BareParse_KeepResult)->Unit(benchmark::kMillisecond);
 
+// One load into the fresh heap of a process, as at login: run each alone,
+// e.g. --benchmark_filter=FirstLoad_LoadDatas, since any earlier benchmark
+// leaves the heap full of freed blocks that the allocator must sort out.
+void BM_TenThousandCards_FirstLoad_LoadDatas(benchmark::State& state) {
+    const Bytes& bytes = TenThousandCards();
+    std::shared_ptr<jyr::model::Cards> cards;
+    for (auto _ : state) cards = jyr::utils::XMLLoader::LoadDatas<jyr::model::Cards>(bytes);
+    if (!cards) state.SkipWithError("the catalogue did not load");
+}
+BENCHMARK(BM_TenThousandCards_FirstLoad_LoadDatas)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_TenThousandCards_FirstLoad_BareParse(benchmark::State& state) {
+    const Bytes& bytes = TenThousandCards();
+    pugi::xml_document document;
+    for (auto _ : state) {
+        if (!document.load_buffer(bytes.data(), bytes.size())) state.SkipWithError("parse failed");
+    }
+}
+BENCHMARK(BM_TenThousandCards_FirstLoad_BareParse)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
