@@ -1,5 +1,6 @@
 #include "tests/data/DataTestKit.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
