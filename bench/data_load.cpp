@@ -36,18 +36,20 @@ void Count(long long delta) {
 
 }  // namespace
 
-// Each block remembers its size in front, so the counters stay exact.
+// Each block remembers its size in front, and whether it was counted, so that
+// freeing a block from before the measurement does not lower the count.
 void* operator new(std::size_t size) {
     void* block = std::malloc(size + 16);
     if (block == nullptr) throw std::bad_alloc();
-    *static_cast<std::size_t*>(block) = size;
+    static_cast<std::size_t*>(block)[0] = size;
+    static_cast<std::size_t*>(block)[1] = counting ? 1 : 0;
     Count(static_cast<long long>(size));
     return static_cast<char*>(block) + 16;
 }
 void operator delete(void* pointer) noexcept {
     if (pointer == nullptr) return;
     void* block = static_cast<char*>(pointer) - 16;
-    Count(-static_cast<long long>(*static_cast<std::size_t*>(block)));
+    if (static_cast<std::size_t*>(block)[1] != 0) Count(-static_cast<long long>(static_cast<std::size_t*>(block)[0]));
     std::free(block);
 }
 void operator delete(void* pointer, std::size_t) noexcept { operator delete(pointer); }
