@@ -3,7 +3,7 @@
 // Every manager class, in the registry's order, for the code that creates
 // them or calls into many of them.
 #include "menus/MenuManager.h"
-#include "core/managers/pending/DataManager.h"
+#include "data/managers/DataManager.h"
 #include "core/managers/pending/LocalisationManager.h"
 #include "core/managers/pending/PlayerProfilBackupManager.h"
 #include "backend/BackendManager.h"

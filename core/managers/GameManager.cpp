@@ -10,7 +10,7 @@
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "core/managers/StartupConsts.h"
-#include "core/managers/pending/LocMarevoConsts.h"
+#include "data/model/LocMarevoConsts.h"
 #include "core/managers/pending/LocalisationView.h"
 #include "core/platform/DeviceSettings.h"
 #include "core/utils/MobilePlatform.h"

@@ -168,7 +168,8 @@ TEST_F(GameManagerTest, TheMenuAndUserInterfaceScenesSetUpManagersAndViewsInOrde
         "QteView.Bind", "PopupView.Bind", "VideoPlayerView.Bind", "CollectionView.Bind", "AchievementView.Bind",
         "DailyRewardsView.Bind", "SettingsView.Bind", "NewsView.Bind", "TournamentSelectionPopupView.Bind",
         "TournamentPopupView.Bind", "FadeController.Bind", "LocalisationView.Bind", "ZoomCard.Init",
-        "Data.InitData", "Card.InitData", "Sound.InitData"};
+        // (the game data's InitData, between these two, is the real one and notes nothing)
+        "Card.InitData", "Sound.InitData"};
     EXPECT_EQ(Without(journal, {".Start", ".Update", ".OnGUI"}), expected);
 
     // After the user-interface scene nothing reacts to scene loads any more,

@@ -12,7 +12,7 @@
 #include "core/managers/LoadingManager.h"
 #include "core/managers/SoundManager.h"
 #include "core/managers/TipsManager.h"
-#include "core/managers/pending/DataManager.h"
+#include "data/managers/DataManager.h"
 #include "core/managers/pending/LocalisationManager.h"
 #include "core/managers/pending/LocalisationView.h"
 #include "core/managers/pending/PlayerProfilBackupManager.h"
@@ -99,12 +99,13 @@ struct RecordingMenuManager : jyr::managers::MenuManager, Recorder {
     void Launch_LoadSeverFile() override { Note("Launch_LoadSeverFile"); }
     void LaunchPhase_Login() override { Note("LaunchPhase_Login"); }
 };
+// The game data's manager is the real one: its InitData is no hook and is
+// seen only by its effect.
 struct RecordingDataManager : jyr::managers::DataManager, Recorder {
     using Recorder::Recorder;
     void Initialize() override { Note("Initialize"); }
     void Start() override { Note("Start"); }
     void Update() override { Note("Update"); }
-    void InitData() override { Note("InitData"); }
 };
 struct RecordingLocalisationManager : jyr::managers::LocalisationManager, Recorder {
     using Recorder::Recorder;
