@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "engine/runtime/Console.h"
+#include "engine/runtime/Runtime.h"
 
 namespace eng {
 
@@ -269,19 +270,33 @@ void HttpClient::WaitForActivity(int maxMilliseconds) {
 }
 
 namespace {
-std::unique_ptr<HttpClient>& MainSlot() {
-    static std::unique_ptr<HttpClient> client;
-    return client;
+struct MainClient {
+    std::unique_ptr<HttpClient> client;
+    HttpClient::Clock clock;
+};
+
+MainClient& MainSlot() {
+    static MainClient main;
+    return main;
 }
 }  // namespace
 
 HttpClient& HttpClient::Main() {
-    auto& client = MainSlot();
-    if (!client) client = std::make_unique<HttpClient>();
-    return *client;
+    MainClient& main = MainSlot();
+    if (!main.client) {
+        main.client = main.clock ? std::make_unique<HttpClient>(main.clock) : std::make_unique<HttpClient>();
+    }
+    return *main.client;
 }
 
-void HttpClient::ResetMain() { MainSlot().reset(); }
+void HttpClient::ResetMain(Clock clock) {
+    MainSlot().client.reset();
+    MainSlot().clock = std::move(clock);
+}
+
+std::uint64_t HttpClient::AttachToFrameLoop(Runtime& runtime) {
+    return runtime.Hooks().Add(FrameStage::Input, [] { Main().Poll(); });
+}
 
 double HttpClient::SteadySeconds() {
     using namespace std::chrono;

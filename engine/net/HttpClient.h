@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "engine/net/HttpRequest.h"
 
 namespace eng {
+
+class Runtime;
 
 // Carries HTTP requests out on libcurl's multi interface without threads:
 // Poll moves every transfer on as far as its sockets allow and never blocks,
@@ -42,8 +45,13 @@ public:
 
     // The client the frame loop polls.
     static HttpClient& Main();
-    // Drops the main client and everything in flight on it (tests).
-    static void ResetMain();
+    // Drops the main client and everything in flight on it; the next one
+    // measures time-outs on the given clock (the steady clock when empty).
+    static void ResetMain(Clock clock = {});
+
+    // Makes the runtime poll the main client once a frame, at its input stage,
+    // so answers are in before updates and routines run. Answers the hook's id.
+    static std::uint64_t AttachToFrameLoop(Runtime& runtime);
 
     static double SteadySeconds();
 

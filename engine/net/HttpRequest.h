@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/net/UrlEncoding.h"
+#include "engine/runtime/AsyncOperation.h"
 
 namespace eng {
 
@@ -20,7 +21,10 @@ enum class HttpMethod { Get, Post };
 // answer, download that could not be written) sets IsNetworkError and Error;
 // any complete HTTP answer, a 500 included, is not a network error and
 // carries its status and body.
-class HttpRequest {
+//
+// A routine waits for one with `co_await eng::SendRequest(request)`
+// (engine/net/HttpAwait.h); other code passes a callback to HttpClient::Send.
+class HttpRequest : public AsyncOperation {
 public:
     static std::shared_ptr<HttpRequest> Get(std::string url);
     // A POST whose body is the fields, application/x-www-form-urlencoded, in order.
@@ -42,7 +46,8 @@ public:
 
     // True from the moment a client takes the request.
     bool IsSent() const { return sent; }
-    bool IsDone() const { return done; }
+    bool IsDone() const override { return done; }
+    float Progress() const override { return done ? 1.0f : 0.0f; }
     bool IsNetworkError() const { return networkError; }
     // The HTTP status of the answer; 0 when none arrived.
     long ResponseCode() const { return responseCode; }

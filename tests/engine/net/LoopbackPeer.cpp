@@ -19,6 +19,9 @@ LoopbackServer::LoopbackServer(const std::function<void(httplib::Server&)>& rout
         std::lock_guard lock(mutex);
         received.push_back({request.method, request.target, request.body, request.get_header_value("Content-Type")});
     });
+    // One request a connection: a client's pooled connection would otherwise
+    // hold the server's stop for its keep-alive time.
+    server.set_keep_alive_max_count(1);
     routes(server);
     port = server.bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { server.listen_after_bind(); });
