@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -14,7 +15,7 @@ using VoiceId = std::uint64_t;
 // What one voice plays and how: a source's settings at the moment, plus the
 // scale of a one-shot.
 struct VoiceSettings {
-    std::shared_ptr<AudioClip> clip;
+    std::shared_ptr<const AudioClip> clip;
     std::string sourceName;
     std::shared_ptr<AudioMixerGroup> group;
     bool loop = false;
@@ -47,15 +48,26 @@ public:
 };
 
 class HeadlessAudioBackend;
+class Runtime;
 
-// The process's audio backend: headless until a front-end installs another.
+// The process's audio: the backend (headless until a front-end installs
+// another) and the live mixers of the mixer resources.
 class Audio {
 public:
     static AudioBackend& Backend();
     // The headless backend when it is the one in place, for tests to inspect.
     static HeadlessAudioBackend* Headless();
     static void SetBackend(std::unique_ptr<AudioBackend> backend);
-    // A fresh headless backend.
+
+    // The one live mixer made from the mixer resource at the path, created
+    // on first use; null, with a logged error, when the resource is missing.
+    static std::shared_ptr<AudioMixer> Mixer(std::string_view resourcePath);
+
+    // Makes the runtime advance the backend each frame by the unscaled frame
+    // time (sound keeps going while the time scale is 0). Answers the hook's id.
+    static std::uint64_t AttachToFrameLoop(Runtime& runtime);
+
+    // A fresh headless backend and no live mixers.
     static void Reset();
 };
 

@@ -1,9 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 
-#include <functional>
-
-#include <pugixml.hpp>
-
+#include "engine/audio/AudioMixerAsset.h"
 #include "engine/runtime/Console.h"
 
 namespace eng {
@@ -16,37 +13,15 @@ std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name) {
     return std::shared_ptr<AudioMixer>(new AudioMixer(std::move(name)));
 }
 
-std::shared_ptr<AudioMixer> AudioMixer::Load(const std::string& file) {
-    pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_file(file.c_str());
-    if (!parsed) {
-        Console::Error("Audio mixer " + file + " cannot be read: " + parsed.description());
-        return nullptr;
+std::shared_ptr<AudioMixer> AudioMixer::Create(const AudioMixerAsset& asset) {
+    auto mixer = Create(asset.name);
+    for (const AudioMixerAsset::Group& group : asset.groups) {
+        const bool hasParent = group.parent >= 0 && static_cast<std::size_t>(group.parent) < mixer->groups.size();
+        mixer->AddGroup(group.name, hasParent ? mixer->groups[static_cast<std::size_t>(group.parent)] : nullptr);
     }
-    pugi::xml_node root = document.child("AudioMixer");
-    if (!root) {
-        Console::Error("Audio mixer " + file + " has no <AudioMixer> element");
-        return nullptr;
+    for (const AudioMixerAsset::Parameter& parameter : asset.parameters) {
+        mixer->ExposeParameter(parameter.name, parameter.value);
     }
-    auto mixer = Create(root.attribute("name").as_string());
-    bool ok = true;
-    std::function<void(pugi::xml_node, const std::shared_ptr<AudioMixerGroup>&)> read =
-        [&](pugi::xml_node node, const std::shared_ptr<AudioMixerGroup>& parent) {
-            for (pugi::xml_node child : node.children()) {
-                std::string kind = child.name();
-                std::string childName = child.attribute("name").as_string();
-                if (childName.empty() && (kind == "Group" || kind == "Parameter")) {
-                    Console::Error("Audio mixer " + file + ": a <" + kind + "> has no name");
-                    ok = false;
-                } else if (kind == "Group") {
-                    read(child, mixer->AddGroup(childName, parent));
-                } else if (kind == "Parameter") {
-                    mixer->ExposeParameter(childName, child.attribute("value").as_float(0.0f));
-                }
-            }
-        };
-    read(root, nullptr);
-    if (!ok) return nullptr;
     return mixer;
 }
 

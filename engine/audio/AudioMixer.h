@@ -8,6 +8,7 @@
 namespace eng {
 
 class AudioMixer;
+struct AudioMixerAsset;
 
 // A named group of a mixer that sources send their output to.
 class AudioMixerGroup {
@@ -32,10 +33,8 @@ class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
 public:
     static std::shared_ptr<AudioMixer> Create(std::string name);
 
-    // An XML mixer file: <AudioMixer name="..."> holding nested <Group name="...">
-    // elements and <Parameter name="..." value="..."/> elements. Null, with a
-    // logged error, when the file is missing or malformed.
-    static std::shared_ptr<AudioMixer> Load(const std::string& file);
+    // A live mixer with the asset's groups and parameters at their starting values.
+    static std::shared_ptr<AudioMixer> Create(const AudioMixerAsset& asset);
 
     const std::string& Name() const { return name; }
 

@@ -10,7 +10,7 @@ AudioPlayback::AudioPlayback(std::string name) { settings.sourceName = std::move
 
 AudioPlayback::~AudioPlayback() { Stop(); }
 
-void AudioPlayback::SetClip(std::shared_ptr<AudioClip> clip) { settings.clip = std::move(clip); }
+void AudioPlayback::SetClip(std::shared_ptr<const AudioClip> clip) { settings.clip = std::move(clip); }
 
 void AudioPlayback::SetLoop(bool loop) {
     settings.loop = loop;
@@ -69,7 +69,7 @@ void AudioPlayback::UnPause() {
     for (const OneShot& shot : oneShots) backend.SetPaused(shot.voice, false);
 }
 
-void AudioPlayback::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
+void AudioPlayback::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
     if (!clip) {
         Console::Error("Audio: PlayOneShot on \"" + settings.sourceName + "\" was given no clip");
         return;

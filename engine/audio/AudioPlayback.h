@@ -19,8 +19,8 @@ public:
     AudioPlayback(const AudioPlayback&) = delete;
     AudioPlayback& operator=(const AudioPlayback&) = delete;
 
-    const std::shared_ptr<AudioClip>& Clip() const { return settings.clip; }
-    void SetClip(std::shared_ptr<AudioClip> clip);
+    const std::shared_ptr<const AudioClip>& Clip() const { return settings.clip; }
+    void SetClip(std::shared_ptr<const AudioClip> clip);
     bool Loop() const { return settings.loop; }
     void SetLoop(bool loop);
     float Volume() const { return settings.volume; }
@@ -38,7 +38,7 @@ public:
     void Stop();
     void Pause();
     void UnPause();
-    void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
+    void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
 
     // True while any of its voices sounds (active and not paused).
     bool IsPlaying() const;
@@ -53,7 +53,7 @@ private:
     VoiceId mainVoice = 0;
     struct OneShot {
         VoiceId voice;
-        std::shared_ptr<AudioClip> clip;
+        std::shared_ptr<const AudioClip> clip;
         float volumeScale;
     };
     VoiceSettings OneShotSettings(const OneShot& shot) const;

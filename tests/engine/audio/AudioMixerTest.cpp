@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/Console.h"
 #include "tests/kit/TempDir.h"
 
@@ -35,17 +37,30 @@ TEST(AudioMixerTest, MissingGroupsAndParametersAreNeutralAndLogged) {
                                         "Audio mixer \"Main\" exposes no parameter \"FXVolume\""}));
 }
 
-TEST(AudioMixerTest, FileGivesTheGroupTreeAndParameters) {
+// A runtime whose assets folder is a temporary one, for resource loading.
+class AudioResourceTest : public testing::Test {
+protected:
+    void TearDown() override { eng::Audio::Reset(); }
+
+    void Write(const std::string& relative, const std::string& text) {
+        std::filesystem::create_directories((dir / relative).parent_path());
+        std::ofstream(dir / relative) << text;
+    }
+
     kit::TempDir dir;
-    std::ofstream(dir / "Main.mixer") << R"(<AudioMixer name="Main">
+    eng::Runtime runtime{eng::Runtime::Settings{dir.Path()}};
+};
+
+TEST_F(AudioResourceTest, MixerResourceGivesOneLiveMixerWithItsGroupTree) {
+    Write("Audio/Main.mixer", R"(<AudioMixer name="Main">
   <Group name="Master">
     <Group name="Music"><Group name="Home"/><Group name="Gameplay"/></Group>
     <Group name="FX"><Group name="effects"/><Group name="Feedback negatif"/></Group>
   </Group>
   <Parameter name="MasterVolume" value="0"/>
   <Parameter name="MusicVolume" value="-6.5"/>
-</AudioMixer>)";
-    auto mixer = AudioMixer::Load((dir / "Main.mixer").string());
+</AudioMixer>)");
+    auto mixer = eng::Audio::Mixer("Audio/Main");
     ASSERT_NE(mixer, nullptr);
     EXPECT_EQ(mixer->Name(), "Main");
     EXPECT_EQ(mixer->Groups().size(), 7u);
@@ -56,30 +71,36 @@ TEST(AudioMixerTest, FileGivesTheGroupTreeAndParameters) {
     EXPECT_EQ(negative->Mixer(), mixer);
     EXPECT_EQ(mixer->GetFloat("MusicVolume"), -6.5f);
 
-    eng::ConsoleCapture console;
-    std::ofstream(dir / "broken.mixer") << "<AudioMixer><Group>";
-    EXPECT_EQ(AudioMixer::Load((dir / "broken.mixer").string()), nullptr);
-    EXPECT_EQ(AudioMixer::Load((dir / "none.mixer").string()), nullptr);
-    EXPECT_EQ(console.Texts(eng::ConsoleStream::Error).size(), 2u);
+    mixer->SetFloat("MusicVolume", -20.0f);
+    EXPECT_EQ(eng::Audio::Mixer("Audio/Main")->GetFloat("MusicVolume"), -20.0f) << "one live mixer per resource";
 }
 
-TEST(AudioClipTest, ClipsLoadByResourcePathWithALoggedErrorWhenMissing) {
-    kit::TempDir dir;
-    std::filesystem::create_directories(dir / "Sounds/FX");
-    std::ofstream(dir / "Sounds/FX/Vandrel Clic v2_2.clip") << "# a click\nlength=0.25\n";
-    std::ofstream(dir / "Sounds/FX/bad.clip") << "length=soon\n";
+TEST_F(AudioResourceTest, BrokenOrMissingMixerIsNullWithALoggedError) {
+    eng::ConsoleCapture console;
+    Write("Audio/broken.mixer", "<AudioMixer><Group>");
+    Write("Audio/nameless.mixer", "<AudioMixer><Group/></AudioMixer>");
+    EXPECT_EQ(eng::Audio::Mixer("Audio/broken"), nullptr);
+    EXPECT_EQ(eng::Audio::Mixer("Audio/nameless"), nullptr);
+    EXPECT_EQ(eng::Audio::Mixer("Audio/none"), nullptr);
+    EXPECT_EQ(console.Texts(eng::ConsoleStream::Error).size(), 3u);
+}
 
-    auto clip = eng::AudioClip::Load(dir.Path(), "Sounds/FX/Vandrel Clic v2_2");
+TEST_F(AudioResourceTest, ClipsLoadByResourcePathWithALoggedErrorWhenMissing) {
+    Write("Sounds/FX/Vandrel Clic v2_2.clip", "# a click\nlength=0.25\n");
+    Write("Sounds/FX/bad.clip", "length=soon\n");
+
+    auto clip = eng::AudioClip::Load("Sounds/FX/Vandrel Clic v2_2");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name(), "Vandrel Clic v2_2");
     EXPECT_EQ(clip->Length(), 0.25);
 
     eng::ConsoleCapture console;
-    EXPECT_EQ(eng::AudioClip::Load(dir.Path(), "Sounds/FX/missing"), nullptr);
-    EXPECT_EQ(eng::AudioClip::Load(dir.Path(), "Sounds/FX/bad"), nullptr);
+    EXPECT_EQ(eng::AudioClip::Load("Sounds/FX/missing"), nullptr);
+    EXPECT_EQ(eng::AudioClip::Load("Sounds/FX/bad"), nullptr);
     const auto errors = console.Texts(eng::ConsoleStream::Error);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0].rfind("Audio clip not found: \"Sounds/FX/missing\"", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("Sounds/FX/missing"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("length="), std::string::npos) << errors[1];
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ protected:
     eng::HeadlessAudioBackend& Backend() { return *Audio::Headless(); }
     void Advance(double seconds) { Audio::Backend().Advance(seconds); }
 
-    std::shared_ptr<AudioClip> click = std::make_shared<AudioClip>("Vandrel Clic v2_2", 0.5);
-    std::shared_ptr<AudioClip> music = std::make_shared<AudioClip>("Vandrel Gameplay MV1", 4.0);
+    std::shared_ptr<const AudioClip> click = std::make_shared<AudioClip>("Vandrel Clic v2_2", 0.5);
+    std::shared_ptr<const AudioClip> music = std::make_shared<AudioClip>("Vandrel Gameplay MV1", 4.0);
 };
 
 TEST_F(AudioPlaybackTest, TwoOneShotsOfOneClipOverlap) {
