@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "engine/runtime/Console.h"
+#include "engine/runtime/Runtime.h"
 
 namespace eng {
 
 namespace {
 
 struct GuiState {
-    std::vector<GuiCommand> current;
-    std::vector<GuiCommand> last;
+    std::vector<GuiCommand> current;  // the pass drawn now, or the last one
+    bool passOpen = false;
     std::vector<GuiCommandKind> open;  // the groups open now, innermost last
     std::vector<std::string> pressed;  // labels pressed for the next pass
     std::vector<std::string> pressing;  // labels that answer pressed in this pass
@@ -111,6 +112,8 @@ bool Gui::Button(const std::string& label, float minHeight, float maxWidth) {
 
 void Gui::BeginPass() {
     GuiState& state = State();
+    if (state.passOpen) EndPass();
+    state.passOpen = true;
     state.current.clear();
     state.open.clear();
     state.pressing = std::move(state.pressed);
@@ -127,11 +130,14 @@ void Gui::EndPass() {
         }
     }
     state.pressing.clear();
-    state.last = std::move(state.current);
-    state.current.clear();
+    state.passOpen = false;
 }
 
-const std::vector<GuiCommand>& Gui::LastPass() { return State().last; }
+const std::vector<GuiCommand>& Gui::LastPass() { return State().current; }
+
+std::uint64_t Gui::AttachToFrameLoop(Runtime& runtime) {
+    return runtime.Hooks().Add(FrameStage::Animation, [] { BeginPass(); });
+}
 
 void Gui::Press(const std::string& label) { State().pressed.push_back(label); }
 

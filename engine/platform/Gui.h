@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace eng {
+
+class Runtime;
 
 struct GuiRect {
     float x = 0, y = 0, width = 0, height = 0;
@@ -55,11 +58,17 @@ public:
     // True in the pass after Press was called with this label.
     static bool Button(const std::string& label, float minHeight = 0, float maxWidth = 0);
 
-    // Called by the frame loop around the drawing hooks. EndPass closes what
-    // was left open and reports it, and keeps the pass as LastPass.
+    // A pass: BeginPass ends the previous pass if it is still open and starts
+    // an empty one; EndPass closes the groups left open and reports them.
     static void BeginPass();
     static void EndPass();
+    // The calls of the pass being drawn, or of the last one once it is over.
     static const std::vector<GuiCommand>& LastPass();
+
+    // Makes the runtime begin a pass each frame right before its late updates
+    // and drawing hooks; the pass then stays readable until the next frame's.
+    // Answers the hook's id.
+    static std::uint64_t AttachToFrameLoop(Runtime& runtime);
 
     // Makes the next pass's button with this label answer pressed, once.
     static void Press(const std::string& label);
