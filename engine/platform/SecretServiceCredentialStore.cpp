@@ -105,6 +105,10 @@ std::unique_ptr<SecretServiceCredentialStore> SecretServiceCredentialStore::Open
         reason = "D-Bus session unreachable: " + TakeMessage(error);
         return nullptr;
     }
+    // NOTE: this is the process's shared session connection (libsecret uses
+    // it too), and by default GLib ends the whole process when it closes; a
+    // session bus that goes away must cost the game its passwords, not its life.
+    g_dbus_connection_set_exit_on_close(bus, FALSE);
 
     auto ask = [&](const char* method, GVariant* parameters, const char* replyType) -> GVariant* {
         GAsyncResult* answer = session->Run([&](GCancellable* cancellable, GAsyncReadyCallback ready, gpointer data) {

@@ -4,6 +4,12 @@
 #include <fstream>
 #include <optional>
 
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/InMemoryCredentialStore.h"
@@ -79,6 +85,64 @@ TEST_F(CredentialStoreTest, WithoutASecretServiceNothingIsKeptAndAWarningSaysSo)
         EXPECT_NE(warnings[1].find("\"password\" is not remembered"), std::string::npos) << warnings[1];
         EXPECT_FALSE(console.Contains(secret));
     }
+}
+
+// A private D-Bus session daemon with nothing on it, run for one test.
+class PrivateBus {
+public:
+    explicit PrivateBus(const std::filesystem::path& folder) {
+        const auto config = folder / "bus.conf";
+        std::ofstream(config) << "<busconfig><type>session</type><listen>unix:path=" << (folder / "bus").string()
+                              << "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+                              << "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                              << "<allow own=\"*\"/></policy></busconfig>";
+        int out[2];
+        if (pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        const std::string configArgument = "--config-file=" + config.string();
+        char* argv[] = {const_cast<char*>("dbus-daemon"), const_cast<char*>(configArgument.c_str()),
+                        const_cast<char*>("--nofork"), const_cast<char*>("--print-address"), nullptr};
+        if (posix_spawn(&pid, "/usr/bin/dbus-daemon", &actions, nullptr, argv, environ) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        // The daemon prints its address once it listens; wait for that line.
+        char buffer[512];
+        pollfd waiting{out[0], POLLIN, 0};
+        while (pid > 0 && address.find('\n') == std::string::npos && poll(&waiting, 1, 5000) > 0) {
+            ssize_t n = read(out[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            address.append(buffer, static_cast<std::size_t>(n));
+        }
+        close(out[0]);
+        if (auto end = address.find('\n'); end != std::string::npos) address.erase(end);
+    }
+    ~PrivateBus() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+    pid_t pid = -1;
+    std::string address;
+};
+
+TEST_F(CredentialStoreTest, ABusWithoutASecretServiceIsDetected) {
+    if (!std::filesystem::exists("/usr/bin/dbus-daemon")) GTEST_SKIP() << "dbus-daemon is not installed";
+    PrivateBus daemon(dir.Path());
+    ASSERT_FALSE(daemon.address.empty()) << "the private bus did not start";
+    SessionBusAddress bus(daemon.address.c_str());
+    eng::ConsoleCapture console;
+
+    auto store = Credentials::OpenSystemStore(2000);
+    EXPECT_FALSE(store->Set("password", secret));
+    EXPECT_EQ(store->Get("password"), std::nullopt);
+    const auto warnings = console.Texts(eng::ConsoleStream::Warning);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings[0].find("no secret service on the D-Bus session"), std::string::npos) << warnings[0];
 }
 
 TEST_F(CredentialStoreTest, TheSecretNeverReachesThePreferenceFile) {
