@@ -22,6 +22,7 @@ LoopbackServer::LoopbackServer(const std::function<void(httplib::Server&)>& rout
     // One request a connection: a client's pooled connection would otherwise
     // hold the server's stop for its keep-alive time.
     server.set_keep_alive_max_count(1);
+    server.set_tcp_nodelay(true);
     routes(server);
     port = server.bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { server.listen_after_bind(); });
