@@ -106,6 +106,38 @@ TEST_F(HttpClientTest, CallbackRunsOnceFromPollAndMaySendTheNextRequest) {
     EXPECT_EQ(client.PendingCount(), 0u);
 }
 
+TEST(HttpClientSlowPeerTest, ASlowAnswerArrivesWhileEveryPollReturnsAtOnce) {
+    nettest::Gate gate;
+    LoopbackServer server([&](httplib::Server& s) {
+        s.Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
+            gate.Wait();
+            response.set_content("worth the wait", "text/plain");
+        });
+    });
+    HttpClient client;
+    auto request = HttpRequest::Get(server.Url("/slow"));
+    request->SetTimeout(30);
+    client.Send(request);
+    for (int frame = 0; frame < 100; ++frame) client.Poll();
+    EXPECT_FALSE(request->IsDone());
+
+    gate.Open();
+    PumpUntilDone(client, *request);
+    EXPECT_FALSE(request->IsNetworkError()) << request->Error();
+    EXPECT_EQ(request->Text(), "worth the wait");
+}
+
+TEST(HttpClientTlsTest, APeerWhoseCertificateNoAuthoritySignedIsRefused) {
+    LoopbackServer server(Routes, LoopbackServer::Security::SelfSignedTls);
+    HttpClient client;
+    auto request = HttpRequest::Get(server.Url("/echo?password=x"));
+    client.Send(request);
+    PumpUntilDone(client, *request);
+    EXPECT_TRUE(request->IsNetworkError());
+    EXPECT_NE(request->Error().find("certificate"), std::string::npos) << request->Error();
+    EXPECT_TRUE(server.Received().empty()) << "nothing was sent to an unverified peer";
+}
+
 TEST(HttpClientTimeoutTest, SilentPeerTimesOutOnTheClientClockWithoutBlockingPolls) {
     double now = 100.0;
     HttpClient client([&] { return now; });

@@ -1,6 +1,7 @@
 #include "tests/engine/net/LoopbackPeer.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,29 +13,45 @@
 
 namespace nettest {
 
-LoopbackServer::LoopbackServer(const std::function<void(httplib::Server&)>& routes) {
+namespace {
+std::string SourceFile(const std::string& relative) {
+    const char* root = std::getenv("MAREVO_SOURCE_DIR");
+    return (root != nullptr ? std::string(root) + "/" : std::string()) + relative;
+}
+}  // namespace
+
+LoopbackServer::LoopbackServer(const std::function<void(httplib::Server&)>& routes, Security security) {
+    if (security == Security::SelfSignedTls) {
+        // A certificate for 127.0.0.1 that no authority signed: a client that
+        // verifies peers must refuse it.
+        server = std::make_unique<httplib::SSLServer>(SourceFile("tests/engine/net/loopback-test.crt").c_str(),
+                                                      SourceFile("tests/engine/net/loopback-test.key").c_str());
+        scheme = "https";
+    } else {
+        server = std::make_unique<httplib::Server>();
+    }
     // After routing the body has been read, and the answer is not sent yet,
     // so a client that has its answer always finds its request recorded.
-    server.set_post_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+    server->set_post_routing_handler([this](const httplib::Request& request, httplib::Response&) {
         std::lock_guard lock(mutex);
         received.push_back({request.method, request.target, request.body, request.get_header_value("Content-Type")});
     });
     // One request a connection: a client's pooled connection would otherwise
     // hold the server's stop for its keep-alive time.
-    server.set_keep_alive_max_count(1);
-    server.set_tcp_nodelay(true);
-    routes(server);
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
+    server->set_keep_alive_max_count(1);
+    server->set_tcp_nodelay(true);
+    routes(*server);
+    port = server->bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { server->listen_after_bind(); });
 }
 
 LoopbackServer::~LoopbackServer() {
-    server.stop();
+    server->stop();
     thread.join();
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port) + path;
+    return scheme + "://127.0.0.1:" + std::to_string(port) + path;
 }
 
 std::vector<ReceivedRequest> LoopbackServer::Received() {
@@ -105,6 +122,17 @@ RawPeer::~RawPeer() {
 
 std::string RawPeer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port) + path;
+}
+
+void Gate::Open() {
+    std::lock_guard lock(mutex);
+    isOpen = true;
+    opened.notify_all();
+}
+
+bool Gate::Wait() {
+    std::unique_lock lock(mutex);
+    return opened.wait_for(lock, std::chrono::seconds(10), [this] { return isOpen; });
 }
 
 int ClosedPort() {

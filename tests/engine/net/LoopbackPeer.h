@@ -25,14 +25,17 @@ struct ReceivedRequest {
 // thread for the life of the object. Routes are set up before it listens.
 class LoopbackServer {
 public:
-    explicit LoopbackServer(const std::function<void(httplib::Server&)>& routes);
+    enum class Security { Plain, SelfSignedTls };
+
+    explicit LoopbackServer(const std::function<void(httplib::Server&)>& routes, Security security = Security::Plain);
     ~LoopbackServer();
 
     std::string Url(const std::string& path) const;
     std::vector<ReceivedRequest> Received();
 
 private:
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    std::string scheme = "http";
     int port = 0;
     std::thread thread;
     std::mutex mutex;
@@ -60,6 +63,20 @@ private:
     int port = 0;
     std::shared_ptr<std::atomic<bool>> stopping = std::make_shared<std::atomic<bool>>(false);
     std::thread thread;
+};
+
+// A gate a server handler waits at until the test opens it, so a peer can
+// answer "slowly" without anyone sleeping.
+class Gate {
+public:
+    void Open();
+    // Waits until opened; false when ten seconds pass first.
+    bool Wait();
+
+private:
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool isOpen = false;
 };
 
 // A port on 127.0.0.1 that nothing listens on.
