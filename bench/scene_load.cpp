@@ -11,6 +11,8 @@
 #include <new>
 #include <string>
 
+#include <pugixml.hpp>
+
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Runtime.h"
@@ -37,6 +39,15 @@ void Release(void* memory) {
     if (memory == nullptr) return;
     liveBytes -= static_cast<long>(malloc_usable_size(memory));
     std::free(memory);
+}
+
+// pugixml allocates through its own hooks; count those too.
+void* AllocateForXml(std::size_t size) {
+    try {
+        return Allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -79,6 +90,7 @@ std::filesystem::path WriteScene(const std::filesystem::path& root) {
 void BM_LoadGeneratedScene(benchmark::State& state) {
     const std::filesystem::path root = std::filesystem::temp_directory_path() / "marevo-bench-scene";
     WriteScene(root);
+    pugi::set_memory_management_functions(AllocateForXml, Release);
     eng::Runtime runtime(eng::Runtime::Settings{root});
     eng::ComponentRegistry::Register<Label>("Label")
         .Field("text", &Label::text)

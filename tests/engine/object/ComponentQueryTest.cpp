@@ -88,6 +88,22 @@ TEST_F(ComponentQueryTest, GlobalFindSeesActiveObjectsOnly) {
     EXPECT_EQ(eng::FindObject("Lonely"), &underInactive);
 }
 
+TEST_F(ComponentQueryTest, GlobalSearchByTypeCoversEveryScene) {
+    SceneObject& hidden = eng::CreateObject("Hidden");
+    Button& hiddenButton = hidden.AddComponent<Button>();
+    hidden.SetActive(false);
+    SceneObject& kept = eng::CreateObject("Kept");
+    Widget& keptWidget = kept.AddComponent<Widget>();
+    kept.MarkPersistent();
+    Button& shown = eng::CreateObject("Shown").AddComponent<Button>();
+
+    EXPECT_EQ(eng::FindObjectOfType<Button>(), &shown);
+    EXPECT_EQ(eng::FindObjectOfType<Button>(true), &hiddenButton);
+    EXPECT_EQ(eng::FindObjectsOfType<Widget>(), (std::vector<Widget*>{&shown, &keptWidget}));
+    EXPECT_EQ(eng::FindObjectsOfType<Widget>(true).size(), 3u);
+    EXPECT_EQ(eng::FindObjectOfType<Other>(), nullptr);
+}
+
 TEST_F(ComponentQueryTest, PathLookupsComeInAQuietAndALoudForm) {
     SceneObject& canvas = eng::CreateObject("Canvas");
     SceneObject& title = canvas.CreateChild("UI").CreateChild("Title");
