@@ -1,7 +1,5 @@
 #include "engine/audio/AudioSource.h"
 
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/HeadlessAudioBackend.h"
@@ -9,7 +7,8 @@
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
-#include "tests/kit/TempDir.h"
+#include "tests/kit/EngineFixture.h"
+#include "tests/kit/EngineServices.h"
 
 namespace {
 
@@ -18,32 +17,20 @@ using eng::AudioSource;
 class AudioSourceTest : public testing::Test {
 protected:
     void SetUp() override {
-        eng::Audio::Reset();
-        eng::ComponentRegistry::Reset();
-        eng::RegisterAudioComponents();
-        eng::Audio::AttachToFrameLoop(runtime);
-        Write("Sounds/FX/Vandrel Clic v2_2.clip", "length=0.5\n");
-        Write("Audio/Main.mixer",
-              R"(<AudioMixer name="Main"><Group name="Master"><Group name="effects"/></Group></AudioMixer>)");
+        kit::AttachEngineServices(kit.Engine());
+        kit.WriteAsset("Sounds/FX/Vandrel Clic v2_2.clip", "length=0.5\n");
+        kit.WriteAsset("Audio/Main.mixer",
+                       R"(<AudioMixer name="Main"><Group name="Master"><Group name="effects"/></Group></AudioMixer>)");
     }
-    void TearDown() override {
-        eng::Audio::Reset();
-        eng::ComponentRegistry::Reset();
-    }
-
-    void Write(const std::string& relative, const std::string& text) {
-        std::filesystem::create_directories((dir / relative).parent_path());
-        std::ofstream(dir / relative) << text;
-    }
+    void TearDown() override { kit.Shutdown(); }
 
     eng::HeadlessAudioBackend& Backend() { return *eng::Audio::Headless(); }
 
-    kit::TempDir dir;
-    eng::Runtime runtime{eng::Runtime::Settings{dir.Path()}};
+    kit::Runtime kit;
 };
 
 TEST_F(AudioSourceTest, TemplateSourceResolvesClipAndGroupAndPlaysOnAwake) {
-    Write("Prefabs/Click.template", R"(<template>
+    kit.WriteAsset("Prefabs/Click.template", R"(<template>
   <object name="clic">
     <component type="AudioSource">
       <field name="clip">Sounds/FX/Vandrel Clic v2_2</field>
@@ -72,10 +59,10 @@ TEST_F(AudioSourceTest, SoundRunsOnUnscaledTimeAndStopsWithItsObject) {
     AudioSource& source = object.AddComponent<AudioSource>();
     source.SetClip(eng::AudioClip::Load("Sounds/FX/Vandrel Clic v2_2"));
     source.Play();
-    runtime.time.timeScale = 0.0f;
-    for (int i = 0; i < 10; ++i) runtime.Tick(0.02f);
+    kit.Time().timeScale = 0.0f;
+    kit.Frames(10, 0.02f);
     EXPECT_NEAR(source.Time(), 0.2, 1e-6);
-    for (int i = 0; i < 16; ++i) runtime.Tick(0.02f);
+    kit.Frames(16, 0.02f);
     EXPECT_FALSE(source.IsPlaying());
 
     source.SetLoop(true);

@@ -6,6 +6,8 @@
 #include "engine/object/SceneObject.h"
 #include "engine/platform/Gui.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/kit/EngineFixture.h"
+#include "tests/kit/EngineServices.h"
 
 namespace {
 
@@ -24,17 +26,10 @@ protected:
 
 class ApplicationTest : public testing::Test {
 protected:
-    void SetUp() override {
-        eng::Application::Reset();
-        eng::Gui::Reset();
-        eng::Gui::AttachToFrameLoop(runtime);
-    }
-    void TearDown() override {
-        eng::Application::Reset();
-        eng::Gui::Reset();
-    }
+    void SetUp() override { kit::AttachEngineServices(kit.Engine()); }
+    void TearDown() override { kit.Shutdown(); }
 
-    eng::Runtime runtime;
+    kit::Runtime kit;
     Listener& listener = eng::CreateObject("Listener").AddComponent<Listener>();
 };
 
@@ -51,13 +46,13 @@ TEST_F(ApplicationTest, FocusChangesAndQuitReachComponentsOnce) {
 }
 
 TEST_F(ApplicationTest, DrawingHooksDrawIntoOnePassPerFrame) {
-    runtime.Tick(0.02f);
-    runtime.Tick(0.02f);
+    kit.Tick(0.02f);
+    kit.Tick(0.02f);
     ASSERT_EQ(eng::Gui::LastPass().size(), 2u) << "each frame starts a fresh pass";
     EXPECT_EQ(eng::Gui::LastPass()[0].text, "frame");
 
     eng::Gui::Press("Quit");
-    runtime.Tick(0.02f);
+    kit.Tick(0.02f);
     EXPECT_TRUE(eng::Application::IsQuitting());
     EXPECT_EQ(eng::Application::ExitCode(), 3);
 }

@@ -7,7 +7,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Console.h"
 #include "engine/runtime/Runtime.h"
-#include "tests/kit/TempDir.h"
+#include "tests/kit/EngineFixture.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class VideoPlayerTest : public testing::Test {
 protected:
     void SetUp() override {
         player.events.Add(eng::HandlerKey::Explicit(this), [this](VideoPlayer& p, VideoEventType type) {
-            seen.push_back({type, runtime.time.time});
+            seen.push_back({type, kit.Time().time});
             EXPECT_EQ(&p, &player);
         });
     }
@@ -29,12 +29,11 @@ protected:
         return types;
     }
 
-    void Frames(int count, float dt = 0.1f) {
-        for (int i = 0; i < count; ++i) runtime.Tick(dt);
-    }
+    void TearDown() override { kit.Shutdown(); }
+    void Frames(int count) { kit.Frames(count, 0.1f); }
 
-    kit::TempDir dir;
-    eng::Runtime runtime;
+    kit::Runtime kit;
+    kit::TempDir& dir = kit.Temp();
     VideoPlayer& player = eng::CreateObject("Video").AddComponent<VideoPlayer>();
     std::vector<std::pair<VideoEventType, double>> seen;
 };
@@ -50,10 +49,10 @@ TEST_F(VideoPlayerTest, OpenThenPlayRaisesPreparedStartedAndFinishedAfterItsScal
     EXPECT_EQ(Types(), (std::vector<VideoEventType>{VideoEventType::Prepared, VideoEventType::Started}));
     EXPECT_EQ(player.Length(), 3.0);
 
-    runtime.time.timeScale = 0.0f;
+    kit.Time().timeScale = 0.0f;
     Frames(50);
     EXPECT_EQ(player.Time(), 0.0) << "frozen while the time scale is 0";
-    runtime.time.timeScale = 2.0f;
+    kit.Time().timeScale = 2.0f;
     Frames(14);  // 2.8 s of scaled time
     EXPECT_TRUE(player.IsPlaying());
     Frames(1);
