@@ -1,7 +1,7 @@
 #include "engine/net/HttpClient.h"
 
+#include <cerrno>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -60,6 +60,24 @@ std::string FormatSeconds(double seconds) {
     return out.str();
 }
 
+void ReplaceAll(std::string& text, const std::string& secret) {
+    if (secret.empty()) return;
+    for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at)) {
+        text.replace(at, secret.size(), "<redacted>");
+        at += 10;
+    }
+}
+
+// Error texts reach logs (ours and the game's), so they must not carry the
+// query or the form body, which hold passwords; libcurl's texts rarely quote
+// the address, but nothing relies on that.
+std::string Scrubbed(const HttpRequest& request, std::string text) {
+    const std::string& url = request.Url();
+    if (auto query = url.find('?'); query != std::string::npos) ReplaceAll(text, url.substr(query + 1));
+    ReplaceAll(text, request.Body());
+    return text;
+}
+
 void EnsureCurlInitialised() {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (!initialised) Console::Error("HTTP: libcurl could not be initialised");
@@ -86,7 +104,7 @@ struct HttpClient::Impl {
     }
 
     void FailEarly(std::shared_ptr<HttpRequest> request, Callback onDone, const std::string& error) {
-        request->Fail(error);
+        request->Fail(Scrubbed(*request, error));
         LogFailure(*request);
         finished.push_back({std::move(request), std::move(onDone)});
     }
@@ -186,7 +204,7 @@ struct HttpClient::Impl {
         } else if (result != CURLE_OK) {
             std::string error = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(result);
             Release(transfer, false);
-            request.Fail(error, status);
+            request.Fail(Scrubbed(request, error), status);
         } else if (download && !success) {
             Release(transfer, false);
             request.Complete(status, {});

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/runtime/Console.h"
