@@ -8,22 +8,15 @@
 #include "core/managers/GameManager.h"
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
-#include "core/platform/DeviceSettings.h"
 #include "core/utils/HotkeysConsts.h"
 #include "core/utils/MobilePlatform.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "core/utils/UIConsts.h"
-#include "engine/platform/Paths.h"
-#include "engine/platform/PlayerPrefs.h"
 
 namespace testing_support {
 
-MarevoFixture::MarevoFixture() : dataDir(kit.Temp() / "data") {
+MarevoFixture::MarevoFixture() {
     ResetSystemStatics();
-    std::filesystem::create_directories(dataDir);
-    eng::Paths::SetPersistentDataPath(dataDir);
-    eng::Paths::SetConfigurationPath(kit.Temp() / "config");
-    eng::PlayerPrefs::Open(kit.Temp() / "config" / "preferences");
     jyr::managers::RegisterMarevoComponents();
 }
 
@@ -37,12 +30,9 @@ void MarevoFixture::ResetSystemStatics() {
     jyr::managers::GlobalViewsManager::Reset();
     GameManager::Reset();
     jyr::utils::PlayerPreferencesManager::Reset();
-    jyr::utils::DeviceSettings::Reset();
     jyr::utils::MobilePlatform::Reset();
     jyr::utils::UIConsts::Reset();
     jyr::utils::HotkeysConsts::Reset();
-    eng::PlayerPrefs::Reset();
-    eng::Paths::Reset();
 }
 
 eng::SceneObject& MarevoFixture::CreateMainRoot(bool withPreferences) {
