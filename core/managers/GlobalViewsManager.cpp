@@ -185,6 +185,9 @@ void GlobalViewsManager::BindViews() {
     tournamentPopupView->Bind(*hierarchy);
     fadeController->Bind(*hierarchy);
     localisationView->Bind(*hierarchy);
+    // Next: DisableInvisibleRenderers on the objects of
+    // InvisibleRendererGroups<canvas group>(root), once the engine's UI
+    // toolkit provides canvas groups.
 }
 
 bool GlobalViewsManager::IsInvisibleRendererGroupName(const std::string& objectName) {

@@ -72,4 +72,39 @@ TEST(InvisibleRendererGroupNameTest, ExactNamesOrTheCapitalsPICKERAnywhere) {
     }
 }
 
+// Stands in for the engine's canvas group in the walk.
+struct Group : eng::Component {};
+
+// Root (Group)
+//   Normal (Group)
+//   Map_PICKER_1 (Group, inactive)
+//     Over (Group)
+//   picker (Group)
+//   Normal_1 (Group)
+//   Panel (inactive)
+//     Particles_Stars (Group)
+//     Particle_Star            no group
+TEST_F(GlobalViewsManagerTest, TheGuardedGroupsLieBelowTheRootActiveOrNotInPreOrder) {
+    eng::SceneObject& root = eng::CreateObject("Normal");
+    root.AddComponent<Group>();
+    root.CreateChild("Normal").AddComponent<Group>();
+    eng::SceneObject& picker = root.CreateChild("Map_PICKER_1");
+    picker.AddComponent<Group>();
+    picker.CreateChild("Over").AddComponent<Group>();
+    picker.SetActive(false);
+    root.CreateChild("picker").AddComponent<Group>();
+    root.CreateChild("Normal_1").AddComponent<Group>();
+    eng::SceneObject& panel = root.CreateChild("Panel");
+    panel.CreateChild("Particles_Stars").AddComponent<Group>();
+    panel.CreateChild("Particle_Star");
+    panel.SetActive(false);
+
+    std::vector<std::string> guarded;
+    for (Group* group : GlobalViewsManager::InvisibleRendererGroups<Group>(root)) {
+        guarded.push_back(jyr::utils::SceneObjectUtils::GetFullPath(&group->Object()));
+    }
+    EXPECT_EQ(guarded, (std::vector<std::string>{"Normal/Normal", "Normal/Map_PICKER_1", "Normal/Map_PICKER_1/Over",
+                                                 "Normal/Panel/Particles_Stars"}));
+}
+
 }  // namespace
