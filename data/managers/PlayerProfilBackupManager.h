@@ -11,6 +11,12 @@
 #include "data/model/List.h"
 #include "data/model/PlayerProfilBackup.h"
 
+namespace jyr::model {
+class Cards;
+class Miscellaneous;
+class Missions;
+}  // namespace jyr::model
+
 namespace jyr::managers {
 
 class DataManager;
@@ -206,8 +212,10 @@ private:
     // Logs the missing-profile error and answers false when there is no profile.
     bool RequireProfil() const;
     std::shared_ptr<model::SavedMission> FindSavedMission(const std::string& id) const;
-    void BuildNewProfil(bool isDiscovery);
-    void ReadGameRecord(const Game& game);
+    void BuildNewProfil(bool isDiscovery, const model::Cards& cards, const model::Miscellaneous& misc,
+                        const model::Missions& missions);
+    void ReadGameRecord(const Game& game, const model::Cards& cards, const model::Miscellaneous& misc,
+                        const model::Missions& missions);
 
     std::shared_ptr<model::PlayerProfilBackup> playerProfilBackup;
     // Not named after the registry accessor it stands in for, so that the two never clash.

@@ -165,16 +165,14 @@ void PlayerProfilBackupManager::CreateProfilPlayer(const std::shared_ptr<Game>& 
 
     playerProfilBackup = std::make_shared<PlayerProfilBackup>();
     if (!game || !game->business_hour) {
-        BuildNewProfil(isDiscovery);
+        BuildNewProfil(isDiscovery, *cards, *misc, *missions);
     } else {
-        ReadGameRecord(*game);
+        ReadGameRecord(*game, *cards, *misc, *missions);
     }
 }
 
-void PlayerProfilBackupManager::BuildNewProfil(bool d) {
-    auto cards = catalogue->GetCards();
-    auto misc = catalogue->GetMisc();
-    auto missions = catalogue->GetMissions();
+void PlayerProfilBackupManager::BuildNewProfil(bool d, const Cards& cards, const Miscellaneous& misc,
+                                               const Missions& missions) {
     PlayerProfilBackup& profil = *playerProfilBackup;
 
     profil.businessHour = d ? DISCOVERY_BUSINESS_HOURS : NEW_PROFIL_BUSINESS_HOURS;
@@ -182,30 +180,30 @@ void PlayerProfilBackupManager::BuildNewProfil(bool d) {
     profil.dailyReward_DayNumber = 1;
     profil.dailyReward__TimeLastUpdateInSeconds = 0;
 
-    for (const auto& card : Entries(cards->itemCards)) {
+    for (const auto& card : Entries(cards.itemCards)) {
         if (!card) continue;
         profil.itemCards->push_back(std::make_shared<SavedData>(card->id, d ? 1 : 0));
         profil.visualElements->push_back(std::make_shared<SavedData>(card->id, d ? 1 : -1));
     }
-    for (const auto& card : Entries(cards->bonusCards)) {
+    for (const auto& card : Entries(cards.bonusCards)) {
         if (card) profil.bonusCards->push_back(std::make_shared<SavedData>(card->id, d ? DISCOVERY_BONUS_CARD_COPIES : -1));
     }
-    for (const auto& combo : Entries(cards->combos)) {
+    for (const auto& combo : Entries(cards.combos)) {
         if (combo) profil.combos->push_back(std::make_shared<SavedData>(combo->id, d ? 1 : 0));
     }
-    for (const auto& video : Entries(misc->mediaVideos)) {
+    for (const auto& video : Entries(misc.mediaVideos)) {
         if (video) profil.videos->push_back(std::make_shared<SavedData>(video->id, d ? 1 : 0));
     }
-    for (const auto& qte : Entries(misc->qtes)) {
+    for (const auto& qte : Entries(misc.qtes)) {
         if (qte) profil.qtes->push_back(std::make_shared<SavedData>(qte->id, d ? 1 : -1));
     }
-    if (misc->achievements) {
-        for (const auto& achievement : Entries(misc->achievements->achievementsList)) {
+    if (misc.achievements) {
+        for (const auto& achievement : Entries(misc.achievements->achievementsList)) {
             if (achievement) profil.achievements->push_back(std::make_shared<SavedData>(achievement->id, d ? -1 : 0));
         }
     }
-    if (missions->ordonnedMissions) {
-        for (const std::string& id : *missions->ordonnedMissions) {
+    if (missions.ordonnedMissions) {
+        for (const std::string& id : *missions.ordonnedMissions) {
             auto mission = std::make_shared<SavedMission>(id);
             mission->state = d ? 1 : 0;
             profil.missions->push_back(mission);
@@ -215,10 +213,8 @@ void PlayerProfilBackupManager::BuildNewProfil(bool d) {
     profil.tutorialCollectionIsDone = profil.tutorialAchievementIsDone = d;
 }
 
-void PlayerProfilBackupManager::ReadGameRecord(const Game& game) {
-    auto cards = catalogue->GetCards();
-    auto misc = catalogue->GetMisc();
-    auto missions = catalogue->GetMissions();
+void PlayerProfilBackupManager::ReadGameRecord(const Game& game, const Cards& cards, const Miscellaneous& misc,
+                                               const Missions& missions) {
     PlayerProfilBackup& profil = *playerProfilBackup;
 
     // Group the elements by kind, keeping the order in which they come. An
@@ -275,7 +271,7 @@ void PlayerProfilBackupManager::ReadGameRecord(const Game& game) {
     const Elements* visuals = FindGroup(groups, TYPE_ELEMENT);
     warnIfAbsent(items, TYPE_ITEM_CARD);
     warnIfAbsent(visuals, TYPE_ELEMENT);
-    for (const auto& card : Entries(cards->itemCards)) {
+    for (const auto& card : Entries(cards.itemCards)) {
         if (!card) continue;
         auto item = fill(profil.itemCards, items, card->id, 0);
         auto visual = fill(profil.visualElements, visuals, card->id, -1);
@@ -285,28 +281,28 @@ void PlayerProfilBackupManager::ReadGameRecord(const Game& game) {
 
     const Elements* bonus = FindGroup(groups, TYPE_BONUS_CARD);
     warnIfAbsent(bonus, TYPE_BONUS_CARD);
-    for (const auto& card : Entries(cards->bonusCards)) {
+    for (const auto& card : Entries(cards.bonusCards)) {
         if (card) fill(profil.bonusCards, bonus, card->id, -1);
     }
     const Elements* combos = FindGroup(groups, TYPE_COMBO);
     warnIfAbsent(combos, TYPE_COMBO);
-    for (const auto& combo : Entries(cards->combos)) {
+    for (const auto& combo : Entries(cards.combos)) {
         if (combo) fill(profil.combos, combos, combo->id, 0);
     }
     const Elements* videos = FindGroup(groups, TYPE_VIDEO);
     warnIfAbsent(videos, TYPE_VIDEO);
-    for (const auto& video : Entries(misc->mediaVideos)) {
+    for (const auto& video : Entries(misc.mediaVideos)) {
         if (video) fill(profil.videos, videos, video->id, 0);
     }
     const Elements* qtes = FindGroup(groups, TYPE_QTE);
     warnIfAbsent(qtes, TYPE_QTE);
-    for (const auto& qte : Entries(misc->qtes)) {
+    for (const auto& qte : Entries(misc.qtes)) {
         if (qte) fill(profil.qtes, qtes, qte->id, -1);
     }
     const Elements* achievements = FindGroup(groups, TYPE_ACHIEVEMENT);
     warnIfAbsent(achievements, TYPE_ACHIEVEMENT);
-    if (misc->achievements) {
-        for (const auto& achievement : Entries(misc->achievements->achievementsList)) {
+    if (misc.achievements) {
+        for (const auto& achievement : Entries(misc.achievements->achievementsList)) {
             if (achievement) fill(profil.achievements, achievements, achievement->id, 0);
         }
     }
@@ -324,8 +320,8 @@ void PlayerProfilBackupManager::ReadGameRecord(const Game& game) {
         profil.settings_fxVolume = TransformInFloat(*settings, ID_FX, DEFAULT_VOLUME_PERCENT, profil.SETTINGS_MODIFICATOR);
     }
 
-    if (missions->ordonnedMissions) {
-        for (const std::string& id : *missions->ordonnedMissions) {
+    if (missions.ordonnedMissions) {
+        for (const std::string& id : *missions.ordonnedMissions) {
             profil.missions->push_back(std::make_shared<SavedMission>(TransformInSavedMission(gameMissions, id, 0)));
         }
     }
