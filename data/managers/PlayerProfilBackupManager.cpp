@@ -35,15 +35,11 @@ std::shared_ptr<Entry> FindById(const List<std::shared_ptr<Entry>>& list, const 
 }  // namespace
 
 PlayerProfilBackupManager::PlayerProfilBackupManager()
-    : playerProfilBackup(std::make_shared<PlayerProfilBackup>()), localNow(utils::SystemLocalNow) {}
+    : playerProfilBackup(std::make_shared<PlayerProfilBackup>()) {}
 
 void PlayerProfilBackupManager::SetDataManager(const DataManager* manager) { catalogue = manager; }
 
-void PlayerProfilBackupManager::SetLocalClock(utils::LocalClock clock) {
-    localNow = clock ? std::move(clock) : utils::LocalClock(utils::SystemLocalNow);
-}
-
-int PlayerProfilBackupManager::GetCurrentDateInSeconds() const { return utils::SecondsSince1970(localNow()); }
+int PlayerProfilBackupManager::GetCurrentDateInSeconds() const { return utils::SecondsSince1970(utils::LocalWallClock(wallClock).Now()); }
 
 bool PlayerProfilBackupManager::RequireProfil() const {
     if (playerProfilBackup) return true;

@@ -47,8 +47,9 @@ public:
     // The catalogue that a new profile is built from; until the registry
     // hands out its DataManager, the owner sets it here.
     void SetDataManager(const DataManager* manager);
-    // The local wall clock of the time stamps; an empty clock restores the system's.
-    void SetLocalClock(utils::LocalClock clock);
+    // The local wall clock of the time stamps and dates; none reads the
+    // engine runtime's clock (the system's when there is no runtime).
+    void SetWallClock(eng::WallClock* clock) { wallClock = clock; }
     // The current date in seconds of the local clock, as the stamps store it.
     int GetCurrentDateInSeconds() const;
 
@@ -220,7 +221,7 @@ private:
     std::shared_ptr<model::PlayerProfilBackup> playerProfilBackup;
     // Not named after the registry accessor it stands in for, so that the two never clash.
     const DataManager* catalogue = nullptr;
-    utils::LocalClock localNow;
+    eng::WallClock* wallClock = nullptr;
 };
 
 }  // namespace jyr::managers

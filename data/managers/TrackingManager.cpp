@@ -42,17 +42,13 @@ std::shared_ptr<TrackingManager::TrackingMission> NewEntry(const std::string& id
 
 }  // namespace
 
-TrackingManager::TrackingManager() : localNow(utils::SystemLocalNow) {}
+TrackingManager::TrackingManager() = default;
 
 void TrackingManager::SetPlayerProfilBackupManager(const PlayerProfilBackupManager* manager) { profil = manager; }
 
 void TrackingManager::SetTrackingSender(TrackingSender sender) { sendTracking = std::move(sender); }
 
-void TrackingManager::SetLocalClock(utils::LocalClock clock) {
-    localNow = clock ? std::move(clock) : utils::LocalClock(utils::SystemLocalNow);
-}
-
-std::string TrackingManager::Today() const { return utils::FormatDate(localNow()); }
+std::string TrackingManager::Today() const { return utils::FormatDate(utils::LocalWallClock(wallClock).Now()); }
 
 bool TrackingManager::RequireRecord() const {
     if (playerTrackingData) return true;

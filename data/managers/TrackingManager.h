@@ -33,8 +33,9 @@ public:
     // registry hands out its manager, the owner sets it here.
     void SetPlayerProfilBackupManager(const PlayerProfilBackupManager* manager);
     void SetTrackingSender(TrackingSender sender);
-    // The local wall clock of the dates; an empty clock restores the system's.
-    void SetLocalClock(utils::LocalClock clock);
+    // The local wall clock of the time stamps and dates; none reads the
+    // engine runtime's clock (the system's when there is no runtime).
+    void SetWallClock(eng::WallClock* clock) { wallClock = clock; }
 
     // --- Record life --------------------------------------------------------------
 
@@ -97,7 +98,7 @@ private:
     std::shared_ptr<Data> playerTrackingData;
     const PlayerProfilBackupManager* profil = nullptr;
     TrackingSender sendTracking;
-    utils::LocalClock localNow;
+    eng::WallClock* wallClock = nullptr;
 };
 
 }  // namespace jyr::managers

@@ -1,25 +1,20 @@
 #include "data/utils/ClockText.h"
 
-#include <chrono>
 #include <cstdio>
 #include <limits>
 
 namespace jyr::utils {
 
-std::int32_t SecondsSince1970(model::DateTime localTime) {
-    using namespace std::chrono;
-    auto seconds = floor<std::chrono::seconds>(localTime.time_since_epoch()).count();
+std::int32_t SecondsSince1970(const eng::LocalDateTime& localTime) {
+    const std::int64_t seconds = localTime.SecondsSince1970();
     if (seconds > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
     if (seconds < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(seconds);
 }
 
-std::string FormatDate(model::DateTime localTime) {
-    using namespace std::chrono;
-    year_month_day date{floor<days>(localTime)};
-    char text[16];
-    std::snprintf(text, sizeof text, "%02u/%02u/%04d", static_cast<unsigned>(date.day()),
-                  static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
+std::string FormatDate(const eng::LocalDateTime& localTime) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", localTime.day, localTime.month, localTime.year);
     return text;
 }
 

@@ -5,17 +5,17 @@
 #include <string>
 #include <string_view>
 
-#include "data/model/DateTime.h"
+#include "engine/runtime/WallClock.h"
 
 namespace jyr::utils {
 
 // Whole seconds from 1970-01-01 00:00 to the date-time, both read on the
 // local wall clock (no time-zone correction), clamped to the 32-bit range the
 // profile and the game record store.
-std::int32_t SecondsSince1970(model::DateTime localTime);
+std::int32_t SecondsSince1970(const eng::LocalDateTime& localTime);
 
 // The local date written "dd/MM/yyyy".
-std::string FormatDate(model::DateTime localTime);
+std::string FormatDate(const eng::LocalDateTime& localTime);
 
 // Seconds of a play-time text "H:M" or "H:M:S" (hours below 24, minutes and
 // seconds below 60); empty for anything else.

@@ -167,7 +167,7 @@ TEST_F(GameRecordFromProfilTest, TheStoredRecordReadsBackAsTheSameProfil) {
 
     PlayerProfilBackupManager reloaded;
     reloaded.SetDataManager(&data);
-    reloaded.SetLocalClock(profiltest::FixedNow);
+    reloaded.SetWallClock(&clock);
     reloaded.CreateProfilPlayer(read.record, false);
     EXPECT_EQ(parser.Write(*reloaded.GetGameFromProfilPlayer()), stored);
 

@@ -30,8 +30,6 @@ std::string MissionsDocument() {
                         "</ordonnedMissions><otherMissions><string>Mission9</string></otherMissions>");
 }
 
-jyr::model::DateTime FixedNow() { return jyr::model::MakeDateTime(2026, 12, 26, 10, 30, 0); }
-
 int FixedNowSeconds() {
     using namespace std::chrono;
     auto days = sys_days(year(2026) / 12 / 26).time_since_epoch();
@@ -41,7 +39,8 @@ int FixedNowSeconds() {
 void ProfilTest::SetUp() {
     DataTest::SetUp();
     profil.SetDataManager(&data);
-    profil.SetLocalClock(FixedNow);
+    clock.Set(eng::LocalDateTime{2026, 12, 26, 10, 30, 0, 0});
+    profil.SetWallClock(&clock);
     LoadCatalogue();
 }
 

@@ -7,6 +7,7 @@
 #include "data/managers/DataManager.h"
 #include "data/managers/PlayerProfilBackupManager.h"
 #include "tests/data/DataTestKit.h"
+#include "tests/kit/ManualWallClock.h"
 
 namespace profiltest {
 
@@ -17,11 +18,11 @@ std::string CardsDocument();
 std::string MiscDocument();
 std::string MissionsDocument();
 
-// 2026-12-26 10:30:00 on the local wall clock, and the same in seconds since 1970.
-jyr::model::DateTime FixedNow();
+// 2026-12-26 10:30:00 on the local wall clock, in seconds since 1970: where
+// the tests' manual clock stands.
 int FixedNowSeconds();
 
-// A profile manager over the catalogue above, on the fixed clock.
+// A profile manager over the catalogue above, on a manual clock at the time above.
 class ProfilTest : public datatest::DataTest {
 protected:
     void SetUp() override;
@@ -34,6 +35,7 @@ protected:
         return profil.GetCollectionItemSavedState(id, type);
     }
 
+    kit::ManualWallClock clock;
     jyr::managers::DataManager data;
     jyr::managers::PlayerProfilBackupManager profil;
 };

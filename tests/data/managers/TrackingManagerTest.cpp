@@ -5,6 +5,7 @@
 
 #include "backend/wire/json/ResourceParser.h"
 #include "tests/data/managers/ProfilTestKit.h"
+#include "tests/kit/EngineFixture.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ protected:
     void SetUp() override {
         ProfilTest::SetUp();
         tracking.SetPlayerProfilBackupManager(&profil);
-        tracking.SetLocalClock(profiltest::FixedNow);
+        tracking.SetWallClock(&clock);
         tracking.SetTrackingSender([this](const std::string& json) { sent.push_back(json); });
     }
 
@@ -262,6 +263,26 @@ TEST_F(TrackingManagerTest, WithoutABackendSendingReportsAndCarriesOn) {
     tracking.SetTrackingData(nullptr);
     EXPECT_TRUE(log->ContainsError("SendTrackingData - there is no backend to send the tracking data to"));
     EXPECT_EQ(tracking.GetTrackingData()->connections, 1);
+}
+
+// Without a clock of their own, the dates and stamps come from the engine
+// runtime's wall clock, which the engine kit sets by hand.
+TEST(EngineWallClockTest, TodayAndNowComeFromTheEngineClock) {
+    kit::Runtime engine;
+    engine.Clock().Set(eng::LocalDateTime{2027, 3, 4, 23, 59, 30, 0});
+    TrackingManager tracking;
+    tracking.SetTrackingSender([](const std::string&) {});
+    tracking.SetTrackingDataNewProfile();
+    EXPECT_EQ(tracking.GetTrackingData()->account_creation, "04/03/2027");
+
+    engine.Clock().Advance(60);
+    tracking.UpdateLast_connection();
+    EXPECT_EQ(tracking.GetTrackingData()->last_connection, "05/03/2027");
+
+    jyr::managers::PlayerProfilBackupManager profil;
+    EXPECT_EQ(profil.GetCurrentDateInSeconds(), engine.Clock().NowSecondsSince1970());
+    profil.UpdateSavedDailyReward_TimeLastUpdateInSeconds_Now();
+    EXPECT_EQ(profil.GetSavedDailyReward_TimeLastUpdateInSeconds(), engine.Clock().NowSecondsSince1970());
 }
 
 }  // namespace
