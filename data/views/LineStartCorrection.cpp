@@ -40,6 +40,8 @@ std::string CorrectLineStarts(const std::string& text, const LineStartsOf& layou
     for (std::size_t line = 2; lines.size() >= line; ++line) {
         int start = lines[line - 1];
         if (start < 0 || static_cast<std::size_t>(start) >= units.size()) break;
+        // A line that claims to start the text again has no character before it.
+        if (start == 0) continue;
         if (!IsForbiddenLineStart(units[static_cast<std::size_t>(start)])) continue;
 
         std::size_t before = static_cast<std::size_t>(start) - 1;

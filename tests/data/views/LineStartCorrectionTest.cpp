@@ -67,6 +67,9 @@ TEST(LineStartCorrectionTest, NothingShownNothingChanged) {
     auto hidden = [](const std::string&) { return std::vector<int>{}; };
     EXPECT_EQ(CorrectLineStarts("\u4E00\u3002", hidden), "\u4E00\u3002");
     EXPECT_EQ(CorrectLineStarts("", BoxOfWidth(3)), "");
+    // A layout that reports a second line starting at the very beginning.
+    auto confused = [](const std::string&) { return std::vector<int>{0, 0}; };
+    EXPECT_EQ(CorrectLineStarts("\u3002\u4E00", confused), "\u3002\u4E00");
 }
 
 TEST(LineStartCorrectionTest, APathologicallyNarrowBoxStillEnds) {

@@ -187,6 +187,16 @@ TEST_F(LocalisationViewTest, JapaneseLinesNeverStartWithAClosingMark) {
     // Line 2 would begin with the full stop; the character before it moves down with it.
     view.SetLocalisationText(&text, LocString("abc" + FULL_STOP + "de", "id"));
     EXPECT_EQ(text.text, "ab\nc" + FULL_STOP + "de");
+
+    // Subtitles are written by the video player itself; only font and line starts are adapted.
+    FakeText& subtitle = NewText("Subtitle");
+    subtitle.width = 3;
+    subtitle.text = "abc" + FULL_STOP;
+    view.SaveOriginalFont(subtitle);
+    view.ChangeFontForSubtitlesIfNeeded(&subtitle);
+    EXPECT_EQ(subtitle.font, "ARIALUNI");
+    EXPECT_EQ(subtitle.text, "ab\nc" + FULL_STOP);
+    EXPECT_FALSE(subtitle.richText);
 }
 
 TEST_F(LocalisationViewTest, AHiddenTextIsCorrectedWhenItShows) {
