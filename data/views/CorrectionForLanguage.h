@@ -17,6 +17,8 @@ public:
     void Init();
     void Update() override;
 
+    static void Register();
+
 private:
     ILocalisableText* Text() const;
     void Correct(ILocalisableText& text);

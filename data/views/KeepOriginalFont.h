@@ -18,6 +18,8 @@ public:
     void SaveNameFont();
     const std::string& GetNameSavedFont() const { return fontName; }
 
+    static void Register();
+
 private:
     bool saved = false;
 };

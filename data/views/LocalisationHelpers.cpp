@@ -7,6 +7,7 @@
 #include "data/views/KeepOriginalFont.h"
 #include "data/views/LineStartCorrection.h"
 #include "data/views/ShowTextID.h"
+#include "engine/object/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Console.h"
 
@@ -27,6 +28,12 @@ void KeepOriginalFont::SaveNameFont() {
     saved = true;
 }
 
+void KeepOriginalFont::Register() {
+    eng::ComponentRegistry::Register<KeepOriginalFont>("KeepOriginalFont")
+        .Field("fontName", &KeepOriginalFont::fontName)
+        .Field("saved", &KeepOriginalFont::saved);
+}
+
 }  // namespace jyr::utils
 
 namespace jyr::views {
@@ -34,6 +41,11 @@ namespace jyr::views {
 // --- CorrectionForLanguage ----------------------------------------------------------
 
 ILocalisableText* CorrectionForLanguage::Text() const { return Object().GetComponent<ILocalisableText>(); }
+
+void CorrectionForLanguage::Register() {
+    eng::ComponentRegistry::Register<CorrectionForLanguage>("CorrectionForLanguage")
+        .Field("bBecomeVisible", &CorrectionForLanguage::bBecomeVisible);
+}
 
 void CorrectionForLanguage::Init() {
     ILocalisableText* text = Text();
@@ -69,6 +81,12 @@ void CorrectionForLanguage::Correct(ILocalisableText& text) {
 // --- ShowTextID --------------------------------------------------------------------------
 
 ILocalisableText* ShowTextID::Text() const { return Object().GetComponent<ILocalisableText>(); }
+
+void ShowTextID::Register() {
+    eng::ComponentRegistry::Register<ShowTextID>("ShowTextID")
+        .Field("id", &ShowTextID::id)
+        .Field("_dispMode", &ShowTextID::_dispMode);
+}
 
 void ShowTextID::Init() {
     ILocalisableText* text = Text();

@@ -5,6 +5,7 @@
 #include "data/views/ILocalisableText.h"
 #include "data/views/KeepOriginalFont.h"
 #include "data/views/ShowTextID.h"
+#include "engine/object/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
 
 namespace jyr::views {
@@ -82,6 +83,17 @@ bool LocalisationView::IsConditionPrintError(bool condition, const std::string& 
 
 bool LocalisationView::LoadFont(ILocalisableText& text, const std::string& name) const {
     return text.SetFont(FONTS_FOLDER + name);
+}
+
+void LocalisationView::Register() {
+    eng::ComponentRegistry::Register<LocalisationView>("LocalisationView").Field("currentLang", &LocalisationView::currentLang);
+}
+
+void RegisterLocalisationComponents() {
+    LocalisationView::Register();
+    KeepOriginalFont::Register();
+    CorrectionForLanguage::Register();
+    ShowTextID::Register();
 }
 
 }  // namespace jyr::views

@@ -56,6 +56,12 @@ public:
     bool IsConditionPrintError(bool condition, const std::string& message) const;
     // Shows the text in the font resource "Fonts/" + name; false when there is none.
     bool LoadFont(ILocalisableText& text, const std::string& name) const;
+
+    static void Register();
 };
+
+// Registers the view and the helpers it adds to UI texts, so that scenes can
+// place them and copies of a localised text keep its saved font.
+void RegisterLocalisationComponents();
 
 }  // namespace jyr::views

@@ -27,6 +27,8 @@ public:
     void dispMode(DisplayMode mode) { SetDisplayMode(mode); }
     bool isIDdisplayed() const { return _isIDdisplayed; }
 
+    static void Register();
+
 private:
     ILocalisableText* Text() const;
 

@@ -12,7 +12,9 @@
 #include "data/views/ILocalisableText.h"
 #include "data/views/KeepOriginalFont.h"
 #include "data/views/ShowTextID.h"
+#include "engine/object/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/runtime/Console.h"
 #include "tests/kit/EngineFixture.h"
 
@@ -263,6 +265,27 @@ TEST_F(LocalisationViewTest, ShowTextIDShowsTheIdInEachModeAndRestoresTheText) {
     orphan.ShowID();
     orphan.HideID();
     EXPECT_TRUE(kit.Console().Contains("HideID() is called but the script have never been initialized"));
+}
+
+// A copy of a text localised in another script must still find its way back
+// to the font its scene gave it.
+TEST_F(LocalisationViewTest, ACopyOfALocalisedTextKeepsItsSavedFont) {
+    RegisterLocalisationComponents();
+    eng::ComponentRegistry::Register<FakeText>("FakeText");
+    FakeText& text = NewText("Card_Title");
+    view.currentLang = Loc_Language::Russian;
+    view.SetLocalisationText(&text, LocString("Privet", "id"));
+    ASSERT_EQ(text.font, "ARIALUNI");
+
+    eng::SceneObject& copy = eng::Instantiate(text.Object());
+    EXPECT_FALSE(kit.Console().Contains("is left out of the copy"));
+    FakeText& copied = *copy.GetComponent<FakeText>();
+    copied.font = "ARIALUNI";
+    view.currentLang = Loc_Language::English;
+    view.SetLocalisationText(&copied, LocString("Hello", "id"));
+    EXPECT_EQ(copied.font, "Roboto");
+    EXPECT_EQ(copy.GetComponents<KeepOriginalFont>().size(), 1u);
+    EXPECT_EQ(copy.GetComponent<ShowTextID>()->id, "id");
 }
 
 }  // namespace
