@@ -10,7 +10,7 @@
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "core/managers/SceneManager.h"
-#include "core/managers/pending/LocalisationView.h"
+#include "data/views/LocalisationView.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "core/utils/SceneObjectHierarchy.h"
 #include "engine/runtime/Runtime.h"

@@ -11,7 +11,7 @@
 #include "core/managers/GlobalViewsManager.h"
 #include "core/managers/StartupConsts.h"
 #include "data/model/LocMarevoConsts.h"
-#include "core/managers/pending/LocalisationView.h"
+#include "data/views/LocalisationView.h"
 #include "core/utils/MobilePlatform.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "core/utils/PrefConst.h"

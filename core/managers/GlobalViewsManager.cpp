@@ -7,7 +7,7 @@
 #include "core/utils/SceneObjectHierarchy.h"
 #include "core/utils/SceneObjectUtils.h"
 #include "backend/BackendFailureView.h"
-#include "core/managers/pending/LocalisationView.h"
+#include "data/views/LocalisationView.h"
 #include "core/views/CommunElementsView.h"
 #include "core/views/FadeController.h"
 #include "core/views/LoadingView.h"
