@@ -4,6 +4,7 @@
 #include "core/managers/LoadInitScreen.h"
 #include "core/managers/Main.h"
 #include "core/utils/PlayerPreferencesManager.h"
+#include "data/views/LocalisationView.h"
 #include "engine/object/ComponentRegistry.h"
 #include "mission_screens/CardAnimations.h"
 #include "mission_screens/Particle2DEmitter.h"
@@ -29,6 +30,8 @@ void RegisterMarevoComponents() {
     ComponentRegistry::Register<views::ParticlePathAnimation>("ParticlePathAnimation");
     ComponentRegistry::Register<views::CardAnimations>("CardAnimations");
     ComponentRegistry::Register<views::Particle2DEmitter>("Particle2DEmitter");
+    // The localisation view and the helpers it adds to texts, so copies of a localised text keep their saved font.
+    views::RegisterLocalisationComponents();
 }
 
 }  // namespace jyr::managers
