@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "mission/OperationType.h"
+
+namespace jyr::managers {
+
+// One saved entry of the player's profile, as the rules read it.
+struct ProfileEntry {
+    std::string id;
+    int state = -1;
+};
+
+// The operations of the player's profile that the card, effect and
+// business-hour rules call. It stands in for the profile manager until that
+// manager is part of the build; each method keeps the name and meaning of the
+// profile operation it forwards to.
+class MissionProfile {
+public:
+    virtual ~MissionProfile() = default;
+
+    // The saved bonus cards whose state equals `state`, or is at least `state`
+    // when `equalAndSuperior` is set, in the profile's order.
+    virtual std::vector<ProfileEntry> GetSavedBonusCards(int state, bool equalAndSuperior) = 0;
+
+    virtual int GetSavedBusinessHour() = 0;
+    virtual int GetSavedBusinessHour_TimeLastUpdateInSeconds() = 0;
+    virtual void UpdateSavedBusinessHour(int value, OperationType operationType) = 0;
+    virtual void UpdateSavedBusinessHourObtain(int value) = 0;
+    virtual void UpdateSavedBusinessHour_TimeLastUpdateInSeconds_Now() = 0;
+};
+
+}  // namespace jyr::managers
