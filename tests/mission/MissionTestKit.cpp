@@ -165,4 +165,12 @@ void MissionRulesTest::LoadSteps(const Strings& steps) {
     ASSERT_TRUE(data.SetData_Misc(bytes));
 }
 
+std::size_t MissionRulesTest::CountLogged(jyr::utils::LogCategory category, const std::string& text) {
+    std::size_t count = 0;
+    for (const std::string& line : kit.Log().Texts(category)) {
+        if (line.find(text) != std::string::npos) ++count;
+    }
+    return count;
+}
+
 }  // namespace missiontest

@@ -93,6 +93,8 @@ protected:
     void LoadCatalogue(const CatalogueText& text);
     // Business-hour wait steps written "HH:mm:ss".
     void LoadSteps(const Strings& steps);
+    // How many logged lines of that category contain the text.
+    std::size_t CountLogged(jyr::utils::LogCategory category, const std::string& text);
 
     jyr::managers::DataManager data;
     jyr::managers::CardManager cards;
