@@ -20,6 +20,8 @@ public:
     // Stops the countdown without calling TimerBH_Ended.
     virtual void CloseBusinessHourTimer() = 0;
 
+    // NOTE: the handler clears and sets this field again while it runs, so
+    // the screen calls a copy of it.
     std::function<void()> TimerBH_Ended;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/platform/PlayerPrefs.h"
+#include "mission/MissionDevices.h"
 
 namespace missiontest {
 
@@ -98,7 +99,7 @@ void RecordingProfile::UpdateSavedBusinessHourObtain(int value) {
 
 void RecordingProfile::UpdateSavedBusinessHour_TimeLastUpdateInSeconds_Now() {
     calls.push_back("StampNow");
-    stamp = nowSeconds;
+    stamp = static_cast<int>(jyr::managers::LocalNow().SecondsSince1970());
 }
 
 void RecordingScreen::SetEmptyBusinessHourRemaining(bool empty) {
@@ -112,6 +113,11 @@ void RecordingScreen::StartBusinessHourTimer(float seconds) {
     calls.push_back("StartTimer " + std::to_string(static_cast<long long>(seconds)));
 }
 void RecordingScreen::CloseBusinessHourTimer() { calls.push_back("CloseTimer"); }
+void RecordingScreen::EndCountdown() {
+    calls.push_back("TimerEnded");
+    // A copy: the handler replaces itself while it runs.
+    if (std::function<void()> handler = TimerBH_Ended) handler();
+}
 
 void RecordingMission::SetCurrentScore(int value, OperationType operation, bool updateView) {
     calls.push_back("SetCurrentScore " + std::to_string(value) + " " + Name(operation) + (updateView ? " view" : ""));
@@ -163,6 +169,15 @@ void MissionRulesTest::LoadCatalogue(const CatalogueText& text) {
 void MissionRulesTest::LoadSteps(const Strings& steps) {
     const auto bytes = Bytes(Document("Miscellaneous", StringList("energyRecoveringTimers", steps)));
     ASSERT_TRUE(data.SetData_Misc(bytes));
+}
+
+Strings MissionRulesTest::Logged(jyr::utils::LogCategory category) {
+    Strings messages;
+    for (const std::string& line : kit.Log().Texts(category)) {
+        const std::size_t end = line.find("] ");
+        messages.push_back(end == std::string::npos ? line : line.substr(end + 2));
+    }
+    return messages;
 }
 
 std::size_t MissionRulesTest::CountLogged(jyr::utils::LogCategory category, const std::string& text) {

@@ -48,9 +48,8 @@ class RecordingProfile final : public jyr::managers::MissionProfile {
 public:
     std::vector<jyr::managers::ProfileEntry> bonusCards;
     int businessHour = 0;
+    // The "now" update reads the engine's local wall clock, as the profile does.
     int stamp = 0;
-    // Stamp written by the "now" update; the test sets it to the clock's now.
-    int nowSeconds = 0;
     std::vector<std::string> calls;
 
     std::vector<jyr::managers::ProfileEntry> GetSavedBonusCards(int state, bool equalAndSuperior) override;
@@ -69,6 +68,8 @@ public:
     void SetVisibilityBusinessHourTimer(bool visible) override;
     void StartBusinessHourTimer(float seconds) override;
     void CloseBusinessHourTimer() override;
+    // The countdown reaching 0: calls the end handler the way the screen does.
+    void EndCountdown();
 };
 
 class RecordingMission final : public jyr::managers::RunningMission {
@@ -93,6 +94,8 @@ protected:
     void LoadCatalogue(const CatalogueText& text);
     // Business-hour wait steps written "HH:mm:ss".
     void LoadSteps(const Strings& steps);
+    // The messages logged in that category, without the reporter's name.
+    Strings Logged(jyr::utils::LogCategory category);
     // How many logged lines of that category contain the text.
     std::size_t CountLogged(jyr::utils::LogCategory category, const std::string& text);
 
