@@ -19,8 +19,9 @@ public:
     // The stamp a profile that was never stamped counts from: 2017-01-09 06:00.
     static constexpr std::int32_t DEFAULT_TIME_LAST_UPDATE = 1483941600;
 
-    // Takes the mission selection screen.
-    void InitData();
+    // Takes the mission selection screen. Start-up calls it; virtual so that
+    // start-up tests can stand in for it.
+    virtual void InitData();
 
     // [hours, seconds to the next hour]; 0 seconds when no hour is coming.
     std::pair<std::int32_t, std::int32_t> CalculateBusinessHourObtainedByTime();

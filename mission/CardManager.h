@@ -24,7 +24,8 @@ public:
     using BonusCardPtr = std::shared_ptr<model::BonusCard>;
 
     // Clears both indexes; the next lookup of each kind fills its index again.
-    void InitData();
+    // Start-up calls it; virtual so that start-up tests can stand in for it.
+    virtual void InitData();
 
     // --- Lookups (the indexes hold every card, released or not) -------------
 
