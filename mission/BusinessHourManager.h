@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "mission/OperationType.h"
+#include "data/managers/SavedDataType.h"
 #include "mission/seams/MissionLinks.h"
 
 namespace jyr::managers {

@@ -1,7 +1,6 @@
 #include "mission/MissionDevices.h"
 
-#include <chrono>
-
+#include "data/LocalClock.h"
 #include "engine/runtime/RandomSource.h"
 #include "engine/runtime/Runtime.h"
 
@@ -13,17 +12,9 @@ int RandomIndex(int count) {
     return fallback.Index(count);
 }
 
-eng::LocalDateTime LocalNow() {
-    if (eng::Runtime* runtime = eng::Runtime::Current()) return runtime->Clock().Now();
-    static eng::SystemWallClock fallback;
-    return fallback.Now();
-}
+// The same wall clock as the profile's stamps and the data's release dates.
+eng::LocalDateTime LocalNow() { return utils::LocalWallClock(nullptr).Now(); }
 
-model::DateTime LocalNowAsDateTime() {
-    const eng::LocalDateTime now = LocalNow();
-    return model::MakeDateTime(now.year, static_cast<unsigned>(now.month), static_cast<unsigned>(now.day), now.hour,
-                               now.minute, now.second) +
-           std::chrono::duration_cast<model::Ticks>(std::chrono::milliseconds(now.millisecond));
-}
+model::DateTime LocalNowAsDateTime() { return utils::SystemLocalNow(); }
 
 }  // namespace jyr::managers

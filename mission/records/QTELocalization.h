@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "mission/records/LocString.h"
+#include "data/views/LocString.h"
 
 namespace jyr::managers {
 

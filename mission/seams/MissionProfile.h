@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "mission/OperationType.h"
+#include "data/managers/SavedDataType.h"
 
 namespace jyr::managers {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mission/OperationType.h"
+#include "data/managers/SavedDataType.h"
 
 namespace jyr::managers {
 
