@@ -52,6 +52,14 @@ TEST_F(BusinessHourManagerTest, HoursComeBackStepByStepUpToTheNumberOfSteps) {
               (Strings{"Last Time Update for business hour (" + std::to_string(Now() + 10) +
                        ") is superieur to current date (" + std::to_string(Now()) + ") !!!"}));
     EXPECT_TRUE(profile.calls.empty());
+
+    // Seven seconds before the end of the 32-bit clock a step still ends
+    // past it, without overflow.
+    kit.Clock().Set({2038, 1, 19, 3, 14, 0, 0});
+    ASSERT_EQ(Now(), 2147483640);
+    profile.businessHour = 0;
+    profile.stamp = Now() - 10;
+    EXPECT_EQ(businessHours.CalculateBusinessHourObtainedByTime(), (std::pair<int, int>{0, 3590}));
 }
 
 TEST_F(BusinessHourManagerTest, RegainedHoursAreSavedStampedUploadedAndTheCountdownRuns) {
