@@ -14,9 +14,10 @@ struct ProfileEntry {
 };
 
 // The operations of the player's profile that the card, effect and
-// business-hour rules call. It stands in for the profile manager until that
-// manager is part of the build; each method keeps the name and meaning of the
-// profile operation it forwards to.
+// business-hour rules call, kept narrow so the rules are tested with a
+// recording stand-in. Each method keeps the name and meaning of the
+// PlayerProfilBackupManager operation it forwards to; until the registry
+// hands that manager out, start-up links an implementation here.
 class MissionProfile {
 public:
     virtual ~MissionProfile() = default;
