@@ -83,11 +83,13 @@ bool InputState::Apply(const Pending& e) {
     switch (e.kind) {
         case Kind::MouseMove:
             mouse = e.position;
+            mouseSeen = true;
             return true;
         case Kind::MouseDown:
         case Kind::MouseUp: {
             const bool down = e.kind == Kind::MouseDown;
             if (buttonsDown[e.code] || buttonsUp[e.code]) return false;
+            mouseSeen = true;
             if (buttonsHeld[e.code] == down) return true;  // already in that state: nothing happens
             buttonsHeld[e.code] = down;
             (down ? buttonsDown : buttonsUp)[e.code] = true;

@@ -46,6 +46,8 @@ public:
 
     // This frame's state.
     glm::vec2 mousePosition() const { return mouse; }
+    // Whether a mouse event was ever injected: a touch-only device has no mouse.
+    bool mousePresent() const { return mouseSeen; }
     bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
@@ -75,6 +77,7 @@ private:
     std::deque<Pending> pending;
 
     glm::vec2 mouse{0.0f};
+    bool mouseSeen = false;
     std::bitset<MOUSE_BUTTONS> buttonsHeld, buttonsDown, buttonsUp;
     static constexpr size_t KEY_COUNT = static_cast<size_t>(KeyCode::Count);
     std::bitset<KEY_COUNT> keysHeld, keysDown, keysUp;
