@@ -25,6 +25,11 @@ void Dropdown::Awake() {
     RefreshShownValue();
 }
 
+// A template given by code after the dropdown was added is hidden here.
+void Dropdown::Start() {
+    if (SceneObject* list = listTemplate.Get(); list && !expanded) list->SetActive(false);
+}
+
 void Dropdown::Set(int index, bool notify) {
     if (options.empty()) return;
     const int clamped = std::clamp(index, 0, static_cast<int>(options.size()) - 1);

@@ -16,7 +16,7 @@ class SceneObject;
 // shown in the caption. Setting it from code or picking an option notifies
 // `onValueChanged` synchronously, only when the index really changes.
 // Pressing the dropdown opens its list (the template object is shown);
-// picking an option closes it.
+// picking an option closes it. The list starts closed.
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     struct OptionData {
@@ -55,6 +55,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     void Set(int index, bool notify);
