@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiScreen.h"
 
 namespace eng {
 
@@ -71,6 +72,9 @@ void Visit(SceneObject& object, const Placement& parent, bool raycastsAllowed, W
 
 std::vector<RaycastResult> Cast(glm::vec2 point, bool topOnly) {
     std::vector<RaycastResult> all;
+    // Nothing drawn off the screen can be touched there.
+    const glm::vec2 screen = UiScreen::Size();
+    if (point.x < 0.0f || point.y < 0.0f || point.x > screen.x || point.y > screen.y) return all;
     const std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
     // From the canvas drawn last, so the first canvas with a hit answers a top-only cast.
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {

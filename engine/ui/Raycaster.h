@@ -12,7 +12,8 @@ namespace eng {
 // first. Root canvases are tested from the one drawn last; inside a canvas,
 // graphics in reverse drawing order (later siblings over earlier ones,
 // children over their parents). Only raycast targets count, and only those
-// enabled on active objects whose canvas groups let raycasts through.
+// enabled on active objects whose canvas groups let raycasts through. Points
+// off the screen hit nothing.
 class Raycaster {
 public:
     static std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint);

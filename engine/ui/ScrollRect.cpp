@@ -43,30 +43,34 @@ void ScrollRect::SetAxis(int axis, float normalized) {
     const float hidden = contentBounds.Size()[axis] - viewBounds.Size()[axis];
     if (hidden <= 0.0f) return;
     const float wantedMin = viewBounds.min[axis] - std::clamp(normalized, 0.0f, 1.0f) * hidden;
-    glm::vec2 position = content->anchoredPosition;
-    position[axis] += wantedMin - contentBounds.min[axis];
-    MoveContent(position);
+    content->anchoredPosition[axis] += wantedMin - contentBounds.min[axis];
 }
 
-void ScrollRect::MoveContent(glm::vec2 anchoredPosition) {
-    const glm::vec2 before = GetNormalizedPosition();
-    content->anchoredPosition = anchoredPosition;
+void ScrollRect::Notify(glm::vec2 before) {
     const glm::vec2 after = GetNormalizedPosition();
     if (after != before) onValueChanged.Invoke(after);
 }
 
 void ScrollRect::SetNormalizedPosition(glm::vec2 value) {
     if (!content) return;
+    const glm::vec2 before = GetNormalizedPosition();
     SetAxis(0, value.x);
     SetAxis(1, value.y);
+    Notify(before);
 }
 
 void ScrollRect::SetHorizontalNormalizedPosition(float value) {
-    if (content) SetAxis(0, value);
+    if (!content) return;
+    const glm::vec2 before = GetNormalizedPosition();
+    SetAxis(0, value);
+    Notify(before);
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float value) {
-    if (content) SetAxis(1, value);
+    if (!content) return;
+    const glm::vec2 before = GetNormalizedPosition();
+    SetAxis(1, value);
+    Notify(before);
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
@@ -98,8 +102,7 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
         const float clamped = std::clamp(contentBounds.min[axis], low, high);
         content->anchoredPosition[axis] += clamped - contentBounds.min[axis];
     }
-    const glm::vec2 after = GetNormalizedPosition();
-    if (after != before) onValueChanged.Invoke(after);
+    Notify(before);
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { draggingContent = false; }

@@ -16,8 +16,9 @@ class RectTransform;
 // is 0 when the content's left (bottom) edge lies on the viewport's left
 // (bottom) edge and 1 when its right (top) edge lies on the viewport's; an
 // axis whose content is not larger than the viewport stays at 0. Dragging
-// moves the content with the pointer, kept inside those limits. The content
-// is a child of the viewport.
+// moves the content with the pointer (from where the drag began, past the
+// drag threshold), kept inside those limits. The content is a child of the
+// viewport. Every change of the normalized position is notified once.
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     Ref<RectTransform> content;
@@ -49,7 +50,8 @@ private:
     // Content and view rectangles in the viewport's local space.
     Rect ContentBounds() const;
     void SetAxis(int axis, float normalized);
-    void MoveContent(glm::vec2 anchoredPosition);
+    // Notifies the normalized position when it moved since `before`.
+    void Notify(glm::vec2 before);
 
     glm::vec2 dragStartPointer{0.0f};
     glm::vec2 dragStartContent{0.0f};
