@@ -22,8 +22,6 @@ struct BaseEventData {
 struct RaycastResult {
     Ref<SceneObject> object;
     Ref<Graphic> graphic;
-    // Drawing position of the graphic within its canvas (higher is drawn later).
-    int depth = -1;
 
     bool IsValid() const { return static_cast<bool>(object); }
 };

@@ -1,6 +1,8 @@
 #include "engine/ui/Raycaster.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <utility>
 
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
@@ -36,60 +38,92 @@ bool Contains(const Placement& p, glm::vec2 point) {
     return Rect{glm::min(a, b), glm::max(a, b)}.Contains(point);
 }
 
+enum class Kind { Other, Rect, Graphic, Group };
+
+// What a component is to the walk. A dynamic cast per component and visit
+// would cost most of a hit test, so the answer is kept per concrete type, in
+// a short list searched by address (a UI uses a handful of types).
+Kind KindOf(Component& component) {
+    static std::vector<std::pair<const std::type_info*, Kind>> kinds;
+    const std::type_info* type = &typeid(component);
+    for (const auto& [known, kind] : kinds) {
+        if (known == type) return kind;
+    }
+    Kind kind = Kind::Other;
+    if (dynamic_cast<RectTransform*>(&component)) kind = Kind::Rect;
+    else if (dynamic_cast<Graphic*>(&component)) kind = Kind::Graphic;
+    else if (dynamic_cast<CanvasGroup*>(&component)) kind = Kind::Group;
+    kinds.emplace_back(type, kind);
+    return kind;
+}
+
 struct Walk {
     glm::vec2 point;
     bool topOnly = true;
-    int depth = 0;
-    std::vector<RaycastResult> hits;  // in drawing order
+    std::vector<RaycastResult> hits;  // top-most first
 };
 
-void Visit(SceneObject& object, const Placement& parent, bool raycastsAllowed, Walk& walk) {
-    if (!object.IsActiveInHierarchy()) return;
+// Visits the subtree in reverse drawing order (last child first, an object
+// after its children), so hits come top-most first and a top-only cast stops
+// at its first hit. Placements and group verdicts are still worked out on the
+// way down, since children depend on them. Answers true when the walk is done.
+bool Visit(SceneObject& object, const Placement& parent, bool raycastsAllowed, Walk& walk) {
+    if (!object.IsActiveInHierarchy()) return false;
+    const std::size_t count = object.ComponentCount();
     RectTransform* rt = nullptr;
-    std::vector<Graphic*> graphics;
     bool allowed = raycastsAllowed;
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        Component* component = object.GetComponentAt(i);
-        if (auto* asRect = dynamic_cast<RectTransform*>(component)) {
-            rt = asRect;
-        } else if (auto* graphic = dynamic_cast<Graphic*>(component)) {
-            graphics.push_back(graphic);
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(component); group && group->IsActiveAndEnabled()) {
-            allowed = (group->ignoreParentGroups || allowed) && group->blocksRaycasts;
+    bool hasGraphic = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *object.GetComponentAt(i);
+        switch (KindOf(component)) {
+            case Kind::Rect:
+                rt = static_cast<RectTransform*>(&component);
+                break;
+            case Kind::Graphic:
+                hasGraphic = true;
+                break;
+            case Kind::Group:
+                if (const auto& group = static_cast<CanvasGroup&>(component); group.IsActiveAndEnabled()) {
+                    allowed = (group.ignoreParentGroups || allowed) && group.blocksRaycasts;
+                }
+                break;
+            case Kind::Other:
+                break;
         }
     }
     const Placement placement = Compose(parent, rt);
-    for (Graphic* graphic : graphics) {
-        const int depth = walk.depth++;
-        if (!allowed || !graphic->raycastTarget || !graphic->IsActiveAndEnabled()) continue;
-        if (!Contains(placement, walk.point)) continue;
-        RaycastResult hit{Ref<SceneObject>(object), Ref<Graphic>(graphic), depth};
-        if (walk.topOnly) walk.hits.assign(1, hit);
-        else walk.hits.push_back(hit);
+    for (std::size_t i = object.ChildCount(); i-- > 0;) {
+        if (Visit(*object.GetChild(i), placement, allowed, walk)) return true;
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.GetChild(i), placement, allowed, walk);
+    if (!hasGraphic || !allowed || !Contains(placement, walk.point)) return false;
+    // Several graphics on one object: the later component is drawn over the earlier.
+    for (std::size_t i = count; i-- > 0;) {
+        Component& component = *object.GetComponentAt(i);
+        if (KindOf(component) != Kind::Graphic) continue;
+        auto& graphic = static_cast<Graphic&>(component);
+        if (!graphic.raycastTarget || !graphic.IsActiveAndEnabled()) continue;
+        walk.hits.push_back({Ref<SceneObject>(object), Ref<Graphic>(graphic)});
+        if (walk.topOnly) return true;
+    }
+    return false;
 }
 
 std::vector<RaycastResult> Cast(glm::vec2 point, bool topOnly) {
-    std::vector<RaycastResult> all;
+    Walk walk{point, topOnly, {}};
     // Nothing drawn off the screen can be touched there.
     const glm::vec2 screen = UiScreen::Size();
-    if (point.x < 0.0f || point.y < 0.0f || point.x > screen.x || point.y > screen.y) return all;
+    if (point.x < 0.0f || point.y < 0.0f || point.x > screen.x || point.y > screen.y) return walk.hits;
     const std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
-    // From the canvas drawn last, so the first canvas with a hit answers a top-only cast.
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        Walk walk{point, topOnly, 0, {}};
         SceneObject& root = (*it)->Object();
         SceneObject* parent = root.Parent();
         Placement above;
         if (const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr) {
             above = {parentRect->GetPosition(), parentRect->GetLossyScale(), parentRect->GetRect()};
         }
-        Visit(root, above, parent == nullptr || CanvasGroup::AllowsRaycasts(*parent), walk);
-        if (topOnly && !walk.hits.empty()) return walk.hits;
-        all.insert(all.end(), walk.hits.rbegin(), walk.hits.rend());
+        if (Visit(root, above, parent == nullptr || CanvasGroup::AllowsRaycasts(*parent), walk)) break;
     }
-    return all;
+    return walk.hits;
 }
 
 }  // namespace
