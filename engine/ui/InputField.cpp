@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/object/ComponentRegistry.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -59,6 +60,11 @@ void InputField::ActivateInputField() {
     focused = true;
     textAtFocus = editing.TextUtf8();
     editing.MoveEnd(false);
+    // The keyboard reaches the selected object only, so a field focused from
+    // code becomes the selection (inside its own selection it already is).
+    if (EventSystem* system = EventSystem::current(); system && system->currentSelectedGameObject() != &Object()) {
+        system->SetSelectedGameObject(&Object());
+    }
 }
 
 void InputField::DeactivateInputField() {

@@ -13,7 +13,8 @@ class Text;
 class Graphic;
 
 // A single-line text entry. Selecting it (pressing it, or `Select` from code)
-// gives it the keyboard focus with the caret at the end of the text; while it
+// gives it the keyboard focus with the caret at the end of the text, and
+// `ActivateInputField` also selects it; while it
 // has the focus, the frame's typed text and editing keys (Backspace, Delete,
 // arrows with Shift to select, Home, End) edit it. Return or keypad Enter
 // submits: `onSubmit`, then the focus ends with `onEndEdit`. Escape restores

@@ -162,6 +162,14 @@ TEST_F(EventSystemTest, EnterAndExitFollowTheHoveredChain) {
     EXPECT_EQ(Take(), (Journal{"b.exit"}));
 }
 
+TEST_F(EventSystemTest, TouchesHoverOnlyWhileTheFingerIsDown) {
+    eng::SceneObject& card = uitest::MakeBox(canvas, "Card", {0, 0}, {100, 100});
+    card.AddComponent<uitest::EventRecorder>(journal, "card");
+    ui.useTouch = true;
+    ui.Tap("Canvas/Card");
+    EXPECT_EQ(Take(), (Journal{"card.enter", "card.down", "card.up", "card.click", "card.exit"}));
+}
+
 TEST_F(EventSystemTest, SelectionFollowsPressesAndCode) {
     SceneObject& first = MakeBox(canvas, "First", {0, 0}, {100, 100});
     SceneObject& second = MakeBox(canvas, "Second", {200, 0}, {100, 100});

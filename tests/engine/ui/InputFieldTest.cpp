@@ -135,7 +135,8 @@ TEST_F(InputFieldTest, SelectionAnchorAndFocusCanBeSetFromCode) {
     field.SetSelectionAnchorPosition(9);  // clamped to the text
     EXPECT_EQ(field.selectionAnchorPosition(), 5);
     EXPECT_EQ(field.selectionFocusPosition(), 4);
-    field.Select();
+    field.ActivateInputField();
+    EXPECT_EQ(eng::EventSystem::current()->currentSelectedGameObject(), &field.Object());
     ui.TypeText("!");
     EXPECT_EQ(field.GetText(), "hello!") << "the focus puts the caret at the end";
 }
