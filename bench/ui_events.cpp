@@ -121,6 +121,15 @@ void BM_PointerTap(benchmark::State& state) {
 }
 BENCHMARK(BM_PointerTap)->Unit(benchmark::kMicrosecond);
 
+// A whole frame with the canvas idle: what the UI costs when nothing happens
+// (the layout check of the canvas, the input stage without input).
+void BM_IdleFrame(benchmark::State& state) {
+    UiWorld world;
+    for (auto _ : state) world.runtime.Tick(1.0f / 60.0f);
+    state.counters["graphics"] = world.graphics;
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

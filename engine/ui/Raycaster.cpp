@@ -1,8 +1,6 @@
 #include "engine/ui/Raycaster.h"
 
 #include <algorithm>
-#include <typeinfo>
-#include <utility>
 
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
@@ -10,6 +8,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
@@ -38,25 +37,6 @@ bool Contains(const Placement& p, glm::vec2 point) {
     return Rect{glm::min(a, b), glm::max(a, b)}.Contains(point);
 }
 
-enum class Kind { Other, Rect, Graphic, Group };
-
-// What a component is to the walk. A dynamic cast per component and visit
-// would cost most of a hit test, so the answer is kept per concrete type, in
-// a short list searched by address (a UI uses a handful of types).
-Kind KindOf(Component& component) {
-    static std::vector<std::pair<const std::type_info*, Kind>> kinds;
-    const std::type_info* type = &typeid(component);
-    for (const auto& [known, kind] : kinds) {
-        if (known == type) return kind;
-    }
-    Kind kind = Kind::Other;
-    if (dynamic_cast<RectTransform*>(&component)) kind = Kind::Rect;
-    else if (dynamic_cast<Graphic*>(&component)) kind = Kind::Graphic;
-    else if (dynamic_cast<CanvasGroup*>(&component)) kind = Kind::Group;
-    kinds.emplace_back(type, kind);
-    return kind;
-}
-
 struct Walk {
     glm::vec2 point;
     bool topOnly = true;
@@ -76,18 +56,20 @@ bool Visit(SceneObject& object, const Placement& parent, bool raycastsAllowed, W
     for (std::size_t i = 0; i < count; ++i) {
         Component& component = *object.GetComponentAt(i);
         switch (KindOf(component)) {
-            case Kind::Rect:
+            case UiKind::Rect:
                 rt = static_cast<RectTransform*>(&component);
                 break;
-            case Kind::Graphic:
+            case UiKind::Graphic:
                 hasGraphic = true;
                 break;
-            case Kind::Group:
+            case UiKind::Group:
                 if (const auto& group = static_cast<CanvasGroup&>(component); group.IsActiveAndEnabled()) {
                     allowed = (group.ignoreParentGroups || allowed) && group.blocksRaycasts;
                 }
                 break;
-            case Kind::Other:
+            case UiKind::LayoutGroup:
+            case UiKind::SizeFitter:
+            case UiKind::Other:
                 break;
         }
     }
@@ -99,7 +81,7 @@ bool Visit(SceneObject& object, const Placement& parent, bool raycastsAllowed, W
     // Several graphics on one object: the later component is drawn over the earlier.
     for (std::size_t i = count; i-- > 0;) {
         Component& component = *object.GetComponentAt(i);
-        if (KindOf(component) != Kind::Graphic) continue;
+        if (KindOf(component) != UiKind::Graphic) continue;
         auto& graphic = static_cast<Graphic&>(component);
         if (!graphic.raycastTarget || !graphic.IsActiveAndEnabled()) continue;
         walk.hits.push_back({Ref<SceneObject>(object), Ref<Graphic>(graphic)});

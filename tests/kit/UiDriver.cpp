@@ -16,7 +16,7 @@ eng::SceneObject* UiDriver::Find(std::string_view path) {
     const size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
     const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    for (eng::Scene* scene : runtime.Engine().Scenes().GetLoadedScenes()) {
+    for (eng::Scene* scene : runtime.Engine().Scenes().SearchOrder()) {
         for (eng::SceneObject* root : scene->GetRootObjects()) {
             if (root->Name() != rootName) continue;
             if (rest.empty()) return root;

@@ -18,7 +18,8 @@ namespace kit {
 // Plays the player's part on the UI of a kit::Runtime: taps, drags, typing
 // and keys, injected through the engine's input state and followed by the
 // frames that deliver them. Objects are named by their path from the top of
-// their scene ("Canvas/Popup/Ok"); a path that names nothing fails the test.
+// their scene ("Canvas/Popup/Ok"), searched in the loaded scenes and then the
+// persistent one; a path that names nothing fails the test.
 class UiDriver {
 public:
     explicit UiDriver(Runtime& runtime) : runtime(runtime) {}
