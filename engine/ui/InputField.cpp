@@ -90,15 +90,17 @@ void InputField::OnDeselect(BaseEventData& eventData) {
 }
 
 void InputField::Submit() {
+    const Ref<InputField> self(this);
     onSubmit.Invoke(editing.TextUtf8());
-    DeactivateInputField();
+    if (self) DeactivateInputField();
 }
 
 void InputField::Cancel() {
+    const Ref<InputField> self(this);
     const std::string before = editing.TextUtf8();
     editing.SetText(textAtFocus);
     Changed(before);
-    DeactivateInputField();
+    if (self) DeactivateInputField();
 }
 
 void InputField::OnUpdateSelected(BaseEventData& eventData) {
@@ -114,7 +116,10 @@ void InputField::OnUpdateSelected(BaseEventData& eventData) {
     if (input.GetKeyDown(KeyCode::End)) editing.MoveEnd(shift);
     // Control characters in the typed text are never content; the keys above edit.
     editing.Insert(input.inputString());
+    const Ref<InputField> self(this);
     Changed(before);
+    // A change handler may have destroyed the field or taken its focus.
+    if (!self || !focused) return;
     if (input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::KeypadEnter)) {
         Submit();
     } else if (input.GetKeyDown(KeyCode::Escape)) {

@@ -36,7 +36,12 @@ void Toggle::Set(bool value, bool notify) {
         if (!othersOn) return;
     }
     isOn = value;
-    if (isOn && activeGroup) activeGroup->NotifyToggleOn(*this, notify);
+    if (isOn && activeGroup) {
+        // The others' handlers run first and may destroy this toggle.
+        const Ref<Toggle> self(this);
+        activeGroup->NotifyToggleOn(*this, notify);
+        if (!self) return;
+    }
     if (notify) onValueChanged.Invoke(isOn);
 }
 

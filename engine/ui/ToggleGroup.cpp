@@ -36,20 +36,28 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
-    // A snapshot: handlers of the notifications may move toggles between groups.
-    for (Toggle* other : Toggles()) {
-        if (other == &toggle) continue;
+    // A snapshot of weak handles: the notifications' handlers may move
+    // toggles between groups or destroy them.
+    const std::vector<Ref<Toggle>> snapshot = toggles;
+    for (const Ref<Toggle>& ref : snapshot) {
+        Toggle* other = ref.Get();
+        if (other == nullptr || other == &toggle) continue;
         if (notify) other->SetIsOn(false);
         else other->SetIsOnWithoutNotify(false);
     }
 }
 
 void ToggleGroup::SetAllTogglesOff(bool notify) {
+    const Ref<ToggleGroup> self(this);
     const bool allowed = allowSwitchOff;
     allowSwitchOff = true;
-    for (Toggle* t : Toggles()) {
-        if (notify) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+    const std::vector<Ref<Toggle>> snapshot = toggles;
+    for (const Ref<Toggle>& ref : snapshot) {
+        if (Toggle* t = ref.Get()) {
+            if (notify) t->SetIsOn(false);
+            else t->SetIsOnWithoutNotify(false);
+        }
+        if (!self) return;
     }
     allowSwitchOff = allowed;
 }
@@ -60,8 +68,9 @@ void ToggleGroup::OnEnable() { EnsureValidState(); }
 
 void ToggleGroup::EnsureValidState() {
     const std::vector<Toggle*> on = ActiveToggles();
-    if (!allowSwitchOff && on.empty() && !toggles.empty()) {
-        if (Toggle* first = Toggles().empty() ? nullptr : Toggles().front()) first->SetIsOn(true);
+    if (!allowSwitchOff && on.empty()) {
+        const std::vector<Toggle*> all = Toggles();
+        if (!all.empty()) all.front()->SetIsOn(true);
         return;
     }
     // Several toggles loaded as on: the first one stays on.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/object/Lifetime.h"
 #include "engine/ui/ToggleGroup.h"
 #include "tests/engine/ui/UiTestObjects.h"
 #include "tests/kit/UiDriver.h"
@@ -97,6 +98,15 @@ TEST_F(ToggleTest, GroupSetAllTogglesOffAndJoiningSwitchesOthersOff) {
     EXPECT_EQ(Take(), Journal{"B.off"});
     EXPECT_FALSE(group.allowSwitchOff);
     EXPECT_FALSE(a.IsOn());
+}
+
+TEST_F(ToggleTest, HandlerDestroyingTheToggleBeingSwitchedOnIsSurvived) {
+    eng::Toggle& a = MakeToggle("A", true, &group);
+    eng::Toggle& b = MakeToggle("B", false, &group);
+    a.onValueChanged.Add(eng::HandlerKey::Explicit(&group), [&](bool) { eng::DestroyImmediate(b.Object()); });
+    b.SetIsOn(true);
+    EXPECT_EQ(Take(), Journal{"A.off"}) << "B's own notification is not sent from a destroyed toggle";
+    EXPECT_TRUE(group.ActiveToggles().empty());
 }
 
 }  // namespace
