@@ -153,7 +153,7 @@ bool InputState::GetKeyDown(KeyCode key) const { return ValidKey(key) && keysDow
 bool InputState::GetKeyUp(KeyCode key) const { return ValidKey(key) && keysUp[KeyIndex(key)]; }
 
 std::optional<Touch> InputState::GetTouch(int index) const {
-    if (index < 0 || index >= touchCount()) return std::nullopt;
+    if (index < 0 || index >= GetTouchCount()) return std::nullopt;
     return touches[static_cast<size_t>(index)];
 }
 

@@ -45,18 +45,18 @@ public:
     bool HasPendingEvents() const { return !pending.empty(); }
 
     // This frame's state.
-    glm::vec2 mousePosition() const { return mouse; }
+    glm::vec2 GetMousePosition() const { return mouse; }
     // Whether a mouse event was ever injected: a touch-only device has no mouse.
-    bool mousePresent() const { return mouseSeen; }
+    bool IsMousePresent() const { return mouseSeen; }
     bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
     bool GetKey(KeyCode key) const;
     bool GetKeyDown(KeyCode key) const;
     bool GetKeyUp(KeyCode key) const;
-    bool anyKeyDown() const { return keysDown.any(); }
-    const std::string& inputString() const { return typed; }
-    int touchCount() const { return static_cast<int>(touches.size()); }
+    bool IsAnyKeyDown() const { return keysDown.any(); }
+    const std::string& GetInputString() const { return typed; }
+    int GetTouchCount() const { return static_cast<int>(touches.size()); }
     // The touch at `index` in the order fingers went down; none when out of range.
     std::optional<Touch> GetTouch(int index) const;
 

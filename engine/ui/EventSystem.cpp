@@ -14,7 +14,7 @@ namespace eng {
 
 namespace {
 
-Ref<EventSystem>& Current() {
+Ref<EventSystem>& CurrentSystem() {
     static Ref<EventSystem> current;
     return current;
 }
@@ -41,15 +41,15 @@ void Forget(std::vector<Ref<SceneObject>>& list, const SceneObject* object) {
 
 }  // namespace
 
-EventSystem* EventSystem::current() {
-    EventSystem* system = Current().Get();
+EventSystem* EventSystem::Current() {
+    EventSystem* system = CurrentSystem().Get();
     return system && system->IsActiveAndEnabled() ? system : nullptr;
 }
 
-void EventSystem::OnEnable() { Current() = Ref<EventSystem>(this); }
+void EventSystem::OnEnable() { CurrentSystem() = Ref<EventSystem>(this); }
 
 void EventSystem::OnDisable() {
-    if (Current().Get() == this) Current().Reset();
+    if (CurrentSystem().Get() == this) CurrentSystem().Reset();
 }
 
 void EventSystem::SetSelectedGameObject(SceneObject* object) {
@@ -80,9 +80,9 @@ const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
 
 void EventSystem::Process(const InputState& input) {
     SendUpdateSelected();
-    if (input.touchCount() > 0) {
+    if (input.GetTouchCount() > 0) {
         ProcessTouches(input);
-    } else if (input.mousePresent()) {
+    } else if (input.IsMousePresent()) {
         ProcessMouse(input);
     }
 }
@@ -94,7 +94,7 @@ void EventSystem::SendUpdateSelected() {
 
 void EventSystem::ProcessMouse(const InputState& input) {
     PointerEventData& data = mouse;
-    const glm::vec2 position = input.mousePosition();
+    const glm::vec2 position = input.GetMousePosition();
     data.delta = mouseSeen ? position - data.position : glm::vec2(0.0f);
     data.position = position;
     data.pointerId = -1;
@@ -107,7 +107,7 @@ void EventSystem::ProcessMouse(const InputState& input) {
 }
 
 void EventSystem::ProcessTouches(const InputState& input) {
-    for (int i = 0; i < input.touchCount(); ++i) {
+    for (int i = 0; i < input.GetTouchCount(); ++i) {
         const Touch touch = *input.GetTouch(i);
         const bool pressed = touch.phase == TouchPhase::Began;
         const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;

@@ -32,9 +32,9 @@ class EventSystem : public Component {
 public:
     int pixelDragThreshold = 10;
 
-    static EventSystem* current();
+    static EventSystem* Current();
 
-    SceneObject* currentSelectedGameObject() const { return selected.Get(); }
+    SceneObject* GetCurrentSelectedGameObject() const { return selected.Get(); }
     // Deselect goes to the old selection, then select to the new one; all
     // handlers on each object get them. Selecting during a selection change is
     // refused with a logged error.

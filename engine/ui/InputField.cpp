@@ -42,7 +42,7 @@ void InputField::SetCharacterLimit(int limit) {
 }
 
 void InputField::SetSelectionAnchorPosition(int position) {
-    const int focus = editing.caretPosition();
+    const int focus = editing.GetCaretPosition();
     editing.SetCaret(position);
     editing.SetCaret(focus, true);
 }
@@ -62,7 +62,7 @@ void InputField::ActivateInputField() {
     editing.MoveEnd(false);
     // The keyboard reaches the selected object only, so a field focused from
     // code becomes the selection (inside its own selection it already is).
-    if (EventSystem* system = EventSystem::current(); system && system->currentSelectedGameObject() != &Object()) {
+    if (EventSystem* system = EventSystem::Current(); system && system->GetCurrentSelectedGameObject() != &Object()) {
         system->SetSelectedGameObject(&Object());
     }
 }
@@ -70,7 +70,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused) return;
     focused = false;
-    editing.SetCaret(editing.caretPosition());
+    editing.SetCaret(editing.GetCaretPosition());
     onEndEdit.Invoke(editing.TextUtf8());
 }
 
@@ -115,7 +115,7 @@ void InputField::OnUpdateSelected(BaseEventData& eventData) {
     if (input.GetKeyDown(KeyCode::Home)) editing.MoveHome(shift);
     if (input.GetKeyDown(KeyCode::End)) editing.MoveEnd(shift);
     // Control characters in the typed text are never content; the keys above edit.
-    editing.Insert(input.inputString());
+    editing.Insert(input.GetInputString());
     const Ref<InputField> self(this);
     Changed(before);
     // A change handler may have destroyed the field or taken its focus.

@@ -47,14 +47,14 @@ public:
 
     // Positions in UTF-16 code units. The caret is the moving end of the
     // selection (its focus); the anchor is the end that stays.
-    int caretPosition() const { return editing.caretPosition(); }
+    int GetCaretPosition() const { return editing.GetCaretPosition(); }
     void SetCaretPosition(int position) { editing.SetCaret(position); }
-    int selectionAnchorPosition() const { return editing.selectionAnchor(); }
+    int GetSelectionAnchorPosition() const { return editing.GetSelectionAnchor(); }
     void SetSelectionAnchorPosition(int position);
-    int selectionFocusPosition() const { return editing.caretPosition(); }
+    int GetSelectionFocusPosition() const { return editing.GetCaretPosition(); }
     void SetSelectionFocusPosition(int position) { editing.SetCaret(position, true); }
 
-    bool isFocused() const { return focused; }
+    bool IsFocused() const { return focused; }
     virtual void ActivateInputField();
     virtual void DeactivateInputField();
 

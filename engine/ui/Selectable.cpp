@@ -16,17 +16,17 @@ void Selectable::Awake() {
 bool Selectable::IsInteractable() const { return interactableFlag && CanvasGroup::AllowsInteraction(Object()); }
 
 void Selectable::Select() {
-    if (EventSystem* system = EventSystem::current()) system->SetSelectedGameObject(&Object());
+    if (EventSystem* system = EventSystem::Current()) system->SetSelectedGameObject(&Object());
 }
 
 bool Selectable::IsSelected() const {
-    const EventSystem* system = EventSystem::current();
-    return system && system->currentSelectedGameObject() == &Object();
+    const EventSystem* system = EventSystem::Current();
+    return system && system->GetCurrentSelectedGameObject() == &Object();
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left || !IsInteractable()) return;
-    if (EventSystem* system = EventSystem::current()) system->SetSelectedGameObject(&Object(), eventData);
+    if (EventSystem* system = EventSystem::Current()) system->SetSelectedGameObject(&Object(), eventData);
 }
 
 void Selectable::OnSelect(BaseEventData&) {}

@@ -17,7 +17,7 @@ public:
     // The graphic that shows the control; its own graphic when left empty.
     Ref<Graphic> targetGraphic;
 
-    bool interactable() const { return interactableFlag; }
+    bool GetInteractable() const { return interactableFlag; }
     void SetInteractable(bool value) { interactableFlag = value; }
     bool IsInteractable() const;
 

@@ -21,9 +21,9 @@ public:
     float GetNormalizedValue() const { return Range().Normalized(value); }
     void SetNormalizedValue(float normalized) { SetValue(Range().FromNormalized(normalized)); }
 
-    float minValue() const { return minBound; }
-    float maxValue() const { return maxBound; }
-    bool wholeNumbers() const { return whole; }
+    float GetMinValue() const { return minBound; }
+    float GetMaxValue() const { return maxBound; }
+    bool GetWholeNumbers() const { return whole; }
     // Changing the bounds or whole numbers clamps the value again (and notifies when it moves).
     void SetMinValue(float bound);
     void SetMaxValue(float bound);

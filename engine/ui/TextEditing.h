@@ -25,8 +25,8 @@ public:
     std::string DisplayText() const;
     bool IsHidden() const { return contentType == ContentType::Password || contentType == ContentType::Pin; }
 
-    int caretPosition() const { return caret; }
-    int selectionAnchor() const { return anchor; }
+    int GetCaretPosition() const { return caret; }
+    int GetSelectionAnchor() const { return anchor; }
     bool HasSelection() const { return caret != anchor; }
     int SelectionStart() const { return caret < anchor ? caret : anchor; }
     int SelectionEnd() const { return caret < anchor ? anchor : caret; }

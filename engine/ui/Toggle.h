@@ -22,7 +22,7 @@ public:
     void SetIsOn(bool value) { Set(value, true); }
     void SetIsOnWithoutNotify(bool value) { Set(value, false); }
 
-    ToggleGroup* group() const { return groupRef.Get(); }
+    ToggleGroup* GetGroup() const { return groupRef.Get(); }
     // Joins `newGroup` (null leaves any group). A toggle that is on switches
     // the group's other toggles off.
     void SetGroup(ToggleGroup* newGroup);

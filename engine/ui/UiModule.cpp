@@ -48,7 +48,7 @@ void InstallUi(Runtime& runtime) {
     [[maybe_unused]] const auto hook = runtime.Hooks().Add(FrameStage::Input, [] {
         InputState& input = Input::State();
         input.BeginFrame();
-        if (EventSystem* system = EventSystem::current()) system->Process(input);
+        if (EventSystem* system = EventSystem::Current()) system->Process(input);
     });
 }
 

@@ -45,7 +45,7 @@ void UiDriver::Press(glm::vec2 point) {
         Input().TouchDown(FINGER, point);
     } else {
         // A mouse arrives over the object before it presses.
-        if (point != pointer || !Input().mousePresent()) MoveTo(point);
+        if (point != pointer || !Input().IsMousePresent()) MoveTo(point);
         Input().PressMouseButton(0);
     }
     pointer = point;

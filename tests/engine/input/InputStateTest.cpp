@@ -21,13 +21,13 @@ TEST(InputStateTest, APressAndItsReleaseInjectedTogetherTakeTwoFrames) {
     EXPECT_TRUE(input.GetMouseButtonDown(0));
     EXPECT_TRUE(input.GetMouseButton(0));
     EXPECT_FALSE(input.GetMouseButtonUp(0));
-    EXPECT_EQ(input.mousePosition(), glm::vec2(10, 20));  // the later move waits behind the release
+    EXPECT_EQ(input.GetMousePosition(), glm::vec2(10, 20));  // the later move waits behind the release
 
     input.BeginFrame();
     EXPECT_FALSE(input.GetMouseButtonDown(0));
     EXPECT_FALSE(input.GetMouseButton(0));
     EXPECT_TRUE(input.GetMouseButtonUp(0));
-    EXPECT_EQ(input.mousePosition(), glm::vec2(30, 40));
+    EXPECT_EQ(input.GetMousePosition(), glm::vec2(30, 40));
 
     input.BeginFrame();
     EXPECT_FALSE(input.GetMouseButtonUp(0));
@@ -42,7 +42,7 @@ TEST(InputStateTest, KeysAreDownHeldAndUpOncePerChange) {
     input.BeginFrame();
     EXPECT_TRUE(input.GetKeyDown(KeyCode::Tab));
     EXPECT_TRUE(input.GetKey(KeyCode::LeftShift));
-    EXPECT_EQ(input.inputString(), "ab");
+    EXPECT_EQ(input.GetInputString(), "ab");
 
     input.ReleaseKey(KeyCode::Tab);
     input.BeginFrame();
@@ -50,7 +50,7 @@ TEST(InputStateTest, KeysAreDownHeldAndUpOncePerChange) {
     EXPECT_TRUE(input.GetKeyUp(KeyCode::Tab));
     EXPECT_FALSE(input.GetKey(KeyCode::Tab));
     EXPECT_TRUE(input.GetKey(KeyCode::LeftShift));
-    EXPECT_EQ(input.inputString(), "");
+    EXPECT_EQ(input.GetInputString(), "");
 
     // Pressing a key already held changes nothing.
     input.PressKey(KeyCode::LeftShift);
@@ -62,7 +62,7 @@ TEST(InputStateTest, TouchesGoThroughTheirPhases) {
     InputState input;
     input.TouchDown(7, {5, 5});
     input.BeginFrame();
-    ASSERT_EQ(input.touchCount(), 1);
+    ASSERT_EQ(input.GetTouchCount(), 1);
     EXPECT_EQ(input.GetTouch(0)->phase, TouchPhase::Began);
     EXPECT_EQ(input.GetTouch(0)->fingerId, 7);
 
@@ -81,7 +81,7 @@ TEST(InputStateTest, TouchesGoThroughTheirPhases) {
     input.BeginFrame();
     EXPECT_EQ(input.GetTouch(0)->phase, TouchPhase::Ended);
     input.BeginFrame();
-    ASSERT_EQ(input.touchCount(), 1);
+    ASSERT_EQ(input.GetTouchCount(), 1);
     EXPECT_EQ(input.GetTouch(0)->phase, TouchPhase::Began);
     EXPECT_EQ(input.GetTouch(0)->position, glm::vec2(1, 1));
     EXPECT_FALSE(input.GetTouch(1).has_value());
@@ -94,7 +94,7 @@ TEST(InputStateTest, ImpossibleEventsAreReportedAndDropped) {
     input.TouchMove(3, {1, 1});
     input.TouchUp(3);
     input.BeginFrame();
-    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_EQ(input.GetTouchCount(), 0);
     EXPECT_EQ(console.Texts(eng::ConsoleStream::Error).size(), 3u);
     EXPECT_TRUE(console.Contains("finger 3 moved without being down"));
 }

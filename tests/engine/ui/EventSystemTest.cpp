@@ -175,7 +175,7 @@ TEST_F(EventSystemTest, SelectionFollowsPressesAndCode) {
     SceneObject& second = MakeBox(canvas, "Second", {200, 0}, {100, 100});
     first.AddComponent<EventRecorder>(journal, "first");
     second.AddComponent<EventRecorder>(journal, "second");
-    auto* system = eng::EventSystem::current();
+    auto* system = eng::EventSystem::Current();
     ASSERT_NE(system, nullptr);
 
     system->SetSelectedGameObject(&first);
@@ -186,7 +186,7 @@ TEST_F(EventSystemTest, SelectionFollowsPressesAndCode) {
     // Pressing empty space clears the selection.
     ui.TapAt({1000, 1000});
     EXPECT_EQ(Take(), (Journal{"second.deselect"}));
-    EXPECT_EQ(system->currentSelectedGameObject(), nullptr);
+    EXPECT_EQ(system->GetCurrentSelectedGameObject(), nullptr);
 }
 
 TEST_F(EventSystemTest, HandlerDestroyingTheDraggedObjectEndsTheDragQuietly) {

@@ -76,22 +76,22 @@ TEST_F(InputFieldTest, FocusEditingAndTheEndOfAnEdit) {
     eng::InputField& name = MakeField("Name", 0);
     eng::InputField& other = MakeField("Other", 400);
     name.SetTextWithoutNotify("Ann");
-    EXPECT_FALSE(name.isFocused());
+    EXPECT_FALSE(name.IsFocused());
     ui.TypeText("ignored");  // nothing has the focus
 
     ui.Tap("Canvas/Name");
-    EXPECT_TRUE(name.isFocused());
-    EXPECT_EQ(name.caretPosition(), 3);
+    EXPECT_TRUE(name.IsFocused());
+    EXPECT_EQ(name.GetCaretPosition(), 3);
     ui.PressKey(KeyCode::Backspace);
     ui.PressKey(KeyCode::Home);
     ui.TypeText("J");
     EXPECT_EQ(name.GetText(), "JAn");
-    EXPECT_EQ(name.caretPosition(), 1);
+    EXPECT_EQ(name.GetCaretPosition(), 1);
 
     // Selecting another field ends this edit.
     ui.Tap("Canvas/Other");
-    EXPECT_FALSE(name.isFocused());
-    EXPECT_TRUE(other.isFocused());
+    EXPECT_FALSE(name.IsFocused());
+    EXPECT_TRUE(other.IsFocused());
     EXPECT_EQ(Take(), (Journal{"Name.changed An", "Name.changed JAn", "Name.endEdit JAn"}));
 
     // Escape puts back the text the edit began with.
@@ -104,7 +104,7 @@ TEST_F(InputFieldTest, FocusEditingAndTheEndOfAnEdit) {
     other.SetInteractable(false);
     ui.Tap("Canvas/Other");
     ui.TypeText("z");
-    EXPECT_FALSE(other.isFocused());
+    EXPECT_FALSE(other.IsFocused());
     EXPECT_EQ(Take(), Journal{});
 }
 
@@ -114,15 +114,15 @@ TEST_F(InputFieldTest, TabAndEnterReachTheirHandlers) {
     ui.Tap("Canvas/Field");
     ui.TypeText("hi");
     ui.PressKey(KeyCode::Tab);
-    EXPECT_TRUE(field.isFocused()) << "Tab is left to the navigation";
+    EXPECT_TRUE(field.IsFocused()) << "Tab is left to the navigation";
     ui.PressKey(KeyCode::Return);
-    EXPECT_FALSE(field.isFocused());
+    EXPECT_FALSE(field.IsFocused());
     EXPECT_EQ(Take(), (Journal{"Field.changed hi", "Tab", "Field.submit hi", "Field.endEdit hi", "Return"}));
 
     // The field stays selected; a click brings the focus back.
-    EXPECT_EQ(eng::EventSystem::current()->currentSelectedGameObject(), &field.Object());
+    EXPECT_EQ(eng::EventSystem::Current()->GetCurrentSelectedGameObject(), &field.Object());
     ui.Tap("Canvas/Field");
-    EXPECT_TRUE(field.isFocused());
+    EXPECT_TRUE(field.IsFocused());
 }
 
 TEST_F(InputFieldTest, SelectionAnchorAndFocusCanBeSetFromCode) {
@@ -130,13 +130,13 @@ TEST_F(InputFieldTest, SelectionAnchorAndFocusCanBeSetFromCode) {
     field.SetText("hello");
     field.SetCaretPosition(1);
     field.SetSelectionFocusPosition(4);
-    EXPECT_EQ(field.selectionAnchorPosition(), 1);
-    EXPECT_EQ(field.selectionFocusPosition(), 4);
+    EXPECT_EQ(field.GetSelectionAnchorPosition(), 1);
+    EXPECT_EQ(field.GetSelectionFocusPosition(), 4);
     field.SetSelectionAnchorPosition(9);  // clamped to the text
-    EXPECT_EQ(field.selectionAnchorPosition(), 5);
-    EXPECT_EQ(field.selectionFocusPosition(), 4);
+    EXPECT_EQ(field.GetSelectionAnchorPosition(), 5);
+    EXPECT_EQ(field.GetSelectionFocusPosition(), 4);
     field.ActivateInputField();
-    EXPECT_EQ(eng::EventSystem::current()->currentSelectedGameObject(), &field.Object());
+    EXPECT_EQ(eng::EventSystem::Current()->GetCurrentSelectedGameObject(), &field.Object());
     ui.TypeText("!");
     EXPECT_EQ(field.GetText(), "hello!") << "the focus puts the caret at the end";
 }

@@ -71,12 +71,12 @@ TEST(TextEditingTest, PasswordsShowOneStarPerCharacter) {
 TEST(TextEditingTest, CaretAndSelectionEditing) {
     TextEditing field;
     field.SetText("a\U0001F600b");
-    EXPECT_EQ(field.caretPosition(), 4);
+    EXPECT_EQ(field.GetCaretPosition(), 4);
     field.MoveLeft(false);
     field.MoveLeft(false);  // over the pair in one step
-    EXPECT_EQ(field.caretPosition(), 1);
+    EXPECT_EQ(field.GetCaretPosition(), 1);
     field.SetCaret(2);      // inside the pair: moved before it
-    EXPECT_EQ(field.caretPosition(), 1);
+    EXPECT_EQ(field.GetCaretPosition(), 1);
     field.Delete();
     EXPECT_EQ(field.TextUtf8(), "ab");
 
@@ -85,7 +85,7 @@ TEST(TextEditingTest, CaretAndSelectionEditing) {
     EXPECT_EQ(field.SelectionStart(), 0);
     EXPECT_EQ(field.SelectionEnd(), 2);
     field.MoveLeft(false);  // collapses to the selection's start
-    EXPECT_EQ(field.caretPosition(), 0);
+    EXPECT_EQ(field.GetCaretPosition(), 0);
     EXPECT_FALSE(field.Backspace());
     field.SelectAll();
     EXPECT_TRUE(field.Backspace());

@@ -71,7 +71,7 @@ TEST_F(UiSceneFileTest, WidgetsArePlacedAndWiredFromASceneFile) {
 
     EXPECT_EQ(ui.Find("Canvas/Volume")->GetComponent<eng::Slider>()->GetValue(), 10.0f);
     auto* sound = ui.Find("Canvas/Sound")->GetComponent<eng::Toggle>();
-    EXPECT_EQ(sound->group(), ui.Find("Canvas")->GetComponent<eng::ToggleGroup>());
+    EXPECT_EQ(sound->GetGroup(), ui.Find("Canvas")->GetComponent<eng::ToggleGroup>());
     // The group allows no switching off, so it turned its only toggle on at its start.
     EXPECT_TRUE(sound->IsOn());
     auto* grid = ui.Find("Canvas/Grid")->GetComponent<eng::GridLayoutGroup>();
