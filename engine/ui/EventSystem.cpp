@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
@@ -79,13 +80,18 @@ const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
 }
 
 void EventSystem::Process(const InputState& input) {
+    const InputState* outer = processing;
+    processing = &input;
     SendUpdateSelected();
     if (input.GetTouchCount() > 0) {
         ProcessTouches(input);
     } else if (input.IsMousePresent()) {
         ProcessMouse(input);
     }
+    processing = outer;
 }
+
+const InputState& EventSystem::GetInput() const { return processing ? *processing : Input::State(); }
 
 void EventSystem::SendUpdateSelected() {
     BaseEventData data;

@@ -43,6 +43,9 @@ public:
 
     // One frame of event processing from `input`.
     void Process(const InputState& input);
+    // The input being processed now, for handlers that read keys and typed
+    // text (input fields); the engine's input state outside processing.
+    const InputState& GetInput() const;
 
     // The pointer data of the mouse, or of a finger that is down; null otherwise.
     const PointerEventData* GetPointerData(int pointerId) const;
@@ -63,6 +66,7 @@ private:
     void DeselectIfSelectionChanged(SceneObject* currentOver, BaseEventData& eventData);
     void SendUpdateSelected();
 
+    const InputState* processing = nullptr;
     Ref<SceneObject> selected;
     bool selecting = false;
     bool mouseSeen = false;

@@ -105,7 +105,8 @@ void InputField::Cancel() {
 
 void InputField::OnUpdateSelected(BaseEventData& eventData) {
     if (!focused) return;
-    const InputState& input = Input::State();
+    const EventSystem* system = EventSystem::Current();
+    const InputState& input = system ? system->GetInput() : Input::State();
     const bool shift = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
     const std::string before = editing.TextUtf8();
     if (input.GetKeyDown(KeyCode::Backspace)) editing.Backspace();
