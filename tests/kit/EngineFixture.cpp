@@ -4,6 +4,8 @@
 
 #include "core/log/JLog.h"
 #include "engine/object/ComponentRegistry.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/PlayerPrefs.h"
 
 namespace kit {
 
@@ -11,7 +13,13 @@ Runtime::Runtime() : assetsRoot(temp / "assets") {
     eng::ComponentRegistry::Reset();
     eng::Console::Reset();
     jyr::utils::JLog::Reset();
+    eng::PlayerPrefs::Reset();
+    eng::Paths::Reset();
     std::filesystem::create_directories(assetsRoot);
+    std::filesystem::create_directories(DataDir());
+    std::filesystem::create_directories(ConfigDir());
+    eng::Paths::SetPersistentDataPath(DataDir());
+    eng::Paths::SetConfigurationPath(ConfigDir());
     console = std::make_unique<eng::ConsoleCapture>();
     log = std::make_unique<LogCapture>();
     engine = std::make_unique<eng::Runtime>(eng::Runtime::Settings{assetsRoot});
@@ -30,6 +38,8 @@ Runtime::~Runtime() {
     log.reset();
     console.reset();
     eng::ComponentRegistry::Reset();
+    eng::PlayerPrefs::Reset();
+    eng::Paths::Reset();
 }
 
 void Runtime::Frames(int count, float dt) {

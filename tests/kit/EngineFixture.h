@@ -17,8 +17,9 @@
 namespace kit {
 
 // A fresh engine for one test: every static registry reset, a runtime whose
-// assets folder is an empty temporary folder, scripted random draws, a manual
-// wall clock, and the console and JLog output captured.
+// assets folder is an empty temporary folder, the persistent data and
+// configuration folders in that same temporary folder, scripted random draws,
+// a manual wall clock, and the console and JLog output captured.
 class Runtime {
 public:
     static constexpr float DEFAULT_DT = 1.0f / 60.0f;
@@ -46,6 +47,8 @@ public:
     // Writes a file under the assets folder (folders are created) and answers its path.
     std::filesystem::path WriteAsset(const std::filesystem::path& relative, std::string_view text);
     const std::filesystem::path& AssetsRoot() const { return assetsRoot; }
+    std::filesystem::path DataDir() const { return temp / "data"; }
+    std::filesystem::path ConfigDir() const { return temp / "config"; }
 
     TempDir& Temp() { return temp; }
     ScriptedRandom& Random() { return *random; }

@@ -29,17 +29,22 @@ struct Recorder : eng::Component {
     void OnApplicationQuit() override { Note("Quit"); }
 };
 
-// Adds a recorder to its own object during its first Update.
+// Adds a recorder to its own object during its Start or its first Update.
 struct Spawner : eng::Component {
     Journal* journal;
+    bool inStart;
     bool spawned = false;
-    explicit Spawner(Journal& journal) : journal(&journal) {}
-    void Update() override {
+    Spawner(Journal& journal, bool inStart) : journal(&journal), inStart(inStart) {}
+    void Spawn() {
         if (spawned) return;
         spawned = true;
         journal->push_back("spawn");
         Object().AddComponent<Recorder>(*journal, "late");
     }
+    void Start() override {
+        if (inStart) Spawn();
+    }
+    void Update() override { Spawn(); }
 };
 
 class LifecycleTest : public kit::EngineFixture {
@@ -70,13 +75,18 @@ TEST_F(LifecycleTest, UpdatesRunInCreationOrder) {
     EXPECT_EQ(Take(), (Journal{"1.Update", "2.Update", "3.Update", "1.LateUpdate", "2.LateUpdate", "3.LateUpdate"}));
 }
 
-TEST_F(LifecycleTest, ComponentAddedMidFrameStartsOnTheNextFrameBeforeItsFirstUpdate) {
-    eng::CreateObject("Object").AddComponent<Spawner>(journal);
+class MidFrameTest : public LifecycleTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MidFrameTest, ComponentAddedMidFrameStartsOnTheNextFrameBeforeItsFirstUpdate) {
+    eng::CreateObject("Object").AddComponent<Spawner>(journal, GetParam());
     kit.Tick();
     EXPECT_EQ(Take(), (Journal{"spawn", "late.Awake", "late.OnEnable"}));
     kit.Tick();
     EXPECT_EQ(Take(), (Journal{"late.Start", "late.Update", "late.LateUpdate"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, MidFrameTest, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "FromStart" : "FromUpdate"); });
 
 TEST_F(LifecycleTest, DeactivationDisablesAndReactivationEnablesWithoutASecondAwakeOrStart) {
     SceneObject& parent = eng::CreateObject("Parent");
@@ -134,6 +144,27 @@ TEST_F(LifecycleTest, ANeverAwokenComponentGetsNoDestroyCall) {
     object.AddComponent<Recorder>(journal, "s");
     eng::DestroyImmediate(object);
     EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, ReparentingFollowsTheNewParentsActivity) {
+    SceneObject& sleeping = eng::CreateObject("Sleeping");
+    sleeping.SetActive(false);
+    SceneObject& mover = eng::CreateObject("Mover");
+    mover.AddComponent<Recorder>(journal, "m");
+    Take();
+    mover.SetParent(&sleeping);
+    EXPECT_EQ(Take(), (Journal{"m.OnDisable"}));
+    EXPECT_FALSE(mover.IsActiveInHierarchy());
+    mover.SetParent(nullptr);
+    EXPECT_EQ(Take(), (Journal{"m.OnEnable"}));
+    EXPECT_EQ(mover.GetScene(), sleeping.GetScene());
+}
+
+TEST_F(LifecycleTest, OnlyRootObjectsCanPersist) {
+    SceneObject& child = eng::CreateObject("Root").CreateChild("Child");
+    child.MarkPersistent();
+    EXPECT_FALSE(child.IsPersistent());
+    EXPECT_TRUE(kit.Console().Contains("only root objects can persist across scene loads; 'Root/Child'"));
 }
 
 TEST_F(LifecycleTest, ApplicationFocusAndQuitReachEnabledActiveComponents) {

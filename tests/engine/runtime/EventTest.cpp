@@ -88,6 +88,26 @@ TEST(EventTest, LambdasAreRemovedByTheirExplicitKey) {
     EXPECT_TRUE(event.Contains(HandlerKey::Explicit(&owner, 1)));
 }
 
+struct Base {
+    int calls = 0;
+    void Step(int) { ++calls; }
+    int Peek(int) const { return calls; }
+};
+struct Derived : Base {};
+
+TEST(EventTest, MethodsOfABaseClassAndConstMethodsKeepTheirIdentity) {
+    Event<int> event;
+    Derived derived;
+    event.Add(&derived, &Derived::Step);  // &Derived::Step is a Base method
+    event.Add(static_cast<const Derived*>(&derived), &Base::Peek);
+    event.Invoke(0);
+    EXPECT_EQ(derived.calls, 1);
+    EXPECT_TRUE(event.Contains(static_cast<Base*>(&derived), &Base::Step));
+    event.Remove(static_cast<Base*>(&derived), &Base::Step);
+    event.Remove(static_cast<const Derived*>(&derived), &Base::Peek);
+    EXPECT_EQ(event.Count(), 0u);
+}
+
 void FreeHandler(int) {}
 
 TEST(EventTest, FreeFunctionsHaveTheirOwnIdentity) {

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,6 +104,21 @@ TEST_F(FrameLoopTest, UpdateUntilStopsAsSoonAsTheConditionHolds) {
     eng::CreateObject("Counter").AddComponent<Counter>(updates);
     EXPECT_TRUE(kit.UpdateUntil(100, [&] { return updates == 7; }));
     EXPECT_EQ(kit.Time().frameCount, 7u);
+}
+
+TEST(EngineKitTest, UpdateUntilFailsTheTestWhenTheStepsRunOut) {
+    kit::Runtime kit;
+    bool result = true;
+    EXPECT_NONFATAL_FAILURE(result = kit.UpdateUntil(5, [] { return false; }), "did not hold within 5 frames");
+    EXPECT_FALSE(result);
+    EXPECT_EQ(kit.Time().frameCount, 5u);
+}
+
+TEST(EngineKitTest, UnscriptedRandomDrawFailsTheTest) {
+    kit::Runtime kit;
+    EXPECT_NONFATAL_FAILURE(kit.Engine().Random().Index(4), "unscripted random index draw");
+    kit.Random().PushIndex(9);
+    EXPECT_NONFATAL_FAILURE(kit.Engine().Random().Index(4), "outside [0, 4)");
 }
 
 TEST_F(FrameLoopTest, RandomDrawsAndTheWallClockComeFromTheInjectedSources) {

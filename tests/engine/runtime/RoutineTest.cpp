@@ -136,6 +136,29 @@ TEST_F(RoutineTest, RoutineStopsWhenItsObjectIsDeactivatedOrDestroyed) {
     EXPECT_EQ(kit.Engine().Routines().Count(), 0u);
 }
 
+TEST_F(RoutineTest, RoutineStopsWhenAnAncestorIsDeactivatedAndAWaitUntilNeverFires) {
+    SceneObject& parent = eng::CreateObject("Parent");
+    Host& child = parent.CreateChild("Child").AddComponent<Host>();
+    bool condition = false;
+    bool resumed = false;
+    auto waiting = [](bool& condition, bool& resumed) -> Routine {
+        co_await eng::WaitUntil([&condition] { return condition; });
+        resumed = true;
+    };
+    child.StartCoroutine(waiting(condition, resumed));
+    kit.Frames(2);
+    parent.SetActive(false);
+    condition = true;
+    parent.SetActive(true);
+    kit.Frames(2);
+    EXPECT_FALSE(resumed);
+
+    child.StartCoroutine(waiting(condition, resumed));
+    EXPECT_FALSE(resumed);  // a true condition still waits for the next frame
+    kit.Tick();
+    EXPECT_TRUE(resumed);
+}
+
 TEST_F(RoutineTest, OwnerDestroyedMidWaitIsNeverResumed) {
     struct Flag {
         bool resumed = false;

@@ -186,6 +186,32 @@ TEST_F(SceneLoadingTest, SingleLoadReplacesTheLoadedScenesAndBecomesActive) {
     EXPECT_EQ(Scenes().GetActiveScene()->Name(), "Next");
 }
 
+TEST_F(SceneLoadingTest, ASceneBeingBuiltStaysOutOfTheWorldUntilItIsComplete) {
+    Scenes().objectsPerFrame = 2;
+    kit.WriteAsset("scenes/Slow.scene", SceneText(Objects("Slow", 6)));
+    auto load = Scenes().LoadSceneAsync("Slow");
+    kit.Frames(2);  // read, then the first two objects built
+    EXPECT_FALSE(load->IsDone());
+    EXPECT_GT(load->Progress(), 0.1f);
+    EXPECT_EQ(eng::FindObject("Slow0"), nullptr);
+    EXPECT_EQ(Scenes().GetSceneByName("Slow"), nullptr);
+    ASSERT_TRUE(kit.UpdateUntil(5, [&] { return load->IsDone(); }));
+    EXPECT_NE(eng::FindObject("Slow0"), nullptr);
+}
+
+TEST_F(SceneLoadingTest, ObjectsCreatedByDestroyHooksDuringASingleLoadLandInTheNewScene) {
+    struct Leaver : eng::Component {
+        void OnDestroy() override { eng::CreateObject("Farewell"); }
+    };
+    eng::CreateObject("Old").AddComponent<Leaver>();
+    kit.WriteAsset("scenes/Fresh.scene", SceneText(R"(<object name="FreshRoot"/>)"));
+    auto load = Scenes().LoadSceneAsync("Fresh", LoadSceneMode::Single);
+    ASSERT_TRUE(kit.UpdateUntil(10, [&] { return load->IsDone(); }));
+    SceneObject* farewell = eng::FindObject("Farewell");
+    ASSERT_NE(farewell, nullptr);
+    EXPECT_EQ(farewell->GetScene(), load->GetScene());
+}
+
 TEST_F(SceneLoadingTest, RoutineCanAwaitALoad) {
     kit.WriteAsset("scenes/Level.scene", SceneText(R"(<object name="LevelRoot"/>)"));
     struct Loader : eng::Component {
