@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/LayoutGroup.h"
@@ -78,6 +80,35 @@ TEST_F(UiSceneFileTest, WidgetsArePlacedAndWiredFromASceneFile) {
     EXPECT_EQ(grid->padding.top, 3.0f);
     EXPECT_EQ(grid->startCorner, eng::GridCorner::LowerRight);
     EXPECT_TRUE(kit.Console().Texts(eng::ConsoleStream::Error).empty());
+}
+
+TEST_F(UiSceneFileTest, CopiesOfLiveWidgetsKeepTheirStateAndTheirOwnGroup) {
+    eng::SceneObject& canvas = eng::CreateObject("Canvas");
+    canvas.AddComponent<eng::Canvas>();
+    eng::SceneObject& panel = canvas.CreateChild("Panel");
+    auto& group = panel.AddComponent<eng::ToggleGroup>();
+    auto& first = panel.CreateChild("First").AddComponent<eng::Toggle>();
+    auto& second = panel.CreateChild("Second").AddComponent<eng::Toggle>();
+    first.SetGroup(&group);
+    second.SetGroup(&group);
+    second.SetIsOn(true);
+    auto& volume = panel.CreateChild("Volume").AddComponent<eng::Slider>();
+    volume.SetValue(0.75f);
+
+    eng::SceneObject& copy = eng::Instantiate(panel, &canvas);
+    auto* copyGroup = copy.GetComponent<eng::ToggleGroup>();
+    auto* copyFirst = copy.FindChild<eng::Toggle>("First");
+    auto* copySecond = copy.FindChild<eng::Toggle>("Second");
+    ASSERT_TRUE(copyGroup && copyFirst && copySecond);
+    EXPECT_EQ(copyFirst->GetGroup(), copyGroup);
+    EXPECT_TRUE(copySecond->IsOn());
+    EXPECT_FALSE(copyFirst->IsOn());
+    EXPECT_EQ(copy.FindChild<eng::Slider>("Volume")->GetValue(), 0.75f);
+
+    // The copy's group is its own: switching in it leaves the original alone.
+    copyFirst->SetIsOn(true);
+    EXPECT_FALSE(copySecond->IsOn());
+    EXPECT_TRUE(second.IsOn());
 }
 
 }  // namespace
