@@ -22,9 +22,10 @@ struct ComponentType;
 //   references are in place.
 // - OnEnable / OnDisable: each time the component becomes, or stops being,
 //   enabled on an object active in the hierarchy (OnEnable right after Awake).
-// - Start: at most once, before the first Update, at the start of the first
-//   frame in which the component is enabled and active. A component added in
-//   the middle of a frame gets it at the start of the next frame.
+// - Start: at most once, at the start of the first frame that begins with the
+//   component enabled and active, before any fixed or frame update. A
+//   component added during a frame (even from another's Start) gets it at the
+//   start of the next frame, so its per-frame calls begin the frame after.
 // - FixedUpdate, Update, LateUpdate, OnGUI: every fixed step or frame, in the
 //   order the components were created.
 // - OnDestroy: once, when the component or its object is destroyed, for a

@@ -29,7 +29,7 @@
 //                                                file's top (empty = none)
 //   <field name="items"><item>a</item><item>b</item></field>    lists
 //
-// A new field type is supported by specialising FieldTraits with Read and Copy.
+// A new field type is supported by adding a FieldTraits<T> with Read and Copy.
 namespace eng {
 
 template <class T>

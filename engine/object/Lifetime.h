@@ -13,7 +13,8 @@ void Destroy(SceneObject& object);
 void Destroy(Component& component);
 
 // The same, at once: OnDisable and OnDestroy run inside this call and every
-// handle reads null when it returns. A routine that destroys its own owner
+// handle reads null when it returns. Either way the subtree first gets every
+// OnDisable, then every OnDestroy, parents before children. A routine that destroys its own owner
 // this way is stopped at its next suspension; it must not touch the owner
 // after the call.
 void DestroyImmediate(SceneObject& object);

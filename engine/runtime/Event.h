@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -73,15 +74,19 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    template <class T, class R, class... P>
-    void Add(T* target, R (T::*method)(P...)) {
-        Add(HandlerKey::Of(static_cast<const T*>(target), method), [target, method](Args... args) {
-            (target->*method)(std::forward<Args>(args)...);
-        });
+    // The method may be declared in a base class C of the target's type.
+    template <class T, class C, class R, class... P>
+        requires std::is_base_of_v<C, T>
+    void Add(T* target, R (C::*method)(P...)) {
+        C* self = target;
+        Add(HandlerKey::Of(static_cast<const C*>(self), method),
+            [self, method](Args... args) { (self->*method)(std::forward<Args>(args)...); });
     }
-    template <class T, class R, class... P>
-    void Add(const T* target, R (T::*method)(P...) const) {
-        Add(HandlerKey::Of(target, method), [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); });
+    template <class T, class C, class R, class... P>
+        requires std::is_base_of_v<C, T>
+    void Add(const T* target, R (C::*method)(P...) const) {
+        const C* self = target;
+        Add(HandlerKey::Of(self, method), [self, method](Args... args) { (self->*method)(std::forward<Args>(args)...); });
     }
     template <class R, class... P>
     void Add(R (*function)(P...)) {
@@ -91,13 +96,17 @@ public:
         handlers.push_back(std::make_shared<Entry>(Entry{key, std::move(handler)}));
     }
 
-    template <class T, class R, class... P>
-    void Remove(T* target, R (T::*method)(P...)) {
-        Remove(HandlerKey::Of(static_cast<const T*>(target), method));
+    template <class T, class C, class R, class... P>
+        requires std::is_base_of_v<C, T>
+    void Remove(T* target, R (C::*method)(P...)) {
+        const C* self = target;
+        Remove(HandlerKey::Of(self, method));
     }
-    template <class T, class R, class... P>
-    void Remove(const T* target, R (T::*method)(P...) const) {
-        Remove(HandlerKey::Of(target, method));
+    template <class T, class C, class R, class... P>
+        requires std::is_base_of_v<C, T>
+    void Remove(const T* target, R (C::*method)(P...) const) {
+        const C* self = target;
+        Remove(HandlerKey::Of(self, method));
     }
     template <class R, class... P>
     void Remove(R (*function)(P...)) {
@@ -112,9 +121,11 @@ public:
         }
     }
 
-    template <class T, class R, class... P>
-    bool Contains(T* target, R (T::*method)(P...)) const {
-        return Contains(HandlerKey::Of(static_cast<const T*>(target), method));
+    template <class T, class C, class R, class... P>
+        requires std::is_base_of_v<C, T>
+    bool Contains(T* target, R (C::*method)(P...)) const {
+        const C* self = target;
+        return Contains(HandlerKey::Of(self, method));
     }
     bool Contains(const HandlerKey& key) const {
         for (const auto& entry : handlers) {

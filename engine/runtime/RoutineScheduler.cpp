@@ -66,7 +66,6 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     auto task = std::make_unique<RoutineTask>();
     task->id = nextId++;
     task->owner = Ref<Component>(owner);
-    task->ownerAddress = &owner;
     task->root = std::move(routine);
     task->root.GetHandle().promise().task = task.get();
     task->leaf = task->root.GetHandle();

@@ -23,7 +23,6 @@ struct RoutineTask {
     std::uint64_t id = 0;
     Routine root;
     Ref<Component> owner;
-    Component* ownerAddress = nullptr;  // only to find the owner's id list while it lives
     std::coroutine_handle<> leaf;       // the innermost coroutine, where the routine is suspended
     WaitKind waitKind = WaitKind::None;
     std::uint64_t waitSerial = 0;

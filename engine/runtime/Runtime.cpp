@@ -84,9 +84,11 @@ void Runtime::QueueDestroy(Component& component) {
 }
 
 void Runtime::RunStarts() {
-    // NOTE: indexes, not iterators: a Start may add components, which join
-    // this same pass.
-    for (std::size_t i = 0; i < updateList.size(); ++i) {
+    // Only components that existed when the frame began: one added during the
+    // frame (even by another component's Start) starts on the next frame, so
+    // its per-frame calls begin on the frame after its creation.
+    const std::size_t count = updateList.size();
+    for (std::size_t i = 0; i < count; ++i) {
         Component* component = updateList[i];
         if (component != nullptr && component->live && !component->started) {
             component->started = true;
@@ -130,7 +132,6 @@ void Runtime::Tick(float dt) {
 
     hooks.Run(FrameStage::Input);
 
-    RunStarts();
     ForEachStarted([](Component& component) { component.Update(); });
 
     scenes->Advance();

@@ -27,10 +27,12 @@ class Resources;
 // runtime is a fresh world, which is how every test starts clean.
 //
 // Tick(dt) runs one frame, on the main thread, in exactly this order:
+//  0. Start for the components that have not had it (those that existed when
+//     the frame began; later ones start next frame);
 //  1. fixed updates (FixedUpdate, then fixed-step waits) at the fixed step, as
 //     many times as the scaled time allows;
 //  2. the Input stage of the frame hooks (pointer event system);
-//  3. Start for components that have not had it, then Update, in creation order;
+//  3. Update, in creation order;
 //  4. scene loads and unloads advance; routines waiting for a time, the next
 //     frame or a condition resume; the Animation stage of the frame hooks;
 //  5. LateUpdate, OnGUI, then routines waiting for the end of the frame;
@@ -70,7 +72,7 @@ public:
     void NotifyApplicationFocus(bool hasFocus);
     void NotifyApplicationQuit();
 
-    // Components in their update order (destroyed ones skipped), for tests and tools.
+    // How many components exist now (in every scene, and in trees being built).
     std::size_t LiveComponentCount() const;
 
 private:

@@ -9,6 +9,8 @@ namespace eng {
 // The scaled clock (`time`, `deltaTime`) runs at `timeScale` times the frame
 // time: 0 freezes it, and with it fixed steps and scaled waits. The unscaled
 // clock (`unscaledTime`, `unscaledDeltaTime`) always follows the frame time.
+// The clocks advance once at the start of a frame, before its fixed steps, so
+// FixedUpdate code steps by `fixedDeltaTime`, not `deltaTime`.
 struct Time {
     static constexpr float DEFAULT_FIXED_STEP = 0.02f;
 

@@ -98,6 +98,12 @@ std::vector<Scene*> SceneSystem::GetLoadedScenes() const {
     return list;
 }
 
+std::vector<Scene*> SceneSystem::SearchOrder() const {
+    std::vector<Scene*> list = GetLoadedScenes();
+    list.push_back(persistentScene.get());
+    return list;
+}
+
 Scene* SceneSystem::GetSceneByName(std::string_view sceneName) const {
     for (const auto& scene : scenes) {
         if (scene->Name() == sceneName) return scene.get();
@@ -215,18 +221,20 @@ void SceneSystem::CompleteLoad(LoadJob& job) {
     job.builder.reset();
     job.finished = true;
 
+    std::vector<Ref<Scene>> replaced;
     if (operation.mode == LoadSceneMode::Single) {
-        std::vector<Ref<Scene>> previous;
-        for (const auto& scene : scenes) previous.emplace_back(scene.get());
-        for (const Ref<Scene>& scene : previous) {
-            if (scene) UnloadNow(*scene);
-        }
+        for (const auto& scene : scenes) replaced.emplace_back(scene.get());
     }
     scenes.emplace_back(new Scene(operation.sceneName));
     Scene& scene = *scenes.back();
     scene.loaded = true;
     Ref<Scene> alive(scene);
     if (operation.mode == LoadSceneMode::Single || !activeScene) activeScene = alive;
+    // NOTE: the new scene is in place (and active) before the replaced ones go,
+    // so objects their destroy hooks create have a scene to land in.
+    for (const Ref<Scene>& old : replaced) {
+        if (old) UnloadNow(*old);
+    }
 
     std::vector<Ref<SceneObject>> persistentRoots;
     for (ObjectTreeBuilder::BuiltRoot& root : roots) {

@@ -61,6 +61,9 @@ public:
     // loaded scenes (in load order, each root by root, depth first), then in
     // the persistent scene. Inactive objects are never found.
     SceneObject* FindObject(std::string_view name) const;
+    // The loaded scenes in load order, then the persistent scene: the order of
+    // every global search.
+    std::vector<Scene*> SearchOrder() const;
 
     std::filesystem::path ScenePath(std::string_view sceneName) const;
     // Scene names are plain file names: letters, digits, '_', '-', '.', ' '.
