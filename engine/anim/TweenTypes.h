@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "engine/anim/Ease.h"
 
@@ -16,7 +17,10 @@ struct TweenHandle {
 };
 
 struct TweenOptions {
-    Ease ease = Ease::Linear;
+    TweenOptions(Ease ease = Ease::Linear, std::function<void()> onUpdate = {}, std::function<void()> onComplete = {})
+        : ease(ease), onUpdate(std::move(onUpdate)), onComplete(std::move(onComplete)) {}
+
+    Ease ease;
     // Called after each step has written the new value, the last step included.
     std::function<void()> onUpdate;
     // Called once, after the last step. Never called for a tween that is
