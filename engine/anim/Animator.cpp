@@ -121,8 +121,12 @@ void Animator::Advance(const Time& time) {
     runner.Step(dt, *this);
 }
 
-bool Animator::StillPlaying(const std::shared_ptr<LifeAnchor>& anchor, std::uint64_t serial) const {
-    return anchor->target != nullptr && runSerial == serial && IsActiveAndEnabled();
+bool Animator::StillPlaying(const std::shared_ptr<LifeAnchor>& anchor, std::uint64_t serial) {
+    // NOTE: static, and reached through the anchor: after user code ran, the
+    // animator may be gone, and not even a member call may touch it then.
+    if (anchor->target == nullptr) return false;
+    const auto* self = static_cast<const Animator*>(static_cast<const Component*>(anchor->target));
+    return self->runSerial == serial && self->IsActiveAndEnabled();
 }
 
 // --- Behaviours and curves ----------------------------------------------------

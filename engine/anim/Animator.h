@@ -121,7 +121,7 @@ private:
     void BindCurves();
     bool BindCurve(const AnimatorStateDef& state, const PropertyCurve& curve, CurveBinding& binding);
     bool NotifyBehaviours(std::size_t layer, std::size_t state, bool entering);
-    bool StillPlaying(const std::shared_ptr<LifeAnchor>& anchor, std::uint64_t serial) const;
+    static bool StillPlaying(const std::shared_ptr<LifeAnchor>& anchor, std::uint64_t serial);
     int FindParameter(std::string_view name, AnimatorControllerParameterType type, const char* operation) const;
     std::shared_ptr<AnimatorStateWait> MakeWait(std::string_view stateName, int layerIndex, bool entering);
     std::string Describe() const;
