@@ -6,6 +6,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "tests/kit/EngineServices.h"
 
 namespace kit {
 
@@ -15,6 +16,7 @@ Runtime::Runtime() : assetsRoot(temp / "assets") {
     jyr::utils::JLog::Reset();
     eng::PlayerPrefs::Reset();
     eng::Paths::Reset();
+    ResetEngineServices();
     std::filesystem::create_directories(assetsRoot);
     std::filesystem::create_directories(DataDir());
     std::filesystem::create_directories(ConfigDir());
@@ -40,6 +42,7 @@ Runtime::~Runtime() {
     eng::ComponentRegistry::Reset();
     eng::PlayerPrefs::Reset();
     eng::Paths::Reset();
+    ResetEngineServices();
 }
 
 void Runtime::Frames(int count, float dt) {
