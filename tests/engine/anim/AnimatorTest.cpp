@@ -308,4 +308,31 @@ TEST_F(AnimatorTest, ABehaviourMayDestroyItsAnimatorWhileItIsNotified) {
     kit.Frames(2, DT);
 }
 
+// Destroys its own object when an event calls it.
+struct SelfDestruct : eng::Component {
+    void Go() { eng::DestroyImmediate(Object()); }
+};
+
+TEST_F(AnimatorTest, CurvesAndEventsMayDeactivateOrDestroyTheirOwnAnimator) {
+    eng::AnimationEventMethods::Register("Go", &SelfDestruct::Go);
+    Animator& hiding = MakeAnimator(R"(
+<controller><layer name="L"><state name="S" length="1">
+  <curve property="active"><key time="0" value="1"/><key time="0.3" value="0"/></curve>
+  <behaviour type="RecordingBehaviour"/>
+</state></layer></controller>)", "Hiding");
+    Animator& doomed = MakeAnimator(R"(
+<controller><layer name="L"><state name="S" length="1">
+  <event time="0.2" method="Go"/><event time="0.2" method="Ping"/>
+</state></layer></controller>)", "Doomed");
+    doomed.Object().AddComponent<SelfDestruct>();
+    animtest::EventReceiver& receiver = doomed.Object().AddComponent<animtest::EventReceiver>();
+    eng::Ref<animtest::EventReceiver> receiverHandle(&receiver);
+    kit.Frames(4, DT);
+    EXPECT_FALSE(hiding.Object().IsActiveSelf());
+    EXPECT_FALSE(hiding.IsInitialized());
+    EXPECT_FALSE(receiverHandle);  // gone before the second event of that frame
+    kit.Frames(2, DT);
+    EXPECT_EQ(Journal(), (Lines{"enter L.S @0"}));
+}
+
 }  // namespace
