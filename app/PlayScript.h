@@ -15,7 +15,7 @@ namespace app {
 //   wait-log "Starting Game" within 10    a console line holds the text
 //   tap Canvas/UI/Login/Connect_Button
 //   type "ada@example.org"
-//   key Return
+//   key Return                            a key's name as eng::KeyCode spells it
 //   screenshot shots/login.png
 //
 // A wait without "within" gives up after DEFAULT_WITHIN seconds.
