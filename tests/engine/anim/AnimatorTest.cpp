@@ -171,7 +171,9 @@ TEST_F(AnimatorTest, AnAnimatorWithoutAControllerSaysSoOnceAndFilesAreLoadedByPa
               (Lines{"Animator on 'Bare' has no controller: it plays nothing, and nothing that waits for one of its "
                        "states can end"}));
     none.SetTrigger("Show");  // quietly ignored: it plays nothing
-    EXPECT_FALSE(none.WaitForExit("Show")->Reached());
+    const auto wait = none.WaitForExit("Show");
+    EXPECT_TRUE(wait->IsDone()) << "nothing may wait on an animator that plays nothing";
+    EXPECT_FALSE(wait->Reached());
 
     kit.WriteAsset("Animations/Panel.controller", PANEL);
     kit.WriteAsset("Prefabs/Panel.template", R"(<template><object name="Panel">
