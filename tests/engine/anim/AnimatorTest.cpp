@@ -98,7 +98,7 @@ TEST_F(AnimatorTest, TimedEventsCallTheNamedMethodOnceWhenTheStatePassesTheirTim
     EXPECT_TRUE(receiver.calls.empty());
     kit.Tick(0.15f);  // 0.45
     EXPECT_EQ(receiver.calls, (Lines{"TakeInt 7"}));
-    kit.Frames(5, 0.15f);  // 1.20: once more each, in the second play
+    kit.Frames(5, 0.15f);  // 1.20: the first play has passed its second event, the second play none yet
     EXPECT_EQ(receiver.calls, (Lines{"TakeInt 7", "TakeText 2;1.5"}));
     kit.Frames(8, 0.15f);  // 2.40
     EXPECT_EQ(receiver.calls, (Lines{"TakeInt 7", "TakeText 2;1.5", "TakeInt 7", "TakeText 2;1.5", "TakeInt 7"}));
