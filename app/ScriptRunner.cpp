@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
 
@@ -187,8 +188,16 @@ bool ScriptRunner::Tap(const std::string& path, eng::Runtime& runtime) {
 bool ScriptRunner::Type(const std::string& text) {
     if (inputPhase == 0) {
         eng::EventSystem* events = eng::EventSystem::Current();
-        if (events == nullptr || events->GetCurrentSelectedGameObject() == nullptr) {
+        eng::SceneObject* selected = events ? events->GetCurrentSelectedGameObject() : nullptr;
+        if (selected == nullptr) {
             End(State::Failed, "nothing is selected to type into");
+            return false;
+        }
+        // Only an input field that has the focus reads typed text; anything
+        // else would let the text vanish while the script went on.
+        const eng::InputField* field = selected->GetComponent<eng::InputField>();
+        if (field == nullptr || !field->IsFocused()) {
+            End(State::Failed, "'" + selected->GetFullPath() + "' is selected and takes no typed text");
             return false;
         }
         eng::Input::State().TypeText(text);

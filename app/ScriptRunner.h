@@ -39,7 +39,7 @@ private:
     // input, over as many frames as the event system needs to see them:
     // a tap moves the mouse over the object's centre, then presses and
     // releases there; it fails when something else lies over that point.
-    // Typing needs a selected object to type into.
+    // Typing needs a focused input field to type into.
     bool Tap(const std::string& path, eng::Runtime& runtime);
     bool Type(const std::string& text);
     bool Key(const std::string& name);

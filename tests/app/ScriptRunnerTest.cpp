@@ -144,6 +144,13 @@ TEST_F(ScriptRunnerUiTest, InputStepsThatCannotDoWhatTheySayFailNamingWhy) {
         EXPECT_EQ(runner.Message(), "step 1 (line 1: " + text + "): " + why);
     }
     EXPECT_TRUE(journal.empty());
+
+    // A button takes the selection when tapped, but no typed text.
+    cover.SetActive(false);
+    ScriptRunner runner(Parse("tap MainRoot/Ok\ntype hello"), console);
+    EXPECT_EQ(Run(runner, 20), State::Failed);
+    EXPECT_EQ(runner.Message(), "step 2 (line 2: type hello): 'MainRoot/Ok' is selected and takes no typed text");
+    EXPECT_EQ(journal, (std::vector<std::string>{"Ok"}));
 }
 
 TEST_F(ScriptRunnerTest, ATapWithoutAnEventSystemFailsClearly) {
