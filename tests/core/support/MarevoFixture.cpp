@@ -12,11 +12,18 @@
 #include "core/utils/MobilePlatform.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "core/utils/UIConsts.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/ui/UiModule.h"
 
 namespace testing_support {
 
 MarevoFixture::MarevoFixture() {
     ResetSystemStatics();
+    // The engine's UI and animation components and the event system, as the runner has them.
+    eng::ResetUi();
+    eng::RegisterUiComponents();
+    eng::RegisterAnimComponents();
+    eng::InstallUi(kit.Engine());
     jyr::managers::RegisterMarevoComponents();
 }
 
