@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/utils/SceneObjectUtils.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/object/SceneObject.h"
+
+namespace eng {
+class CanvasGroup;
+}
 
 namespace jyr::utils {
 class SceneObjectHierarchy;
@@ -67,9 +69,8 @@ public:
 
     // The five views of the menu scene.
     void BindMenuView();
-    // The views of the user-interface scene. The touch-disabling component on
-    // the canvas groups of particles, pin looks and pickers follows once the
-    // engine has canvas groups; InvisibleRendererGroups picks those groups.
+    // The views of the user-interface scene, then the touch-disabling
+    // component on the canvas groups of particles, pin looks and pickers.
     void BindViews();
 
     // Snapshots of the menu and user-interface scenes with the frequently used
@@ -81,15 +82,10 @@ public:
     // Whether a canvas group on an object of this name gets DisableInvisibleRenderers.
     static bool IsInvisibleRendererGroupName(const std::string& objectName);
 
-    // The groups (components of type Group) below `root` whose objects get
-    // DisableInvisibleRenderers: every descendant, active or not, in
-    // pre-order, the root itself excluded, kept by the name rule above.
-    template <class Group>
-    static std::vector<Group*> InvisibleRendererGroups(eng::SceneObject& root) {
-        std::vector<Group*> groups = utils::SceneObjectUtils::GetComponentsInChildren<Group>(&root, true, false);
-        std::erase_if(groups, [](Group* group) { return !IsInvisibleRendererGroupName(group->Object().Name()); });
-        return groups;
-    }
+    // The canvas groups below `root` whose objects get DisableInvisibleRenderers:
+    // every descendant, active or not, in pre-order, the root itself
+    // excluded, kept by the name rule above.
+    static std::vector<eng::CanvasGroup*> InvisibleRendererGroups(eng::SceneObject& root);
 
     eng::Ref<views::MenuView> menuView;
     eng::Ref<views::MissionSelectionView> missionSelectionView;
