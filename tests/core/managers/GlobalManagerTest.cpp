@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "core/managers/GlobalManager.h"
 #include "data/model/LocMarevoConsts.h"
 #include "engine/scene/Find.h"
+#include "mission/CardManager.h"
 #include "tests/core/support/JournalFilter.h"
 #include "tests/core/support/MarevoFixture.h"
 #include "tests/core/support/RecordingStandIns.h"
@@ -129,6 +134,14 @@ TEST_F(GlobalManagerTest, TheDataManagersFindTheirNeighboursThroughTheRegistry) 
 
     registry->playerProfilBackupManager->CreateProfilPlayer(nullptr, true);
     EXPECT_FALSE(kit.Log().ContainsError("no game data to build the profile from"));
+
+    // The card rules read the registry's catalogue too.
+    const char* source = std::getenv("MAREVO_SOURCE_DIR");
+    std::ifstream cardsFile(std::filesystem::path(source ? source : ".") / "content" / "Game" / "Cards.xml",
+                            std::ios::binary);
+    const std::vector<std::uint8_t> cards{std::istreambuf_iterator<char>(cardsFile), std::istreambuf_iterator<char>()};
+    ASSERT_TRUE(registry->dataManager->SetData_Cards(cards));
+    EXPECT_NE(registry->cardManager->GetItemCard("ItemCard_Cathedral", true), nullptr);
 }
 
 }  // namespace

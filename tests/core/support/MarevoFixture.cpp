@@ -13,6 +13,7 @@
 #include "core/utils/PlayerPreferencesManager.h"
 #include "core/utils/UIConsts.h"
 #include "engine/anim/AnimComponents.h"
+#include "mission/seams/MissionLinks.h"
 #include "engine/ui/UiModule.h"
 
 namespace testing_support {
@@ -40,6 +41,7 @@ void MarevoFixture::ResetSystemStatics() {
     jyr::utils::MobilePlatform::Reset();
     jyr::utils::UIConsts::Reset();
     jyr::utils::HotkeysConsts::Reset();
+    jyr::managers::ResetMissionLinks();
 }
 
 eng::SceneObject& MarevoFixture::CreateMainRoot(bool withPreferences) {
