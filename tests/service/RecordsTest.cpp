@@ -1,0 +1,136 @@
+#include "backend/crypt/Hash.h"
+#include "tests/service/ServiceFixture.h"
+
+namespace service_test {
+
+class RecordsTest : public ServiceFixture {
+protected:
+    void SetUp() override {
+        ServiceFixture::SetUp();
+        ana = NewPlayer("ana@example.com");
+    }
+    // The bytes of `member` in an answer text that ends with it.
+    static std::string MemberBytes(const std::string& body, const std::string& member) {
+        std::string key = "\"" + member + "\":";
+        std::size_t at = body.find(key);
+        if (at == std::string::npos || body.back() != '}') return "";
+        return body.substr(at + key.size(), body.size() - at - key.size() - 1);
+    }
+    Login ana;
+};
+
+// The client checks the answer's hash against its own writing of the record;
+// for the record it uploaded that writing is the uploaded text, so the answer
+// must carry that very text and its MD5.
+TEST_F(RecordsTest, GameRecordComesBackAsUploadedWithAMatchingHash) {
+    const std::string game =
+        R"({"missions":[{"id":"Mission1","active":true,"type":"mission","score":120,"time":3,"locked":true,)"
+        R"("attempts":2,"successes":1,"rewards":1}],"business_hour":{"id":"business_hour","type":"business_hour",)"
+        R"("value":"5"},"time":1766700000,"version":0,"elements":[{"id":"A1","type":"achievement","value":"caf\u00E9"}],)"
+        R"("counters":null,"tournaments":null,"last_update":0})";
+    auto set = RawPost("setGameData", WithLogin(ana), Envelope(game));
+    ASSERT_TRUE(set);
+    auto get = RawGet("getGameData", WithLogin(ana));
+    ASSERT_TRUE(get);
+    for (const std::string& body : {set->body, get->body}) {
+        json answer = json::parse(body);
+        EXPECT_EQ(answer["code"], 0);
+        EXPECT_EQ(MemberBytes(body, "game"), game);
+        EXPECT_EQ(answer["hash"], Libs::Crypt::Hash::ComputeMD5(game));
+        EXPECT_EQ(body.find(R"({"code":0,"message":"OK","hash":")"), 0u) << body;
+    }
+}
+
+TEST_F(RecordsTest, ANewAccountHasNoRecordsYet) {
+    for (const char* service : {"getGameData", "getData"}) {
+        json answer = Get(service, WithLogin(ana));
+        EXPECT_EQ(answer["code"], 0) << service;
+        EXPECT_FALSE(answer.contains("game") || answer.contains("data") || answer.contains("hash")) << answer.dump();
+    }
+}
+
+TEST_F(RecordsTest, BadEnvelopesAreRefusedAndNothingIsStored) {
+    const std::string game = R"({"missions":[]})";
+    ASSERT_EQ(Post("setGameData", WithLogin(ana), Envelope(game))["code"], 0);
+    const std::string other = R"({"missions":[{"id":"M2"}]})";
+    Pairs wrongHash = Envelope(other);
+    wrongHash[2].second = Libs::Crypt::Hash::ComputeMD5(game);
+    Pairs wrongKey = Envelope(other, "0", "99999999999999999999999999999999");
+    Pairs badAes = {{"cm", "1"}, {"data", "not base64!"}, {"hash", Libs::Crypt::Hash::ComputeMD5(other)}};
+    Pairs notJson = Envelope("missions, but no JSON");
+    Pairs missingHash = {{"cm", "0"}, {"data", "x"}};
+    const std::pair<Pairs, int> cases[] = {
+        {wrongHash, 5}, {wrongKey, 5}, {badAes, 5}, {Envelope(other, "2"), 3}, {notJson, 1}, {missingHash, 1}};
+    for (const auto& [form, code] : cases) {
+        EXPECT_EQ(Post("setGameData", WithLogin(ana), form)["code"], code);
+    }
+    auto get = RawGet("getGameData", WithLogin(ana));
+    ASSERT_TRUE(get);
+    EXPECT_EQ(MemberBytes(get->body, "game"), game);
+}
+
+TEST_F(RecordsTest, AesUploadsAreDecipheredWithoutTheirPadding) {
+    const std::string tracking = R"({"connections":1,"level":true,"missions":[],"last_update":0})";
+    json answer = Post("setData", WithLogin(ana), Envelope(tracking, "1"));
+    ASSERT_EQ(answer["code"], 0) << answer.dump();
+    auto get = RawGet("getData", WithLogin(ana));
+    ASSERT_TRUE(get);
+    EXPECT_EQ(MemberBytes(get->body, "data"), tracking);
+}
+
+// A client that believed itself offline sends the tracking record wrapped as
+// {"data":record}; the record inside is what is kept.
+TEST_F(RecordsTest, WrappedTrackingUploadKeepsTheRecordInside) {
+    const std::string tracking = R"({"connections":2,"missions":[{"id":"Mission1"}],"last_update":0})";
+    json answer = Post("setData", WithLogin(ana), Envelope("{\"data\":" + tracking + "}"));
+    ASSERT_EQ(answer["code"], 0);
+    auto get = RawGet("getData", WithLogin(ana));
+    ASSERT_TRUE(get);
+    EXPECT_EQ(MemberBytes(get->body, "data"), tracking);
+    EXPECT_EQ(json::parse(get->body)["hash"], Libs::Crypt::Hash::ComputeMD5(tracking));
+}
+
+TEST_F(RecordsTest, RecordsBelongToTheirAccount) {
+    Login bob = NewPlayer("bob@example.com");
+    ASSERT_EQ(Post("setGameData", WithLogin(ana), Envelope(R"({"missions":["ana"]})"))["code"], 0);
+    ASSERT_EQ(Post("setGameData", WithLogin(bob), Envelope(R"({"missions":["bob"]})"))["code"], 0);
+    EXPECT_EQ(Get("getGameData", WithLogin(ana))["game"]["missions"][0], "ana");
+    EXPECT_EQ(Get("getGameData", WithLogin(bob))["game"]["missions"][0], "bob");
+    EXPECT_EQ(Get("getGameData", {{"token", ana.token}, {"uid", std::to_string(bob.uid)}})["code"], 15);
+}
+
+TEST_F(RecordsTest, TournamentScoresMakeTheRanking) {
+    Login bob = NewPlayer("bob@example.com");
+    auto score = [&](const Login& who, int value) {
+        return Post("setTournaments", WithLogin(who, {{"tournament", "T1"}, {"mission", "TM1"}}),
+                    Envelope("{\"score\":" + std::to_string(value) + "}"))["code"];
+    };
+    ASSERT_EQ(score(ana, 90), 0);
+    ASSERT_EQ(score(ana, 40), 0);  // the best score stays
+    ASSERT_EQ(score(bob, 150), 0);
+    EXPECT_EQ(Post("setTournaments", WithLogin(ana, {{"tournament", "T1"}, {"mission", "TM1"}}),
+                   Envelope(R"({"score":"high"})"))["code"],
+              1);
+    json rank = Get("getRanking", WithLogin(ana));
+    ASSERT_EQ(rank["code"], 0);
+    ASSERT_EQ(rank["rank"].size(), 1u);
+    const json& t1 = rank["rank"][0];
+    EXPECT_EQ(t1["tournament"], "T1");
+    EXPECT_EQ(t1["position"], (json{{"score", 90}, {"division", 1}, {"ladder", 0}, {"position", 2}}));
+    EXPECT_EQ(t1["leader"][0]["ranking"],
+              (json::array({{{"username", "bob"}, {"score", 150}}, {{"username", "ana"}, {"score", 90}}})));
+    json one = Get("getTournaments", WithLogin(ana, {{"tournament", "T1"}, {"locale", "en"}}));
+    ASSERT_EQ(one["tournament"].size(), 1u);
+    EXPECT_EQ(one["tournament"][0]["logo"], server->BaseUrl() + "/document/cup.png");
+}
+
+TEST_F(RecordsTest, CertificatesAndLanguageAreKept) {
+    ASSERT_EQ(Get("setCertificate", WithLogin(ana))["code"], 0);
+    ASSERT_EQ(Get("setCertificate", WithLogin(ana, {{"type", "plus"}}))["code"], 0);
+    ASSERT_EQ(Get("setCertificate", WithLogin(ana, {{"type", "plus"}}))["code"], 0);
+    EXPECT_EQ(server->Records().Certificates(ana.uid), (std::vector<std::string>{"default", "plus"}));
+    ASSERT_EQ(Post("setLanguage", WithLogin(ana), {{"lang", "brazilian_portuguese"}})["code"], 0);
+    EXPECT_EQ(Get("getUserData", WithLogin(ana))["profile"]["language"], "brazilian_portuguese");
+}
+
+}  // namespace service_test
