@@ -7,6 +7,8 @@ namespace {
 const char* const SCHEMA[] = {
     "PRAGMA journal_mode=WAL",
     "PRAGMA foreign_keys=ON",
+    // With WAL, NORMAL keeps the file consistent on a crash and spares a sync per write.
+    "PRAGMA synchronous=NORMAL",
     "CREATE TABLE IF NOT EXISTS accounts ("
     " id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " email TEXT NOT NULL UNIQUE,"

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -17,7 +19,17 @@ constexpr std::size_t MAX_LOG_FIELD = 256;
 constexpr std::size_t MAX_LOG_OBJECT = 256 * 1024;
 // Enough threads that every client of a busy test keeps its connection alive.
 constexpr std::size_t WORKER_THREADS = 64;
+constexpr int LISTEN_BACKLOG = 256;
 constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
+
+// NOTE: the packaged cpp-httplib listens with a backlog of 5, so a crowd of
+// clients connecting at once would have connections dropped and retried a
+// second later. Linux lets a listening socket take a new backlog by calling
+// listen() again, which the server's protected socket allows.
+class WideBacklogServer : public httplib::Server {
+public:
+    void WidenBacklog(int backlog) { ::listen(svr_sock_, backlog); }
+};
 
 std::string QueryOf(const httplib::Request& req) {
     std::size_t mark = req.target.find('?');
@@ -52,9 +64,12 @@ bool ServiceServer::Start(std::string& error) {
     accounts = std::make_unique<AccountStore>(*database);
     records = std::make_unique<RecordStore>(*database);
 
-    server = std::make_unique<httplib::Server>();
+    auto wide = std::make_unique<WideBacklogServer>();
+    WideBacklogServer* backlogOwner = wide.get();
+    server = std::move(wide);
     server->new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
     server->set_payload_max_length(MAX_REQUEST_BYTES);
+    server->set_tcp_nodelay(true);
     server->set_keep_alive_max_count(1000);
     port = settings.port == 0 ? server->bind_to_any_port(settings.address)
                               : (server->bind_to_port(settings.address, settings.port) ? settings.port : -1);
@@ -62,6 +77,7 @@ bool ServiceServer::Start(std::string& error) {
         error = "cannot listen on " + settings.address + ":" + std::to_string(settings.port);
         return false;
     }
+    backlogOwner->WidenBacklog(LISTEN_BACKLOG);
     std::string host = settings.address == "0.0.0.0" ? "127.0.0.1" : settings.address;
     baseUrl = "http://" + host + ":" + std::to_string(port);
 
