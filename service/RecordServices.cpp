@@ -11,6 +11,9 @@ namespace {
 
 using Json = SeedData::Json;
 
+// Far above any real game or tracking record, and below the request limit.
+constexpr std::size_t MAX_RECORD_BYTES = 1024 * 1024;
+
 // Records are kept as the exact text received and answered as that text, with
 // the MD5 of it as the answer's hash: the client checks the hash against its
 // own writing of the record, which gives back the text it uploaded.
@@ -47,10 +50,10 @@ ServiceAnswer SetRecord(ServiceContext& ctx, const ServiceRequest& r, const char
                         MessageFor(envelope.code));
         return Plain(envelope.code);
     }
-    Json parsed = Json::parse(envelope.payload, nullptr, false);
+    Json parsed = envelope.payload.size() > MAX_RECORD_BYTES ? Json() : Json::parse(envelope.payload, nullptr, false);
     if (!parsed.is_object()) {
         ctx.log.Warning(std::string("Refused a ") + kind + " upload of account " + std::to_string(*id) +
-                        ": the payload is not a JSON object");
+                        ": the payload is not a JSON object of at most 1 MiB");
         return Plain(codes::SYSTEM_ERROR);
     }
     std::string record = std::string(kind) == RecordStore::TRACKING ? Unwrapped(envelope.payload, parsed)

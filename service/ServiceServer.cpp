@@ -40,6 +40,28 @@ bool IsUrlEncodedForm(const httplib::Request& req) {
     return req.get_header_value("Content-Type").find("application/x-www-form-urlencoded") != std::string::npos;
 }
 
+// NOTE: the packaged cpp-httplib refuses a URL-encoded form body of more than
+// 8 KiB with 413 when it reads the body itself, and game records are larger.
+// POST routes therefore read their body through the content reader, bounded
+// by the request limit instead.
+using BodyHandler = std::function<void(const httplib::Request&, const std::string&, httplib::Response&)>;
+
+httplib::Server::HandlerWithContentReader ReadingBody(BodyHandler handler) {
+    return [handler = std::move(handler)](const httplib::Request& req, httplib::Response& res,
+                                          const httplib::ContentReader& reader) {
+        std::string body;
+        bool complete = reader([&](const char* data, std::size_t length) {
+            body.append(data, length);
+            return body.size() <= MAX_REQUEST_BYTES;
+        });
+        if (!complete || body.size() > MAX_REQUEST_BYTES) {
+            res.status = 413;
+            return;
+        }
+        handler(req, body, res);
+    };
+}
+
 }  // namespace
 
 ServiceServer::ServiceServer(ServiceSettings settings, ServiceLog& log, Clock clock,
@@ -109,9 +131,12 @@ void ServiceServer::Stop() {
 }
 
 void ServiceServer::Routes() {
-    auto service = [this](const httplib::Request& req, httplib::Response& res) { AnswerService(req, res); };
-    server->Get(ContentHost::SERVICE_PATH, service);
-    server->Post(ContentHost::SERVICE_PATH, service);
+    server->Get(ContentHost::SERVICE_PATH,
+                [this](const httplib::Request& req, httplib::Response& res) { AnswerService(req, "", res); });
+    server->Post(ContentHost::SERVICE_PATH,
+                 ReadingBody([this](const httplib::Request& req, const std::string& body, httplib::Response& res) {
+                     AnswerService(req, body, res);
+                 }));
     server->Get(ContentHost::LINKS_PATH, [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(ContentHost::LinksFile(baseUrl), "text/plain; charset=utf-8");
     });
@@ -122,7 +147,9 @@ void ServiceServer::Routes() {
     server->Get(std::string(ContentHost::DOCUMENT_PATH) + "(.+)",
                 [this](const httplib::Request& req, httplib::Response& res) { AnswerDocument(req, res); });
     server->Post("/inputs/([0-9A-Fa-f-]{36})/tag/http/?",
-                 [this](const httplib::Request& req, httplib::Response& res) { AnswerRemoteLog(req, res); });
+                 ReadingBody([this](const httplib::Request& req, const std::string& body, httplib::Response& res) {
+                     AnswerRemoteLog(req, body, res);
+                 }));
     server->set_exception_handler([this](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         log.Error("A request failed inside the service");
         res.status = 200;
@@ -130,13 +157,13 @@ void ServiceServer::Routes() {
     });
 }
 
-void ServiceServer::AnswerService(const httplib::Request& req, httplib::Response& res) {
+void ServiceServer::AnswerService(const httplib::Request& req, const std::string& body, httplib::Response& res) {
     const auto started = std::chrono::steady_clock::now();
     ServiceRequest request;
     request.query = DecodeUrlEncoded(QueryOf(req));
     request.service = request.query.Get("service");
     if (req.method == "POST" && IsUrlEncodedForm(req)) {
-        request.form = DecodeUrlEncoded(req.body);
+        request.form = DecodeUrlEncoded(body);
     }
     // Only names the service knows reach the log: the rest of a request
     // (query, form) may hold a password, a token or a player's record.
@@ -187,8 +214,8 @@ void ServiceServer::AnswerDocument(const httplib::Request& req, httplib::Respons
     res.set_content(bytes.str(), ContentHost::ContentType(*file));
 }
 
-void ServiceServer::AnswerRemoteLog(const httplib::Request& req, httplib::Response& res) {
-    Fields form = IsUrlEncodedForm(req) ? DecodeUrlEncoded(req.body) : Fields();
+void ServiceServer::AnswerRemoteLog(const httplib::Request& req, const std::string& body, httplib::Response& res) {
+    Fields form = IsUrlEncodedForm(req) ? DecodeUrlEncoded(body) : Fields();
     RecordStore::RemoteLogRecord record{form.Get("Method"), form.Get("UserId"), form.Get("Device_Model"),
                                         form.Get("ReqObject")};
     if (record.method.size() > MAX_LOG_FIELD || record.userId.size() > MAX_LOG_FIELD ||

@@ -56,9 +56,9 @@ public:
 
 private:
     void Routes();
-    void AnswerService(const httplib::Request& req, httplib::Response& res);
+    void AnswerService(const httplib::Request& req, const std::string& body, httplib::Response& res);
     void AnswerDocument(const httplib::Request& req, httplib::Response& res);
-    void AnswerRemoteLog(const httplib::Request& req, httplib::Response& res);
+    void AnswerRemoteLog(const httplib::Request& req, const std::string& body, httplib::Response& res);
 
     ServiceSettings settings;
     ServiceLog& log;

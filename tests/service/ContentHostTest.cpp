@@ -65,7 +65,8 @@ TEST_F(ContentHostTest, ServesTheLinksFileTheProbeAndTheContent) {
 TEST_F(ContentHostTest, RemoteLogSinkStoresRecordsWithoutLoggingThem) {
     const std::string path = "/inputs/0123abcd-0123-4567-89ab-0123456789ab/tag/http/";
     auto posted = client->Post(path,
-                               EncodeFields({{"ReqObject", R"({"missions":"LOG-BODY-7"})"},
+                               EncodeFields({{"ReqObject", R"({"missions":"LOG-BODY-7","pad":")" +
+                                                                std::string(20000, 'p') + "\"}"},
                                              {"Method", "SetGameData"},
                                              {"UserId", ""},
                                              {"Device_Model", "Pixel 7"}}),
@@ -81,7 +82,7 @@ TEST_F(ContentHostTest, RemoteLogSinkStoresRecordsWithoutLoggingThem) {
     EXPECT_EQ(records[0].method, "SetGameData");
     EXPECT_EQ(records[0].userId, "");
     EXPECT_EQ(records[0].deviceModel, "Pixel 7");
-    EXPECT_EQ(records[0].reqObject, R"({"missions":"LOG-BODY-7"})");
+    EXPECT_EQ(records[0].reqObject, R"({"missions":"LOG-BODY-7","pad":")" + std::string(20000, 'p') + "\"}");
     EXPECT_FALSE(LogContains("LOG-BODY-7"));
 }
 

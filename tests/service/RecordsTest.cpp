@@ -41,6 +41,22 @@ TEST_F(RecordsTest, GameRecordComesBackAsUploadedWithAMatchingHash) {
     }
 }
 
+// A played profile easily exceeds the small form limits some HTTP servers
+// keep by default; the upload must still go through whole.
+TEST_F(RecordsTest, LargeRecordsGoThroughWhole) {
+    std::string elements;
+    for (int i = 0; i < 2000; ++i) {
+        elements += (i ? "," : "") + std::string(R"({"id":"item_card_)") + std::to_string(i) +
+                    R"(","type":"item_card","value":"1"})";
+    }
+    const std::string game = R"({"missions":[],"elements":[)" + elements + "]}";
+    ASSERT_GT(game.size(), 64u * 1024);
+    ASSERT_EQ(Post("setGameData", WithLogin(ana), Envelope(game))["code"], 0);
+    auto get = RawGet("getGameData", WithLogin(ana));
+    ASSERT_TRUE(get);
+    EXPECT_EQ(MemberBytes(get->body, "game"), game);
+}
+
 TEST_F(RecordsTest, ANewAccountHasNoRecordsYet) {
     for (const char* service : {"getGameData", "getData"}) {
         json answer = Get(service, WithLogin(ana));
@@ -59,10 +75,15 @@ TEST_F(RecordsTest, BadEnvelopesAreRefusedAndNothingIsStored) {
     Pairs badAes = {{"cm", "1"}, {"data", "not base64!"}, {"hash", Libs::Crypt::Hash::ComputeMD5(other)}};
     Pairs notJson = Envelope("missions, but no JSON");
     Pairs missingHash = {{"cm", "0"}, {"data", "x"}};
-    const std::pair<Pairs, int> cases[] = {
-        {wrongHash, 5}, {wrongKey, 5}, {badAes, 5}, {Envelope(other, "2"), 3}, {notJson, 1}, {missingHash, 1}};
+    Pairs tooLarge = Envelope("{\"missions\":\"" + std::string(1024 * 1024, 'm') + "\"}");
+    const std::pair<Pairs, int> cases[] = {{wrongHash, 5},  {wrongKey, 5},    {badAes, 5},  {Envelope(other, "2"), 3},
+                                           {notJson, 1},    {missingHash, 1}, {tooLarge, 1}};
     for (const auto& [form, code] : cases) {
-        EXPECT_EQ(Post("setGameData", WithLogin(ana), form)["code"], code);
+        auto answer = RawPost("setGameData", WithLogin(ana), form);
+        ASSERT_TRUE(answer) << "no answer";
+        json parsed = json::parse(answer->body, nullptr, false);
+        EXPECT_EQ(parsed.is_object() ? parsed.value("code", -1) : -1, code)
+            << answer->status << " " << answer->body.substr(0, 200);
     }
     auto get = RawGet("getGameData", WithLogin(ana));
     ASSERT_TRUE(get);
