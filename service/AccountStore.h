@@ -21,7 +21,7 @@ struct Account {
 };
 
 // Accounts, login tokens and the activation and reset codes. Each call is one
-// short locked piece of work on the database.
+// short locked step on the database.
 class AccountStore {
 public:
     explicit AccountStore(Database& db) : db(db) {}

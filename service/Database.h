@@ -45,7 +45,7 @@ private:
 };
 
 // The service's SQLite file: one connection, used by one request at a time.
-// Request threads take the lock for each short piece of work (never while
+// Request threads take the lock for each short step (never while
 // hashing a password), and the file is in WAL mode so that a reader outside
 // the service never blocks it.
 class Database {

@@ -26,16 +26,16 @@ std::vector<Fault> FaultPlan::For(const std::string& service) const {
     return out;
 }
 
-std::optional<std::pair<std::string, Fault>> FaultPlan::Parse(const std::string& spec, std::string& error) {
-    std::size_t first = spec.find(':');
+std::optional<std::pair<std::string, Fault>> FaultPlan::Parse(const std::string& text, std::string& error) {
+    std::size_t first = text.find(':');
     if (first == std::string::npos || first == 0) {
-        error = "fault \"" + spec + "\": expected SERVICE:KIND[:VALUE]";
+        error = "fault \"" + text + "\": expected SERVICE:KIND[:VALUE]";
         return std::nullopt;
     }
-    std::string service = spec.substr(0, first);
-    std::size_t second = spec.find(':', first + 1);
-    std::string kind = spec.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
-    std::string value = second == std::string::npos ? "" : spec.substr(second + 1);
+    std::string service = text.substr(0, first);
+    std::size_t second = text.find(':', first + 1);
+    std::string kind = text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    std::string value = second == std::string::npos ? "" : text.substr(second + 1);
 
     Fault fault;
     bool needsValue = false;
@@ -52,19 +52,19 @@ std::optional<std::pair<std::string, Fault>> FaultPlan::Parse(const std::string&
     } else if (kind == "drop") {
         fault.kind = Fault::Kind::Drop;
     } else {
-        error = "fault \"" + spec + "\": unknown kind \"" + kind + "\"";
+        error = "fault \"" + text + "\": unknown kind \"" + kind + "\"";
         return std::nullopt;
     }
     if (needsValue) {
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), fault.value);
         bool ok = ec == std::errc() && end == value.data() + value.size() && !value.empty();
         if (!ok || (fault.kind == Fault::Kind::Delay && (fault.value < 0 || fault.value > 600000))) {
-            error = "fault \"" + spec + "\": " + kind + " needs a number" +
+            error = "fault \"" + text + "\": " + kind + " needs a number" +
                     (fault.kind == Fault::Kind::Delay ? " of milliseconds up to 600000" : "");
             return std::nullopt;
         }
     } else if (!value.empty()) {
-        error = "fault \"" + spec + "\": " + kind + " takes no value";
+        error = "fault \"" + text + "\": " + kind + " takes no value";
         return std::nullopt;
     }
     return std::make_pair(service, fault);

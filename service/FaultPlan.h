@@ -32,7 +32,7 @@ public:
 
     // "SERVICE:KIND[:VALUE]", KIND being delay (VALUE in ms), code (VALUE the
     // code), malformed, truncated or drop. Empty with `error` set when bad.
-    static std::optional<std::pair<std::string, Fault>> Parse(const std::string& spec, std::string& error);
+    static std::optional<std::pair<std::string, Fault>> Parse(const std::string& text, std::string& error);
 
 private:
     mutable std::mutex mutex;

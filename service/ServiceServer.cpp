@@ -76,8 +76,8 @@ ServiceServer::ServiceServer(ServiceSettings settings, ServiceLog& log, Clock cl
 ServiceServer::~ServiceServer() { Stop(); }
 
 bool ServiceServer::Start(std::string& error) {
-    for (const std::string& spec : settings.faults) {
-        auto fault = FaultPlan::Parse(spec, error);
+    for (const std::string& text : settings.faults) {
+        auto fault = FaultPlan::Parse(text, error);
         if (!fault) return false;
         faults.Add(fault->first, fault->second);
     }

@@ -31,7 +31,7 @@ struct ServiceSettings {
     std::int64_t accountLifetimeDays = 0;
     // PBKDF2-HMAC-SHA256 rounds for new password hashes; tests lower it to stay fast.
     int passwordIterations = 600000;
-    // Fault specifications, "service:kind[:value]" (see FaultPlan).
+    // Faults, each "service:kind[:value]" (see FaultPlan).
     std::vector<std::string> faults;
 
     std::filesystem::path SeedFile() const {

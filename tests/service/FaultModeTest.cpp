@@ -68,7 +68,7 @@ TEST_F(FaultModeTest, FaultsApplyPerServiceOrToAllAndComeFromTheSettings) {
     EXPECT_EQ(delays.size(), 2u);
 }
 
-TEST(FaultPlanTest, ParsesSpecificationsAndRefusesBadOnes) {
+TEST(FaultPlanTest, ParsesFaultTextsAndRefusesBadOnes) {
     std::string error;
     auto delay = FaultPlan::Parse("getGameData:delay:1500", error);
     ASSERT_TRUE(delay);
