@@ -4,6 +4,7 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -80,6 +81,16 @@ bool ServiceServer::Start(std::string& error) {
         auto fault = FaultPlan::Parse(text, error);
         if (!fault) return false;
         faults.Add(fault->first, fault->second);
+    }
+    // Everything under the content folder is served to anyone who asks, so
+    // the accounts must live elsewhere.
+    std::error_code ec;
+    std::filesystem::path contentRoot = std::filesystem::weakly_canonical(settings.contentDir, ec);
+    std::filesystem::path databaseAt = std::filesystem::weakly_canonical(settings.databaseFile, ec);
+    auto [rootEnd, dbAt] = std::mismatch(contentRoot.begin(), contentRoot.end(), databaseAt.begin(), databaseAt.end());
+    if (!contentRoot.empty() && rootEnd == contentRoot.end()) {
+        error = "the database file " + settings.databaseFile.string() + " must not lie inside the content folder";
+        return false;
     }
     database = Database::Open(settings.databaseFile, error);
     if (!database) return false;

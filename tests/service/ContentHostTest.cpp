@@ -36,6 +36,16 @@ TEST_F(ContentHostTest, ResolvesOnlyFilesInsideTheContentFolder) {
     EXPECT_FALSE(ContentHost(temp / "no-such-folder").Resolve("Game/Cards.xml"));
 }
 
+TEST_F(ContentHostTest, RefusesToKeepTheDatabaseInsideTheContentFolder) {
+    StopServer();
+    settings.databaseFile = temp / "content" / "Game" / "accounts.sqlite";
+    marevo::service::ServiceServer inside(settings, *log);
+    std::string error;
+    EXPECT_FALSE(inside.Start(error));
+    EXPECT_NE(error.find("content folder"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(settings.databaseFile));
+}
+
 TEST_F(ContentHostTest, ServesTheLinksFileTheProbeAndTheContent) {
     auto links = client->Get(ContentHost::LINKS_PATH);
     ASSERT_TRUE(links);
