@@ -1,0 +1,110 @@
+#include "app/PlayScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+// Splits a line into words; a double-quoted word may hold blanks.
+bool Tokenize(const std::string& line, std::vector<std::string>& words, std::string& error) {
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+            continue;
+        }
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && i < line.size()) c = line[i++];
+                word += c;
+            }
+            if (!closed) {
+                error = "a quoted text is not closed";
+                return false;
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+        }
+        words.push_back(word);
+    }
+    return true;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(out) && out >= 0.0;
+}
+
+struct KindName {
+    const char* name;
+    PlayStep::Kind kind;
+};
+
+constexpr KindName KINDS[] = {
+    {"wait", PlayStep::Kind::Wait},       {"wait-active", PlayStep::Kind::WaitActive},
+    {"wait-log", PlayStep::Kind::WaitLog}, {"tap", PlayStep::Kind::Tap},
+    {"type", PlayStep::Kind::Type},       {"key", PlayStep::Kind::Key},
+    {"screenshot", PlayStep::Kind::Screenshot},
+};
+
+}  // namespace
+
+std::optional<PlayScript> ParsePlayScript(const std::string& text, std::string& error) {
+    PlayScript script;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::vector<std::string> words;
+        std::string problem;
+        if (!Tokenize(line, words, problem)) {
+            error = "line " + std::to_string(number) + ": " + problem;
+            return std::nullopt;
+        }
+        if (words.empty() || words[0][0] == '#') continue;
+
+        const KindName* kind = nullptr;
+        for (const KindName& candidate : KINDS) {
+            if (words[0] == candidate.name) kind = &candidate;
+        }
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(number) + ": " + why;
+            return std::nullopt;
+        };
+        if (kind == nullptr) return fail("unknown step '" + words[0] + "'");
+
+        PlayStep step{kind->kind, {}, 0.0, number, line};
+        while (!step.source.empty() && (step.source.back() == '\r' || step.source.back() == ' ')) step.source.pop_back();
+        const bool isWaitUntil = step.kind == PlayStep::Kind::WaitActive || step.kind == PlayStep::Kind::WaitLog;
+        if (isWaitUntil && words.size() == 4 && words[2] == "within") {
+            if (!ParseSeconds(words[3], step.seconds)) return fail("'" + words[3] + "' is not a number of seconds");
+            words.resize(2);
+        } else if (isWaitUntil) {
+            step.seconds = PlayStep::DEFAULT_WITHIN;
+        }
+        if (words.size() != 2) return fail(std::string("'") + kind->name + "' takes one argument");
+        if (step.kind == PlayStep::Kind::Wait) {
+            if (!ParseSeconds(words[1], step.seconds)) return fail("'" + words[1] + "' is not a number of seconds");
+        } else if (words[1].empty() && step.kind != PlayStep::Kind::Type) {
+            return fail(std::string("'") + kind->name + "' needs a non-empty argument");
+        } else {
+            step.argument = words[1];
+        }
+        script.steps.push_back(std::move(step));
+    }
+    return script;
+}
+
+}  // namespace app

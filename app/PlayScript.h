@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// One input of a play script. A script has one step a line; blank lines and
+// lines starting with '#' are skipped; a text with blanks is written in
+// double quotes (\" and \\ inside them stand for " and \):
+//
+//   wait 1.5                              seconds of unscaled frame time
+//   wait-active MainRoot/Canvas within 10 an object at a path is active
+//   wait-log "Starting Game" within 10    a console line holds the text
+//   tap Canvas/UI/Login/Connect_Button
+//   type "ada@example.org"
+//   key Return
+//   screenshot shots/login.png
+//
+// A wait without "within" gives up after DEFAULT_WITHIN seconds.
+struct PlayStep {
+    enum class Kind { Wait, WaitActive, WaitLog, Tap, Type, Key, Screenshot };
+
+    static constexpr double DEFAULT_WITHIN = 10.0;
+
+    Kind kind;
+    std::string argument;  // path, text, key name or file
+    double seconds = 0.0;  // wait: how long; wait-active, wait-log: the limit
+    int line = 0;
+    std::string source;  // the line as written, for messages
+};
+
+struct PlayScript {
+    std::vector<PlayStep> steps;
+};
+
+// Parses a script; on the first bad line answers nothing and sets `error`
+// ("line 3: ...").
+std::optional<PlayScript> ParsePlayScript(const std::string& text, std::string& error);
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The runner's command line.
+struct RunnerOptions {
+    static constexpr int DEFAULT_FRAMES = 120;
+    static constexpr double DEFAULT_TIME_LIMIT = 120.0;
+
+    // A fixed run (no script): this many frames, or these seconds of frame time.
+    int frames = DEFAULT_FRAMES;
+    std::optional<double> seconds;  // when set, replaces the frame count
+    bool runLengthGiven = false;    // --frames or --seconds was given
+    float frameTime = 1.0f / 60.0f;
+    std::filesystem::path assets;
+
+    // The play script; without one (and without a fixed run) the built-in default script runs.
+    std::optional<std::filesystem::path> script;
+    // Wall-clock seconds a script may take before the run ends as timed out.
+    double timeLimit = DEFAULT_TIME_LIMIT;
+
+    std::optional<int> screenWidth, screenHeight;
+    std::optional<float> dpi;
+    std::optional<std::string> serviceAddress;
+    std::optional<std::filesystem::path> dataDir, configDir;
+};
+
+// Reads --frames N, --seconds S, --dt SECONDS, --assets DIR, --script FILE,
+// --time-limit SECONDS, --screen WIDTHxHEIGHT, --dpi N, --service ADDRESS,
+// --data-dir DIR and --config-dir DIR (each also as --name=value). On a bad or
+// unknown argument answers nothing and sets `error`.
+std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& arguments,
+                                                const std::filesystem::path& defaultAssets, std::string& error);
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "app/ConsoleTap.h"
+#include "app/PlayScript.h"
+
+namespace eng {
+class Runtime;
+class SceneObject;
+}  // namespace eng
+
+namespace app {
+
+// Plays a script's steps against the running engine, one frame at a time:
+// Update is called after every frame and goes through every step that can
+// finish now. Waits count unscaled frame time from the frame their step
+// began in. A log wait looks at the console lines that came after the line
+// the previous log wait matched.
+class ScriptRunner {
+public:
+    enum class State { Running, Succeeded, Failed, TimedOut };
+
+    ScriptRunner(PlayScript script, const ConsoleTap& console);
+
+    State Update(eng::Runtime& runtime);
+    State Current() const { return state; }
+    // Why the script failed or timed out.
+    const std::string& Message() const { return message; }
+    // "step 2 (line 4: wait-active MainRoot within 5)", or "" once it is over.
+    std::string CurrentStepName() const;
+
+private:
+    // True when the step is done; may set the state to end the script.
+    bool RunStep(const PlayStep& step, eng::Runtime& runtime, double elapsed);
+    void End(State end, const std::string& why);
+
+    PlayScript script;
+    const ConsoleTap& console;
+    std::size_t next = 0;
+    bool stepStarted = false;
+    double stepStart = 0.0;
+    std::size_t logCursor = 0;
+    State state = State::Running;
+    std::string message;
+};
+
+// The object at a path whose first segment names a root object of a loaded
+// scene (or of the persistent scene) and whose other segments name children
+// down from it; null when there is none.
+eng::SceneObject* FindObjectByPath(eng::Runtime& runtime, const std::string& path);
+
+}  // namespace app

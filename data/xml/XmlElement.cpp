@@ -1,0 +1,118 @@
+#include "data/xml/XmlElement.h"
+
+#include <cstring>
+
+namespace jyr::utils::xml {
+
+namespace {
+
+constexpr std::string_view XML_PREFIX_NAMESPACE = "http://www.w3.org/XML/1998/namespace";
+
+}  // namespace
+
+bool NsScope::Resolve(std::string_view prefix, std::string_view& uri) const {
+    for (const NsScope* scope = this; scope != nullptr; scope = scope->parent) {
+        for (const auto& [declared, value] : scope->declarations) {
+            if (declared == prefix) {
+                uri = value;
+                return true;
+            }
+        }
+    }
+    if (prefix.empty()) {
+        uri = {};
+        return true;
+    }
+    if (prefix == "xml") {
+        uri = XML_PREFIX_NAMESPACE;
+        return true;
+    }
+    return false;
+}
+
+std::pair<std::string_view, std::string_view> SplitQName(std::string_view qname) {
+    std::size_t colon = qname.find(':');
+    if (colon == std::string_view::npos) return {{}, qname};
+    return {qname.substr(0, colon), qname.substr(colon + 1)};
+}
+
+XmlElement ResolveElement(pugi::xml_node node, const NsScope* parentScope, NsScope& storage) {
+    const NsScope* scope = parentScope;
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const char* raw = attribute.name();
+        // Most attributes are fields: look at the first letter before measuring the name.
+        if (raw[0] != 'x' || std::strncmp(raw, "xmlns", 5) != 0) continue;
+        std::string_view name = raw;
+        if (name.size() == 5) {
+            storage.declarations.emplace_back(std::string_view{}, attribute.value());
+        } else if (name[5] == ':') {
+            storage.declarations.emplace_back(name.substr(6), attribute.value());
+        }
+    }
+    if (!storage.declarations.empty()) {
+        storage.parent = parentScope;
+        scope = &storage;
+    }
+
+    XmlElement element;
+    element.node = node;
+    element.scope = scope;
+    auto [prefix, local] = SplitQName(node.name());
+    element.localName = local;
+    if (scope == nullptr) {
+        if (!prefix.empty()) throw DataFormatError("'" + std::string(prefix) + "' is an undeclared prefix" + element.Where());
+        return element;
+    }
+    if (!scope->Resolve(prefix, element.ns)) {
+        throw DataFormatError("'" + std::string(prefix) + "' is an undeclared prefix" + element.Where());
+    }
+    return element;
+}
+
+std::string XmlElement::Text() const {
+    pugi::xml_node first = node.first_child();
+    // Nearly every element holds one run of text: take it without building a copy piece by piece.
+    if (first && !first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata)) {
+        return first.value();
+    }
+    std::string text;
+    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
+    }
+    return text;
+}
+
+bool XmlElement::IsNil() const {
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        auto [prefix, local] = SplitQName(attribute.name());
+        if (prefix.empty() || local != "nil") continue;
+        std::string_view uri;
+        if (scope != nullptr && scope->Resolve(prefix, uri) && uri == XSI_NAMESPACE) {
+            std::string_view value = attribute.value();
+            return value == "true" || value == "1";
+        }
+    }
+    return false;
+}
+
+bool XmlElement::XsiType(std::string_view& typeNs, std::string_view& typeName) const {
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        auto [prefix, local] = SplitQName(attribute.name());
+        if (prefix.empty() || local != "type") continue;
+        std::string_view uri;
+        if (scope == nullptr || !scope->Resolve(prefix, uri) || uri != XSI_NAMESPACE) continue;
+        auto [valuePrefix, valueLocal] = SplitQName(attribute.value());
+        if (!scope->Resolve(valuePrefix, typeNs)) {
+            throw DataFormatError("'" + std::string(valuePrefix) + "' is an undeclared prefix in xsi:type" + Where());
+        }
+        typeName = valueLocal;
+        return true;
+    }
+    return false;
+}
+
+std::string XmlElement::Where() const {
+    return " (element \"" + std::string(node.name()) + "\" at byte " + std::to_string(node.offset_debug()) + ")";
+}
+
+}  // namespace jyr::utils::xml

@@ -1,0 +1,39 @@
+#include "engine/audio/AudioClip.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Resources.h"
+
+namespace eng {
+
+AudioClip::AudioClip(std::string name, double length) : name(std::move(name)), length(length) {}
+
+std::shared_ptr<AudioClip> AudioClip::Read(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot open " + file.string();
+        return nullptr;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        if (line.rfind("length=", 0) != 0) break;
+        std::istringstream value(line.substr(7));
+        value.imbue(std::locale::classic());
+        double length = -1;
+        value >> length;
+        if (value.fail() || !std::isfinite(length) || length < 0) break;
+        return std::make_shared<AudioClip>(file.stem().string(), length);
+    }
+    error = "no valid \"length=<seconds>\" line in " + file.string();
+    return nullptr;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath) {
+    return Runtime::Get().GetResources().Load<AudioClip>(resourcePath);
+}
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace eng {
+
+// The result of an operation on the outside world (files, codecs, devices):
+// a value, or an error text that says what went wrong. Callers must look.
+template <class T>
+struct [[nodiscard]] Outcome {
+    std::optional<T> value;
+    std::string error;
+
+    static Outcome Success(T v) { return {std::move(v), {}}; }
+    static Outcome Failure(std::string e) { return {std::nullopt, std::move(e)}; }
+    bool Ok() const { return value.has_value(); }
+    explicit operator bool() const { return Ok(); }
+};
+
+// An outcome without a value.
+struct [[nodiscard]] Status {
+    bool ok = true;
+    std::string error;
+
+    static Status Success() { return {}; }
+    static Status Failure(std::string e) { return {false, std::move(e)}; }
+    bool Ok() const { return ok; }
+    explicit operator bool() const { return ok; }
+};
+
+}  // namespace eng

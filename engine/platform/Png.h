@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/platform/Image.h"
+#include "engine/platform/Outcome.h"
+
+namespace eng {
+
+// PNG encoding and decoding through libpng. Any PNG decodes to 8-bit RGBA;
+// images larger than 8192 pixels on a side are refused rather than allocated.
+class Png {
+public:
+    static constexpr int MaxSide = 8192;
+
+    static Outcome<std::vector<std::uint8_t>> Encode(const Image& image);
+    static Outcome<Image> Decode(const std::vector<std::uint8_t>& bytes);
+
+    // Writes beside the target and renames over it, so a failure never
+    // leaves a half-written file in its place.
+    static Status WriteFile(const std::filesystem::path& file, const Image& image);
+    static Outcome<Image> ReadFile(const std::filesystem::path& file);
+};
+
+}  // namespace eng

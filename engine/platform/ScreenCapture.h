@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/platform/FrameSource.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/Outcome.h"
+
+namespace eng {
+
+// Captures of the current frame. With no renderer (headless) every capture
+// fails with the error "no camera" and writes nothing.
+class ScreenCapture {
+public:
+    static constexpr const char* NoCamera = "no camera";
+
+    static Outcome<Image> Capture(int x, int y, int width, int height);
+    // The whole screen (Screen's size), encoded as PNG into the file.
+    static Status CaptureToFile(const std::filesystem::path& file);
+
+    static void SetFrameSource(std::shared_ptr<FrameSource> source);
+    static void Reset();
+};
+
+}  // namespace eng

@@ -1,0 +1,25 @@
+#include "engine/runtime/RandomSource.h"
+
+#include <cmath>
+#include <limits>
+
+namespace eng {
+
+SystemRandomSource::SystemRandomSource() {
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device()};
+    generator.seed(seed);
+}
+
+int SystemRandomSource::Index(int count) {
+    if (count <= 0) return 0;
+    return std::uniform_int_distribution<int>(0, count - 1)(generator);
+}
+
+double SystemRandomSource::Real(double min, double max) {
+    if (!(min < max)) return min;
+    // Both ends are included: draw on the closed interval.
+    return std::uniform_real_distribution<double>(min, std::nextafter(max, std::numeric_limits<double>::max()))(generator);
+}
+
+}  // namespace eng

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace eng {
+
+// Where random numbers come from. The runtime holds one; production draws are
+// unseeded, tests replace it with scripted draws (kit::ScriptedRandom).
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A uniform whole number in [0, count); 0 when count is 0 or less.
+    virtual int Index(int count) = 0;
+    // A uniform real number in [min, max], both ends included.
+    virtual double Real(double min, double max) = 0;
+};
+
+// Draws from a generator seeded by the operating system.
+class SystemRandomSource final : public RandomSource {
+public:
+    SystemRandomSource();
+    int Index(int count) override;
+    double Real(double min, double max) override;
+
+private:
+    std::mt19937_64 generator;
+};
+
+}  // namespace eng

@@ -1,0 +1,170 @@
+#include "engine/scene/ObjectTreeBuilder.h"
+
+#include <algorithm>
+
+#include "engine/object/ComponentRegistry.h"
+#include "engine/object/SceneObject.h"
+
+namespace eng {
+
+namespace {
+
+bool ReadFlag(const pugi::xml_node& node, const char* name, bool fallback, bool& ok) {
+    const pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute) return fallback;
+    const std::string_view text = attribute.value();
+    if (text == "true" || text == "1") return true;
+    if (text == "false" || text == "0") return false;
+    ok = false;
+    return fallback;
+}
+
+std::vector<pugi::xml_node> ObjectChildren(const pugi::xml_node& node) {
+    std::vector<pugi::xml_node> list;
+    for (pugi::xml_node child = node.child("object"); child; child = child.next_sibling("object")) list.push_back(child);
+    return list;
+}
+
+}  // namespace
+
+class ObjectTreeBuilder::Resolver final : public ReferenceResolver {
+public:
+    Resolver(ObjectTreeBuilder& builder) : builder(builder) {}
+
+    SceneObject* ResolveObject(std::string_view path) override {
+        const std::size_t slash = path.find('/');
+        const std::string_view rootName = path.substr(0, slash);
+        for (const BuiltRoot& root : builder.roots) {
+            if (root.object->Name() != rootName) continue;
+            if (slash == std::string_view::npos) return root.object.get();
+            return root.object->FindChild(path.substr(slash + 1));
+        }
+        return nullptr;
+    }
+    void Fail(std::string message) override { builder.Fail(std::move(message)); }
+
+private:
+    ObjectTreeBuilder& builder;
+};
+
+ObjectTreeBuilder::ObjectTreeBuilder(std::string source) : source(std::move(source)) {}
+ObjectTreeBuilder::~ObjectTreeBuilder() = default;
+
+void ObjectTreeBuilder::Fail(std::string message) {
+    if (error.empty()) error = source + ": " + message;
+}
+
+std::string ObjectTreeBuilder::PathOf(const SceneObject& object) { return object.GetFullPath(); }
+
+bool ObjectTreeBuilder::Check(const pugi::xml_node& object, const std::string& parentPath) {
+    const pugi::xml_attribute name = object.attribute("name");
+    if (!name) {
+        Fail("an object under '" + parentPath + "' has no name attribute");
+        return false;
+    }
+    const std::string path = parentPath.empty() ? name.value() : parentPath + "/" + name.value();
+    bool flagsOk = true;
+    ReadFlag(object, "active", true, flagsOk);
+    ReadFlag(object, "persistent", false, flagsOk);
+    if (!flagsOk) {
+        Fail("object '" + path + "' has an active or persistent flag that is not true or false");
+        return false;
+    }
+    ++total;
+    for (pugi::xml_node child = object.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) continue;
+        const std::string_view kind = child.name();
+        if (kind == "object") {
+            if (!Check(child, path)) return false;
+        } else if (kind == "component") {
+            const std::string typeName = child.attribute("type").value();
+            const ComponentType* type = ComponentRegistry::Find(typeName);
+            if (type == nullptr) {
+                Fail("object '" + path + "' uses the component type '" + typeName + "', which is not registered");
+                return false;
+            }
+            for (pugi::xml_node field = child.first_child(); field; field = field.next_sibling()) {
+                if (field.type() != pugi::node_element) continue;
+                if (std::string_view(field.name()) != "field" || type->FindField(field.attribute("name").value()) == nullptr) {
+                    Fail("component " + typeName + " of object '" + path + "' has no serialized field '" +
+                         field.attribute("name").value() + "'");
+                    return false;
+                }
+            }
+        } else {
+            Fail("object '" + path + "' holds an unknown element <" + std::string(kind) + ">");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ObjectTreeBuilder::Prepare(const pugi::xml_node& container) {
+    for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) continue;
+        if (std::string_view(child.name()) != "object") {
+            Fail("unknown element <" + std::string(child.name()) + "> at the top of the file");
+            return false;
+        }
+        if (!Check(child, "")) return false;
+    }
+    const std::vector<pugi::xml_node> tops = ObjectChildren(container);
+    for (auto top = tops.rbegin(); top != tops.rend(); ++top) work.push_back({*top, nullptr});
+    return true;
+}
+
+void ObjectTreeBuilder::BuildOne(const Pending& pending) {
+    bool flagsOk = true;
+    auto detached = SceneObject::CreateDetached(pending.node.attribute("name").value());
+    detached->SetActive(ReadFlag(pending.node, "active", true, flagsOk));
+    SceneObject* object = detached.get();
+    if (pending.parent != nullptr) {
+        pending.parent->AdoptChild(std::move(detached));
+    } else {
+        roots.push_back({std::move(detached), ReadFlag(pending.node, "persistent", false, flagsOk)});
+    }
+    ++built;
+
+    for (pugi::xml_node component = pending.node.child("component"); component;
+         component = component.next_sibling("component")) {
+        const ComponentType* type = ComponentRegistry::Find(component.attribute("type").value());
+        if (type == nullptr) {
+            Fail("the component type '" + std::string(component.attribute("type").value()) + "' is not registered");
+            return;
+        }
+        Component& added = type->addTo(*object);
+        for (pugi::xml_node field = component.child("field"); field; field = field.next_sibling("field")) {
+            const FieldInfo* info = type->FindField(field.attribute("name").value());
+            if (info == nullptr) continue;  // Prepare has refused such files already
+            info->read(added, field, fields);
+            if (fields.Failed()) {
+                Fail("field '" + info->name + "' of component " + type->name + " on '" + PathOf(*object) +
+                     "': " + fields.Error());
+                return;
+            }
+        }
+    }
+    const std::vector<pugi::xml_node> children = ObjectChildren(pending.node);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) work.push_back({*child, object});
+}
+
+bool ObjectTreeBuilder::Step(std::size_t budget) {
+    if (Failed()) return false;
+    for (std::size_t count = 0; count < budget && !work.empty() && !Failed(); ++count) {
+        const Pending next = work.back();
+        work.pop_back();
+        BuildOne(next);
+    }
+    return !Failed() && work.empty();
+}
+
+bool ObjectTreeBuilder::Finish() {
+    if (Failed()) return false;
+    Resolver resolver(*this);
+    fields.RunFixups(resolver);
+    return !Failed();
+}
+
+std::vector<ObjectTreeBuilder::BuiltRoot> ObjectTreeBuilder::TakeRoots() { return std::move(roots); }
+
+}  // namespace eng

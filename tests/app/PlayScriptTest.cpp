@@ -1,0 +1,69 @@
+#include "app/PlayScript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::PlayStep;
+using Kind = PlayStep::Kind;
+
+TEST(PlayScriptTest, EveryStepKindParsesWithItsArgument) {
+    std::string error;
+    const auto script = app::ParsePlayScript(R"(# comment line
+
+wait 1.5
+wait-active MainRoot/Canvas within 3
+wait-log "Starting Game"
+tap Canvas/UI/Login/Connect_Button
+type "ada \"the\" tester@example.org"
+key Return
+screenshot shots/login.png
+)",
+                                             error);
+    ASSERT_TRUE(script) << error;
+    struct Expected {
+        Kind kind;
+        std::string argument;
+        double seconds;
+        int line;
+    };
+    const std::vector<Expected> expected{
+        {Kind::Wait, "", 1.5, 3},
+        {Kind::WaitActive, "MainRoot/Canvas", 3.0, 4},
+        {Kind::WaitLog, "Starting Game", PlayStep::DEFAULT_WITHIN, 5},
+        {Kind::Tap, "Canvas/UI/Login/Connect_Button", 0, 6},
+        {Kind::Type, "ada \"the\" tester@example.org", 0, 7},
+        {Kind::Key, "Return", 0, 8},
+        {Kind::Screenshot, "shots/login.png", 0, 9},
+    };
+    ASSERT_EQ(script->steps.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const PlayStep& step = script->steps[i];
+        EXPECT_EQ(step.kind, expected[i].kind) << i;
+        EXPECT_EQ(step.argument, expected[i].argument) << i;
+        EXPECT_EQ(step.seconds, expected[i].seconds) << i;
+        EXPECT_EQ(step.line, expected[i].line) << i;
+    }
+    EXPECT_EQ(script->steps[1].source, "wait-active MainRoot/Canvas within 3");
+}
+
+TEST(PlayScriptTest, BadLinesAreRefusedWithTheirNumber) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"jump 3", "line 1: unknown step 'jump'"},
+        {"wait\n", "line 1: 'wait' takes one argument"},
+        {"# ok\nwait soon", "line 2: 'soon' is not a number of seconds"},
+        {"wait -1", "line 1: '-1' is not a number of seconds"},
+        {"wait-log \"open", "line 1: a quoted text is not closed"},
+        {"wait-active A within", "line 1: 'wait-active' takes one argument"},
+        {"wait-active A within x", "line 1: 'x' is not a number of seconds"},
+        {"tap \"\"", "line 1: 'tap' needs a non-empty argument"},
+        {"tap A B", "line 1: 'tap' takes one argument"},
+    };
+    for (const auto& [text, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(app::ParsePlayScript(text, error)) << text;
+        EXPECT_EQ(error, message) << text;
+    }
+}
+
+}  // namespace

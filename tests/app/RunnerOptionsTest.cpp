@@ -1,0 +1,56 @@
+#include "app/RunnerOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::optional<app::RunnerOptions> Parse(const std::vector<std::string>& arguments, std::string& error) {
+    return app::ParseRunnerOptions(arguments, "/default/assets", error);
+}
+
+TEST(RunnerOptionsTest, EveryOptionIsRead) {
+    std::string error;
+    auto options = Parse({"--script", "smoke.play", "--time-limit=30", "--screen", "2400x1080", "--dpi", "420",
+                          "--service", "http://127.0.0.1:8080/links.txt", "--data-dir", "/tmp/d", "--config-dir=/tmp/c",
+                          "--dt", "0.02", "--assets", "/a"},
+                         error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->script, std::filesystem::path("smoke.play"));
+    EXPECT_EQ(options->timeLimit, 30.0);
+    EXPECT_EQ(options->screenWidth, 2400);
+    EXPECT_EQ(options->screenHeight, 1080);
+    EXPECT_EQ(options->dpi, 420.0f);
+    EXPECT_EQ(options->serviceAddress, "http://127.0.0.1:8080/links.txt");
+    EXPECT_EQ(options->dataDir, std::filesystem::path("/tmp/d"));
+    EXPECT_EQ(options->configDir, std::filesystem::path("/tmp/c"));
+    EXPECT_EQ(options->frameTime, 0.02f);
+    EXPECT_EQ(options->assets, std::filesystem::path("/a"));
+    EXPECT_FALSE(options->runLengthGiven);
+
+    auto defaults = Parse({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->assets, std::filesystem::path("/default/assets"));
+    EXPECT_FALSE(defaults->script);
+    EXPECT_FALSE(defaults->runLengthGiven);
+}
+
+TEST(RunnerOptionsTest, BadArgumentsAreRefusedWithAReason) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--fast"}, "unknown argument '--fast'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--screen", "1920"}, "--screen needs WIDTHxHEIGHT in pixels, for example 1920x1080, not '1920'"},
+        {{"--screen", "0x10"}, "--screen needs WIDTHxHEIGHT in pixels, for example 1920x1080, not '0x10'"},
+        {{"--dpi", "-3"}, "--dpi needs a density above 0, not '-3'"},
+        {{"--service", "ftp://host/links"}, "--service needs an http:// or https:// address, not 'ftp://host/links'"},
+        {{"--time-limit", "0"}, "--time-limit needs a number of seconds above 0, not '0'"},
+        {{"--data-dir="}, "--data-dir needs a folder"},
+        {{"--frames", "5", "--script", "s.play"}, "--script cannot be combined with --frames or --seconds"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(arguments, error)) << message;
+        EXPECT_EQ(error, message);
+    }
+}
+
+}  // namespace

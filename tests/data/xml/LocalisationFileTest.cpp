@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "data/model/LocalizableContentContainer.h"
+#include "data/xml/XMLLoader.h"
+#include "engine/runtime/Console.h"
+#include "tests/data/DataTestKit.h"
+
+namespace {
+
+using jyr::model::LocalizableContentContainer;
+using jyr::model::LocMarevoConsts;
+using jyr::utils::XMLLoader;
+
+std::shared_ptr<LocalizableContentContainer> Load(const std::string& text) {
+    auto bytes = datatest::ToBytes(text);
+    return XMLLoader::LoadDatas<LocalizableContentContainer>(bytes);
+}
+
+// One table "kind / object / property = text" written out by hand, with room to vary its parts.
+std::string Table(const std::string& objectItems, const std::string& rootOpen = "") {
+    return (rootOpen.empty() ? "<m:LocalizableContentContainer xmlns:m=\"urn:marevo:game-data\">" : rootOpen) +
+           "<m:localizationDico><item><key><string>LocMarevoConsts+Loc_Item_Card</string></key>"
+           "<value><dictionary>" +
+           objectItems + "</dictionary></value></item></m:localizationDico></m:LocalizableContentContainer>";
+}
+
+std::string ObjectItem(const std::string& objectId, const std::string& text) {
+    return "<item><key><string>" + objectId + "</string></key><value><dictionary>"
+           "<item><key><string>Name</string></key><value><string>" + text + "</string></value></item>"
+           "</dictionary></value></item>";
+}
+
+class LocalisationFileTest : public datatest::DataTest {};
+
+TEST_F(LocalisationFileTest, ReadsTheThreeLevelsInTheirForms) {
+    // Comments and blanks between the entries are allowed; the default namespace may be undeclared on the strings.
+    std::shared_ptr<LocalizableContentContainer> container = Load(
+        "<LocalizableContentContainer xmlns=\"urn:marevo:game-data\"><localizationDico>\n"
+        "  <!-- cards -->\n"
+        "  <item><key><string xmlns=\"\">LocMarevoConsts+Loc_Item_Card</string></key>"
+        "<value><dictionary xmlns=\"\">"
+        "<item><key><string>Card_Harbour_Walk</string></key><value><dictionary>"
+        "<item><key><string>Name</string></key><value><string>Harbour walk</string></value></item>\n"
+        "<item><key><string>Description</string></key><value><string>Worth XXX points &amp; more</string></value></item>"
+        "</dictionary></value></item>"
+        "</dictionary></value></item>\n"
+        "</localizationDico></LocalizableContentContainer>");
+    ASSERT_TRUE(container);
+    eng::ConsoleCapture console;
+    EXPECT_EQ(container->GetLocationValue("Card_Harbour_Walk", LocMarevoConsts::Loc_Item_Card::Name), "Harbour walk");
+    EXPECT_EQ(container->GetLocationValue("Card_Harbour_Walk", LocMarevoConsts::Loc_Item_Card::Description),
+              "Worth XXX points & more");
+    EXPECT_TRUE(console.Lines().empty());
+}
+
+TEST_F(LocalisationFileTest, AnEmptyTableReadsAsNoText) {
+    for (const char* dico : {"<m:localizationDico/>", "<m:localizationDico></m:localizationDico>"}) {
+        std::shared_ptr<LocalizableContentContainer> container = Load(
+            std::string("<m:LocalizableContentContainer xmlns:m=\"urn:marevo:game-data\">") + dico +
+            "</m:LocalizableContentContainer>");
+        ASSERT_TRUE(container);
+        EXPECT_TRUE(container->localisableContent.Empty());
+        eng::ConsoleCapture console;
+        EXPECT_EQ(container->GetLocationValue("Loc_Bilan", LocMarevoConsts::Loc_Bilan::VICTORY), "");
+        EXPECT_EQ(console.Texts(eng::ConsoleStream::Error),
+                  std::vector<std::string>{"GetLocationValue - This container doesn't contain localization for "
+                                           "Type : LocMarevoConsts+Loc_Bilan"});
+    }
+}
+
+TEST_F(LocalisationFileTest, MalformedTablesFailTheWholeFile) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"two entries with one object id", Table(ObjectItem("Card_A", "One") + ObjectItem("Card_A", "Two"))},
+        {"key string in the data namespace",
+         Table("<item><key><m:string>Card_A</m:string></key><value><dictionary/></value></item>")},
+        {"key string under the data namespace as default",
+         "<LocalizableContentContainer xmlns=\"urn:marevo:game-data\"><localizationDico>"
+         "<item><key><string>LocMarevoConsts+Loc_Item_Card</string></key><value><dictionary xmlns=\"\"/></value>"
+         "</item></localizationDico></LocalizableContentContainer>"},
+        {"an element that is not an item", Table("<entry/>")},
+        {"a prefixed item", Table("<m:item><key><string>A</string></key><value><dictionary/></value></m:item>")},
+        {"value before key", Table("<item><value><dictionary/></value><key><string>A</string></key></item>")},
+        {"item without value", Table("<item><key><string>A</string></key></item>")},
+        {"text instead of a nested table",
+         Table("<item><key><string>A</string></key><value><string>B</string></value></item>")},
+        {"stray text", Table("loose text")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log->Clear();
+        EXPECT_FALSE(Load(c.text));
+        EXPECT_TRUE(log->ContainsError("Problem with scenario loading "));
+    }
+    // The same table with distinct ids reads.
+    EXPECT_TRUE(Load(Table(ObjectItem("Card_A", "One") + ObjectItem("Card_B", "Two"))));
+}
+
+}  // namespace
