@@ -23,11 +23,17 @@
 
 #include "backend/crypt/Hash.h"
 #include "backend/crypt/XORCipher.h"
+#include "backend/wire/answers/PayloadHash.h"
+#include "backend/wire/json/RecordReader.h"
+#include "backend/wire/json/RecordWriter.h"
+#include "backend/wire/records/mission/GameResponse.h"
 #include "service/ServiceServer.h"
 
 namespace {
 
 using namespace marevo::service;
+namespace Backend = Assets::Scripts::Backend;
+using Backend::Mission::GameResponse;
 using Steady = std::chrono::steady_clock;
 using nlohmann::json;
 
@@ -57,6 +63,16 @@ struct Samples {
 std::string Why(const std::string& call, const httplib::Result& result) {
     if (!result) return call + ": transport error " + httplib::to_string(result.error());
     return call + ": HTTP " + std::to_string(result->status) + " " + result->body.substr(0, 80);
+}
+
+// The game record client `owner` uploads in `round`, as the client writes it.
+std::string GameOf(int owner, long round) {
+    Backend::Mission::Game game;
+    auto mission = std::make_shared<Backend::Mission::Mission>();
+    mission->id = "load" + std::to_string(owner);
+    mission->score = static_cast<std::int32_t>(round);
+    game.missions = std::vector{mission};
+    return Libs::IO::ToJson(game);
 }
 
 double Percentile(std::vector<double>& v, double p) {
@@ -141,13 +157,17 @@ int main(int argc, char** argv) {
                     mine.Fail(Why("getGameData", got));
                     continue;
                 }
-                // The record read must be the one this client wrote last.
-                if (round > 0 && (!previous.contains("game") || previous["game"]["owner"] != c ||
-                                  previous["game"]["round"] != round - 1)) {
-                    ++mine.mixedUp;
+                // The record read must be the one this client wrote last, with
+                // a hash the client's own check accepts.
+                if (round > 0) {
+                    auto read = Libs::IO::ReadJsonRecord<GameResponse>(got->body);
+                    const bool own = read.record && read.record->game &&
+                                     Backend::CheckPayloadHash(read.record->game, read.record->hash) ==
+                                         Backend::HashCheck::Match &&
+                                     Libs::IO::ToJson(*read.record->game) == GameOf(c, round - 1);
+                    if (!own) ++mine.mixedUp;
                 }
-                std::string game = "{\"missions\":[],\"owner\":" + std::to_string(c) + ",\"round\":" +
-                                   std::to_string(round) + "}";
+                const std::string game = GameOf(c, round);
                 std::string form = "cm=0&data=" + Encode(*Libs::Crypt::XORCipher::Compute(game, settings.securityKey)) +
                                    "&hash=" + Libs::Crypt::Hash::ComputeMD5(game);
                 auto set = timed(2, [&] {

@@ -1,5 +1,9 @@
 // The per-account records: the game record, the tracking record and the
 // certificates.
+#include "backend/wire/json/RecordReader.h"
+#include "backend/wire/json/RecordWriter.h"
+#include "backend/wire/records/mission/Game.h"
+#include "backend/wire/records/tracking/Data.h"
 #include "service/AnswerText.h"
 #include "service/ServiceCodes.h"
 #include "service/ServiceContext.h"
@@ -9,35 +13,39 @@ namespace marevo::service {
 
 namespace {
 
+namespace Backend = Assets::Scripts::Backend;
 using Json = SeedData::Json;
 
 // Far above any real game or tracking record, and below the request limit.
 constexpr std::size_t MAX_RECORD_BYTES = 1024 * 1024;
 
-// Records are kept as the exact text received and answered as that text, with
-// the MD5 of it as the answer's hash: the client checks the hash against its
-// own writing of the record, which gives back the text it uploaded.
+// A new account has no record yet: the client then builds a fresh one.
+// Otherwise the record goes out with the MD5 of its bytes as the hash.
 ServiceAnswer RecordAnswer(const std::string& member, const std::optional<std::string>& record) {
-    if (!record) {
-        // A new account has no record yet: the client then builds a fresh one.
-        return Plain(codes::OK);
-    }
+    if (!record) return Plain(codes::OK);
     return AnswerText(codes::OK).HashedJson(member, *record).Done();
 }
 
 // The tracking upload of a client that believed itself offline holds the
 // record wrapped as {"data":record}; the record inside is what is kept, so
 // that later answers carry a tracking record and not a wrapper.
-std::string Unwrapped(const std::string& payload, const Json& parsed) {
-    static const std::string PREFIX = "{\"data\":";
-    if (parsed.size() == 1 && parsed.contains("data") && parsed["data"].is_object()) {
-        if (payload.compare(0, PREFIX.size(), PREFIX) == 0 && payload.back() == '}') {
-            std::string inner = payload.substr(PREFIX.size(), payload.size() - PREFIX.size() - 1);
-            if (Json::parse(inner, nullptr, false) == parsed["data"]) return inner;
-        }
+std::string Unwrapped(const std::string& payload) {
+    Json parsed = Json::parse(payload, nullptr, false);
+    if (parsed.is_object() && parsed.size() == 1 && parsed.contains("data") && parsed["data"].is_object()) {
         return Dump(parsed["data"]);
     }
     return payload;
+}
+
+// An upload is kept as the client's own writing of the record it reads from
+// it: the client checks an answer's hash against that writing, so the hash of
+// the stored bytes is the hash it accepts, however the upload was laid out.
+template <class Record>
+std::optional<std::string> Canonical(const std::string& payload) {
+    if (payload.size() > MAX_RECORD_BYTES) return std::nullopt;
+    Libs::IO::ReadResult<Record> read = Libs::IO::ReadJsonRecord<Record>(payload);
+    if (!read.Ok() || !read.record) return std::nullopt;
+    return Libs::IO::ToJson(*read.record);
 }
 
 ServiceAnswer SetRecord(ServiceContext& ctx, const ServiceRequest& r, const char* kind, const char* member) {
@@ -50,15 +58,15 @@ ServiceAnswer SetRecord(ServiceContext& ctx, const ServiceRequest& r, const char
                         MessageFor(envelope.code));
         return Plain(envelope.code);
     }
-    Json parsed = envelope.payload.size() > MAX_RECORD_BYTES ? Json() : Json::parse(envelope.payload, nullptr, false);
-    if (!parsed.is_object()) {
+    const bool tracking = std::string(kind) == RecordStore::TRACKING;
+    std::optional<std::string> record = tracking ? Canonical<Backend::Tracking::Data>(Unwrapped(envelope.payload))
+                                                 : Canonical<Backend::Mission::Game>(envelope.payload);
+    if (!record) {
         ctx.log.Warning(std::string("Refused a ") + kind + " upload of account " + std::to_string(*id) +
-                        ": the payload is not a JSON object of at most 1 MiB");
+                        ": the payload is not a " + kind + " record of at most 1 MiB");
         return Plain(codes::SYSTEM_ERROR);
     }
-    std::string record = std::string(kind) == RecordStore::TRACKING ? Unwrapped(envelope.payload, parsed)
-                                                                    : envelope.payload;
-    if (!ctx.records.PutRecord(*id, kind, record, ctx.clock())) return Plain(codes::SYSTEM_ERROR);
+    if (!ctx.records.PutRecord(*id, kind, *record, ctx.clock())) return Plain(codes::SYSTEM_ERROR);
     return RecordAnswer(member, record);
 }
 

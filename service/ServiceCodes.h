@@ -2,28 +2,31 @@
 
 #include <string>
 
+#include "backend/wire/Services.h"
+
 namespace marevo::service {
 
-// Answer codes of the game service, as the client knows them.
+// Answer codes of the game service: the client's own table, so the two never drift.
 namespace codes {
-inline constexpr int OK = 0;
-inline constexpr int SYSTEM_ERROR = 1;
-inline constexpr int UNKNOWN_SERVICE = 2;
-inline constexpr int NOT_IMPLEMENTED = 3;
-inline constexpr int HASH_UNMATCH = 5;
-inline constexpr int AUTHENTICATION_ERROR = 10;
-inline constexpr int AUTHENTICATION_REQUIRED = 11;
-inline constexpr int USERNAME_NOT_AVAILABLE = 12;
-inline constexpr int EMAIL_NOT_VALID = 13;
-inline constexpr int EMAIL_NOT_AVAILABLE = 14;
-inline constexpr int TOKEN_INVALID = 15;
-inline constexpr int USERNAME_INVALID = 16;
-inline constexpr int ACCOUNT_INVALID = 17;
-inline constexpr int UNKNOWN_LOCALE = 20;
-inline constexpr int MISSION_INVALID = 21;
-inline constexpr int TOURNAMENT_INVALID = 22;
-inline constexpr int ACCOUNT_EXPIRED = 101;
-inline constexpr int ACCOUNT_INACTIVE = 102;
+using Assets::Scripts::Backend::Services;
+inline constexpr int OK = Services::RESPONSE_OK;
+inline constexpr int SYSTEM_ERROR = Services::RESPONSE_SYSTEM_ERROR;
+inline constexpr int UNKNOWN_SERVICE = Services::RESPONSE_UNKNOWN_SERVICE;
+inline constexpr int NOT_IMPLEMENTED = Services::RESPONSE_NOT_IMPLEMENTED;
+inline constexpr int HASH_UNMATCH = Services::RESPONSE_HASH_UNMATCH_CODE;
+inline constexpr int AUTHENTICATION_ERROR = Services::RESPONSE_AUTHENTICATION_ERROR;
+inline constexpr int AUTHENTICATION_REQUIRED = Services::RESPONSE_AUTHENTICATION_REQUIRED_ERROR;
+inline constexpr int USERNAME_NOT_AVAILABLE = Services::RESPONSE_USERNAME_NOT_AVAILABLE_ERROR;
+inline constexpr int EMAIL_NOT_VALID = Services::RESPONSE_EMAIL_NOT_VALID_ERROR;
+inline constexpr int EMAIL_NOT_AVAILABLE = Services::RESPONSE_EMAIL_NOT_AVAILABLE_ERROR;
+inline constexpr int TOKEN_INVALID = Services::RESPONSE_TOKEN_INVALID_ERROR;
+inline constexpr int USERNAME_INVALID = Services::RESPONSE_USERNAME_INVALID_ERROR;
+inline constexpr int ACCOUNT_INVALID = Services::RESPONSE_ACCOUNT_INVALID_ERROR;
+inline constexpr int UNKNOWN_LOCALE = Services::RESPONSE_UNKNOWN_LOCALE;
+inline constexpr int MISSION_INVALID = Services::RESPONSE_MISSION_INVALID_ERROR;
+inline constexpr int TOURNAMENT_INVALID = Services::RESPONSE_TOURNAMENT_INVALID_ERROR;
+inline constexpr int ACCOUNT_EXPIRED = Services::RESPONSE_ACCOUNT_EXPIRED;
+inline constexpr int ACCOUNT_INACTIVE = Services::RESPONSE_ACCOUNT_INACTIVE;
 }  // namespace codes
 
 // The service's message for a code; the client shows none of them, but they

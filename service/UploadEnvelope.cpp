@@ -1,25 +1,13 @@
 #include "service/UploadEnvelope.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "backend/crypt/AES256.h"
 #include "backend/crypt/Cipher.h"
 #include "backend/crypt/Hash.h"
 #include "backend/crypt/XORCipher.h"
+#include "backend/wire/answers/PayloadHash.h"
 #include "service/ServiceCodes.h"
 
 namespace marevo::service {
-
-namespace {
-
-bool SameDigest(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-}  // namespace
 
 OpenedEnvelope OpenEnvelope(const Fields& form, const std::string& securityKey) {
     using Assets::Scripts::Backend::Cipher;
@@ -41,7 +29,7 @@ OpenedEnvelope OpenEnvelope(const Fields& form, const std::string& securityKey) 
     } else {
         return {codes::NOT_IMPLEMENTED, ""};
     }
-    if (!payload || !SameDigest(Libs::Crypt::Hash::ComputeMD5(*payload), *hash)) {
+    if (!payload || !Assets::Scripts::Backend::HashesEqual(Libs::Crypt::Hash::ComputeMD5(*payload), *hash)) {
         return {codes::HASH_UNMATCH, ""};
     }
     return {codes::OK, *payload};

@@ -68,7 +68,7 @@ TEST_F(AccountFlowTest, SecretsNeverReachTheDatabaseOrTheLog) {
     const std::string changed = "Second&Secret=2";
     Login ana = NewPlayer("ana@example.com", password);
     ASSERT_FALSE(ana.token.empty());
-    const std::string game = R"({"missions":[{"id":"Mission1","secretmark":"GAME-BODY-42"}]})";
+    const std::string game = R"({"missions":[{"id":"GAME-BODY-42"}]})";
     ASSERT_EQ(Post("setGameData", WithLogin(ana), Envelope(game))["code"], 0);
     ASSERT_EQ(Get("resetPassword", {{"email", "ana@example.com"}})["code"], 0);
     std::string code = CodeFromLog("Password reset", "ana@example.com");

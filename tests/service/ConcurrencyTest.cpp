@@ -21,14 +21,16 @@ TEST_F(ConcurrencyTest, ClientsAtOnceKeepTheirOwnRecords) {
             httplib::Client own("127.0.0.1", server->Port());
             const std::string login = "&token=" + logins[i].token + "&uid=" + std::to_string(logins[i].uid);
             for (int round = 0; round < ROUNDS; ++round) {
-                std::string game = "{\"missions\":[],\"owner\":" + std::to_string(i) + ",\"round\":" +
-                                   std::to_string(round) + "}";
+                const std::string game = R"({"missions":[{"id":"owner)" + std::to_string(i) +
+                                         R"(","score":)" + std::to_string(round) + "}]}";
                 auto set = own.Post("/service?service=setGameData&ver=0.2.0" + login, EncodeFields(Envelope(game)),
                                     "application/x-www-form-urlencoded");
                 auto get = own.Get("/service?service=getGameData&ver=0.2.0" + login);
-                if (!set || !get || json::parse(get->body, nullptr, false).value("game", json()) != json::parse(game)) {
-                    ++failures;
-                }
+                json answer = get ? json::parse(get->body, nullptr, false) : json();
+                const bool own = answer.is_object() &&
+                                 answer.value(json::json_pointer("/game/missions/0/id"), "") == "owner" + std::to_string(i) &&
+                                 answer.value(json::json_pointer("/game/missions/0/score"), -1) == round;
+                if (!set || !own) ++failures;
             }
         });
     }

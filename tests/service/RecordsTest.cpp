@@ -1,7 +1,23 @@
+#include <cstdint>
+#include <tuple>
+
 #include "backend/crypt/Hash.h"
+#include "backend/wire/answers/AnswerRules.h"
+#include "backend/wire/json/RecordReader.h"
+#include "backend/wire/json/RecordWriter.h"
+#include "backend/wire/records/mission/GameResponse.h"
+#include "backend/wire/records/tracking/DataResponse.h"
+#include "tests/backend/wire/AnswerKit.h"
 #include "tests/service/ServiceFixture.h"
 
 namespace service_test {
+
+namespace Backend = Assets::Scripts::Backend;
+namespace Rules = Backend::AnswerRules;
+using Backend::Mission::Game;
+using Backend::Mission::GameResponse;
+using Backend::Tracking::Data;
+using Backend::Tracking::DataResponse;
 
 class RecordsTest : public ServiceFixture {
 protected:
@@ -16,29 +32,58 @@ protected:
         if (at == std::string::npos || body.back() != '}') return "";
         return body.substr(at + key.size(), body.size() - at - key.size() - 1);
     }
+    // The client's own writing of the record it reads from `text`.
+    template <class Record>
+    static std::string ClientWriting(const std::string& text) {
+        Libs::IO::ReadResult<Record> read = Libs::IO::ReadJsonRecord<Record>(text);
+        return read.record ? Libs::IO::ToJson(*read.record) : "";
+    }
+    // How the client's checks of `rule` settle the answer text.
+    template <class Response>
+    static answer_kit::Settled ClientSettles(const std::string& body, const Backend::AnswerRule<Response>& rule) {
+        std::int32_t loginRefusal = 0;
+        return answer_kit::Handle(body, rule, loginRefusal);
+    }
     Login ana;
 };
 
-// The client checks the answer's hash against its own writing of the record;
-// for the record it uploaded that writing is the uploaded text, so the answer
-// must carry that very text and its MD5.
-TEST_F(RecordsTest, GameRecordComesBackAsUploadedWithAMatchingHash) {
+// The client checks an answer's hash against its own writing of the record.
+// An upload laid out otherwise (white space, member order, members the record
+// does not have) still comes back as that writing, with its MD5, so the
+// client's checks of both the upload answer and the read answer pass.
+TEST_F(RecordsTest, RecordsComeBackWithAHashTheClientAccepts) {
     const std::string game =
-        R"({"missions":[{"id":"Mission1","active":true,"type":"mission","score":120,"time":3,"locked":true,)"
-        R"("attempts":2,"successes":1,"rewards":1}],"business_hour":{"id":"business_hour","type":"business_hour",)"
-        R"("value":"5"},"time":1766700000,"version":0,"elements":[{"id":"A1","type":"achievement","value":"caf\u00E9"}],)"
-        R"("counters":null,"tournaments":null,"last_update":0})";
-    auto set = RawPost("setGameData", WithLogin(ana), Envelope(game));
-    ASSERT_TRUE(set);
-    auto get = RawGet("getGameData", WithLogin(ana));
-    ASSERT_TRUE(get);
-    for (const std::string& body : {set->body, get->body}) {
-        json answer = json::parse(body);
-        EXPECT_EQ(answer["code"], 0);
-        EXPECT_EQ(MemberBytes(body, "game"), game);
-        EXPECT_EQ(answer["hash"], Libs::Crypt::Hash::ComputeMD5(game));
-        EXPECT_EQ(body.find(R"({"code":0,"message":"OK","hash":")"), 0u) << body;
+        R"({ "last_update" : 7, "missions" : [ { "score" : 120, "id" : "Mission1", "locked" : true, "note" : 1 } ],)"
+        R"( "elements" : [ {"id":"A1","type":"achievement","value":"caf\u00E9"} ] })";
+    const std::string tracking = R"({"level":true, "missions":[{"time":"00:03:00","id":"Mission1"}], "connections":4})";
+    for (const char* method : {"0", "1"}) {
+        SCOPED_TRACE(method);
+        auto setGame = RawPost("setGameData", WithLogin(ana), Envelope(game, method));
+        auto getGame = RawGet("getGameData", WithLogin(ana));
+        auto setData = RawPost("setData", WithLogin(ana), Envelope(tracking, method));
+        auto getData = RawGet("getData", WithLogin(ana));
+        ASSERT_TRUE(setGame && getGame && setData && getData);
+        EXPECT_EQ(ClientSettles(setGame->body, Rules::SetGameData()), answer_kit::Fulfilled());
+        EXPECT_EQ(ClientSettles(getGame->body, Rules::GetGameData()), answer_kit::Fulfilled());
+        EXPECT_EQ(ClientSettles(setData->body, Rules::SetData()), answer_kit::Fulfilled());
+        EXPECT_EQ(ClientSettles(getData->body, Rules::GetData()), answer_kit::Fulfilled());
+        for (const auto& [body, member, expected] :
+             {std::tuple{setGame->body, "game", ClientWriting<Game>(game)},
+              std::tuple{getGame->body, "game", ClientWriting<Game>(game)},
+              std::tuple{setData->body, "data", ClientWriting<Data>(tracking)},
+              std::tuple{getData->body, "data", ClientWriting<Data>(tracking)}}) {
+            EXPECT_EQ(MemberBytes(body, member), expected);
+            EXPECT_EQ(json::parse(body)["hash"], Libs::Crypt::Hash::ComputeMD5(expected));
+            EXPECT_EQ(body.find(R"({"code":0,"message":"OK","hash":")"), 0u) << body;
+        }
     }
+    // The same answer with one digit of its hash changed is one the client refuses.
+    auto read = RawGet("getGameData", WithLogin(ana));
+    ASSERT_TRUE(read);
+    std::string tampered = read->body;
+    std::size_t digit = tampered.find("\"hash\":\"") + 8;
+    tampered[digit] = tampered[digit] == '0' ? '1' : '0';
+    EXPECT_EQ(ClientSettles(tampered, Rules::GetGameData()).code, 5);
 }
 
 // A played profile easily exceeds the small form limits some HTTP servers
@@ -54,7 +99,7 @@ TEST_F(RecordsTest, LargeRecordsGoThroughWhole) {
     ASSERT_EQ(Post("setGameData", WithLogin(ana), Envelope(game))["code"], 0);
     auto get = RawGet("getGameData", WithLogin(ana));
     ASSERT_TRUE(get);
-    EXPECT_EQ(MemberBytes(get->body, "game"), game);
+    EXPECT_EQ(MemberBytes(get->body, "game"), ClientWriting<Game>(game));
 }
 
 TEST_F(RecordsTest, ANewAccountHasNoRecordsYet) {
@@ -75,9 +120,11 @@ TEST_F(RecordsTest, BadEnvelopesAreRefusedAndNothingIsStored) {
     Pairs badAes = {{"cm", "1"}, {"data", "not base64!"}, {"hash", Libs::Crypt::Hash::ComputeMD5(other)}};
     Pairs notJson = Envelope("missions, but no JSON");
     Pairs missingHash = {{"cm", "0"}, {"data", "x"}};
-    Pairs tooLarge = Envelope("{\"missions\":\"" + std::string(1024 * 1024, 'm') + "\"}");
-    const std::pair<Pairs, int> cases[] = {{wrongHash, 5},  {wrongKey, 5},    {badAes, 5},  {Envelope(other, "2"), 3},
-                                           {notJson, 1},    {missingHash, 1}, {tooLarge, 1}};
+    Pairs tooLarge = Envelope(R"({"missions":[{"id":")" + std::string(1024 * 1024, 'm') + "\"}]}");
+    Pairs notAGame = Envelope(R"({"missions":[{"id":"M2","score":"high"}]})");
+    const std::pair<Pairs, int> cases[] = {{wrongHash, 5},   {wrongKey, 5},         {badAes, 5},
+                                           {Envelope(other, "2"), 3}, {notJson, 1}, {missingHash, 1},
+                                           {tooLarge, 1},    {notAGame, 1},         {Envelope("null"), 1}};
     for (const auto& [form, code] : cases) {
         auto answer = RawPost("setGameData", WithLogin(ana), form);
         ASSERT_TRUE(answer) << "no answer";
@@ -87,16 +134,7 @@ TEST_F(RecordsTest, BadEnvelopesAreRefusedAndNothingIsStored) {
     }
     auto get = RawGet("getGameData", WithLogin(ana));
     ASSERT_TRUE(get);
-    EXPECT_EQ(MemberBytes(get->body, "game"), game);
-}
-
-TEST_F(RecordsTest, AesUploadsAreDecipheredWithoutTheirPadding) {
-    const std::string tracking = R"({"connections":1,"level":true,"missions":[],"last_update":0})";
-    json answer = Post("setData", WithLogin(ana), Envelope(tracking, "1"));
-    ASSERT_EQ(answer["code"], 0) << answer.dump();
-    auto get = RawGet("getData", WithLogin(ana));
-    ASSERT_TRUE(get);
-    EXPECT_EQ(MemberBytes(get->body, "data"), tracking);
+    EXPECT_EQ(MemberBytes(get->body, "game"), ClientWriting<Game>(game));
 }
 
 // A client that believed itself offline sends the tracking record wrapped as
@@ -107,16 +145,16 @@ TEST_F(RecordsTest, WrappedTrackingUploadKeepsTheRecordInside) {
     ASSERT_EQ(answer["code"], 0);
     auto get = RawGet("getData", WithLogin(ana));
     ASSERT_TRUE(get);
-    EXPECT_EQ(MemberBytes(get->body, "data"), tracking);
-    EXPECT_EQ(json::parse(get->body)["hash"], Libs::Crypt::Hash::ComputeMD5(tracking));
+    EXPECT_EQ(MemberBytes(get->body, "data"), ClientWriting<Data>(tracking));
+    EXPECT_EQ(json::parse(get->body)["hash"], Libs::Crypt::Hash::ComputeMD5(ClientWriting<Data>(tracking)));
 }
 
 TEST_F(RecordsTest, RecordsBelongToTheirAccount) {
     Login bob = NewPlayer("bob@example.com");
-    ASSERT_EQ(Post("setGameData", WithLogin(ana), Envelope(R"({"missions":["ana"]})"))["code"], 0);
-    ASSERT_EQ(Post("setGameData", WithLogin(bob), Envelope(R"({"missions":["bob"]})"))["code"], 0);
-    EXPECT_EQ(Get("getGameData", WithLogin(ana))["game"]["missions"][0], "ana");
-    EXPECT_EQ(Get("getGameData", WithLogin(bob))["game"]["missions"][0], "bob");
+    ASSERT_EQ(Post("setGameData", WithLogin(ana), Envelope(R"({"missions":[{"id":"ana"}]})"))["code"], 0);
+    ASSERT_EQ(Post("setGameData", WithLogin(bob), Envelope(R"({"missions":[{"id":"bob"}]})"))["code"], 0);
+    EXPECT_EQ(Get("getGameData", WithLogin(ana))["game"]["missions"][0]["id"], "ana");
+    EXPECT_EQ(Get("getGameData", WithLogin(bob))["game"]["missions"][0]["id"], "bob");
     EXPECT_EQ(Get("getGameData", {{"token", ana.token}, {"uid", std::to_string(bob.uid)}})["code"], 15);
 }
 
