@@ -27,6 +27,7 @@
 #include "backend/wire/json/RecordReader.h"
 #include "backend/wire/json/RecordWriter.h"
 #include "backend/wire/records/mission/GameResponse.h"
+#include "engine/net/UrlEncoding.h"
 #include "service/ServiceServer.h"
 
 namespace {
@@ -36,19 +37,6 @@ namespace Backend = Assets::Scripts::Backend;
 using Backend::Mission::GameResponse;
 using Steady = std::chrono::steady_clock;
 using nlohmann::json;
-
-std::string Encode(const std::string& text) {
-    static constexpr char HEX[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out += {'%', HEX[c >> 4], HEX[c & 0x0F]};
-        }
-    }
-    return out;
-}
 
 struct Samples {
     std::vector<double> ms[3];  // authenticate, getGameData, setGameData
@@ -125,8 +113,8 @@ int main(int argc, char** argv) {
             const std::string password = "pass-" + std::to_string(c);
             json profile = {{"email", email}, {"language", "english"}};
             auto reg = http.Post("/service?service=register&ver=0.2.0&username=load" + std::to_string(c) +
-                                     "&password=" + Encode(password),
-                                 "data=" + Encode(profile.dump()), "application/x-www-form-urlencoded");
+                                     "&password=" + eng::PercentEncode(password),
+                                 "data=" + eng::PercentEncode(profile.dump()), "application/x-www-form-urlencoded");
             if (!reg || json::parse(reg->body, nullptr, false).value("code", -1) != 0) {
                 mine.Fail(Why("register", reg));
                 return;
@@ -141,8 +129,8 @@ int main(int argc, char** argv) {
                     return result;
                 };
                 auto auth = timed(0, [&] {
-                    return http.Get("/service?service=authenticate&ver=0.2.0&email=" + Encode(email) +
-                                    "&password=" + Encode(password));
+                    return http.Get("/service?service=authenticate&ver=0.2.0&email=" + eng::PercentEncode(email) +
+                                    "&password=" + eng::PercentEncode(password));
                 });
                 json login = auth ? json::parse(auth->body, nullptr, false) : json();
                 if (!login.is_object() || login.value("code", -1) != 0) {
@@ -168,8 +156,9 @@ int main(int argc, char** argv) {
                     if (!own) ++mine.mixedUp;
                 }
                 const std::string game = GameOf(c, round);
-                std::string form = "cm=0&data=" + Encode(*Libs::Crypt::XORCipher::Compute(game, settings.securityKey)) +
-                                   "&hash=" + Libs::Crypt::Hash::ComputeMD5(game);
+                const std::string data = *Libs::Crypt::XORCipher::Compute(game, settings.securityKey);
+                const std::string form = "cm=0&data=" + eng::PercentEncode(data) +
+                                         "&hash=" + Libs::Crypt::Hash::ComputeMD5(game);
                 auto set = timed(2, [&] {
                     return http.Post("/service?service=setGameData" + query, form, "application/x-www-form-urlencoded");
                 });

@@ -27,9 +27,10 @@ TEST_F(ConcurrencyTest, ClientsAtOnceKeepTheirOwnRecords) {
                                     "application/x-www-form-urlencoded");
                 auto get = own.Get("/service?service=getGameData&ver=0.2.0" + login);
                 json answer = get ? json::parse(get->body, nullptr, false) : json();
-                const bool own = answer.is_object() &&
-                                 answer.value(json::json_pointer("/game/missions/0/id"), "") == "owner" + std::to_string(i) &&
-                                 answer.value(json::json_pointer("/game/missions/0/score"), -1) == round;
+                const json::json_pointer mission("/game/missions/0");
+                const bool own = answer.is_object() && answer.contains(mission) &&
+                                 answer[mission].value("id", "") == "owner" + std::to_string(i) &&
+                                 answer[mission].value("score", -1) == round;
                 if (!set || !own) ++failures;
             }
         });

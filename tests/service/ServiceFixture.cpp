@@ -7,25 +7,13 @@
 #include "backend/crypt/AES256.h"
 #include "backend/crypt/Hash.h"
 #include "backend/crypt/XORCipher.h"
+#include "engine/net/UrlEncoding.h"
 
 namespace service_test {
 
 using namespace marevo::service;
 
-std::string Encode(const std::string& text) {
-    static constexpr char HEX[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(HEX[c >> 4]);
-            out.push_back(HEX[c & 0x0F]);
-        }
-    }
-    return out;
-}
+std::string Encode(const std::string& text) { return eng::PercentEncode(text); }
 
 std::string EncodeFields(const Pairs& fields) {
     std::string out;

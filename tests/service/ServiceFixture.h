@@ -24,7 +24,7 @@ using nlohmann::json;
 // The upload key of the tests; the service reads it from its settings only.
 inline const std::string TEST_KEY = "55501234567890123456789012345678";
 
-// Percent-encodes as the game client does: letters, digits and "-._~" stay.
+// Percent-encodes with the game client's own encoder.
 std::string Encode(const std::string& text);
 std::string EncodeFields(const Pairs& fields);
 // The upload envelope as the client builds it, with the XOR method unless told.
