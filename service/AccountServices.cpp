@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "backend/wire/json/RecordReader.h"
+#include "backend/wire/json/RecordWriter.h"
+#include "backend/wire/records/Profile.h"
 #include "service/AnswerText.h"
 #include "service/Secrets.h"
 #include "service/ServiceCodes.h"
@@ -23,10 +26,6 @@ constexpr std::size_t TOKEN_BYTES = 32;
 constexpr const char* ACTIVATION = "activation";
 constexpr const char* RESET = "reset";
 
-// The members of a profile, in the order the client writes them.
-constexpr std::array<const char*, 15> PROFILE_MEMBERS = {
-    "username", "firstname", "lastname", "email", "dob", "mobilenumber", "doc", "country", "city",
-    "agency_id", "agency_name", "language", "validated", "expert", "last_login"};
 // The members an account may change about itself; the login name, the user
 // name and the flags that the service grants are not among them.
 constexpr std::array<const char*, 10> EDITABLE_MEMBERS = {
@@ -80,17 +79,17 @@ bool CopyEditable(const Json& from, Json& to) {
     return true;
 }
 
-// The profile as it is answered: every member in order, the last login from the account.
+// The profile as it is answered: the client's profile record with every
+// member, in the client's order; the names and the last login come from the
+// account itself.
 std::string ProfileJson(const Account& account) {
-    Json stored = Json::parse(account.profile, nullptr, false);
-    Json out = Json::object();
-    for (const char* name : PROFILE_MEMBERS) {
-        out[name] = stored.is_object() && stored.contains(name) ? stored[name] : Json();
-    }
-    out["username"] = account.username;
-    out["email"] = account.email;
-    out["last_login"] = account.lastLogin.empty() ? Json() : Json(account.lastLogin);
-    return Dump(out);
+    Libs::IO::ReadResult<Assets::Scripts::Backend::Profile> read =
+        Libs::IO::ReadJsonRecord<Assets::Scripts::Backend::Profile>(account.profile);
+    Assets::Scripts::Backend::Profile profile = read.record ? *read.record : Assets::Scripts::Backend::Profile{};
+    profile.username = account.username;
+    profile.email = account.email;
+    profile.last_login = account.lastLogin.empty() ? std::nullopt : std::optional(account.lastLogin);
+    return Libs::IO::ToJson(profile);
 }
 
 ServiceAnswer ProfileAnswer(const Account& account) {

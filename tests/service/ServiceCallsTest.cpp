@@ -1,5 +1,10 @@
+#include <cstdint>
 #include <functional>
+#include <tuple>
 
+#include "backend/wire/answers/AnswerRules.h"
+#include "backend/wire/records/Responses.h"
+#include "tests/backend/wire/AnswerKit.h"
 #include "tests/service/ServiceFixture.h"
 
 namespace service_test {
@@ -107,6 +112,58 @@ TEST_F(ServiceCallsTest, EveryServiceAnswersGoodAndBadRequests) {
             EXPECT_EQ(answer.value("code", -1), c.badCode) << answer.dump();
             EXPECT_TRUE(answer.contains("message"));
         }
+    }
+}
+
+// Every good answer read by the client's own answer checks: the reading of
+// its record, the code, the payload it requires and the payload hash.
+TEST_F(ServiceCallsTest, EveryGoodAnswerPassesTheClientsChecks) {
+    namespace Backend = Assets::Scripts::Backend;
+    namespace Rules = Backend::AnswerRules;
+    using Runner = std::function<answer_kit::Settled(const std::string&)>;
+    auto checks = [](auto rule) -> Runner {
+        return [rule](const std::string& body) {
+            std::int32_t loginRefusal = 0;
+            return answer_kit::Handle(body, rule, loginRefusal);
+        };
+    };
+    Login ana = NewPlayer("ana@example.com", "right-pass");
+    const std::string game = R"({"missions":[{"id":"Mission1","active":true}],"version":0})";
+    const std::string tracking = R"({"connections":3,"missions":[],"last_update":0})";
+    const std::vector<std::tuple<const char*, std::function<httplib::Result()>, Runner>> cases = {
+        {"getVersion", [&] { return RawGet("getVersion"); }, checks(Backend::AnswerRule<Backend::VersionResponse>{})},
+        {"getAssets", [&] { return RawGet("getAssets", {{"locale", "en"}}); }, checks(Rules::GetAssets())},
+        {"getNews", [&] { return RawGet("getNews", {{"locale", "en"}}); }, checks(Rules::GetNews())},
+        {"authenticate",
+         [&] { return RawGet("authenticate", {{"email", "ana@example.com"}, {"password", "right-pass"}}); },
+         checks(Rules::Authenticate())},
+        {"getUserData", [&] { return RawGet("getUserData", WithLogin(ana)); }, checks(Rules::UserData())},
+        {"setUserData", [&] { return RawPost("setUserData", WithLogin(ana), {{"data", R"({"city":"Lyon"})"}}); },
+         checks(Rules::UserData())},
+        {"setGameData", [&] { return RawPost("setGameData", WithLogin(ana), Envelope(game)); },
+         checks(Rules::SetGameData())},
+        {"getGameData", [&] { return RawGet("getGameData", WithLogin(ana)); }, checks(Rules::GetGameData())},
+        {"setData", [&] { return RawPost("setData", WithLogin(ana), Envelope(tracking, "1")); },
+         checks(Rules::SetData())},
+        {"getData", [&] { return RawGet("getData", WithLogin(ana)); }, checks(Rules::GetData())},
+        {"getTournaments", [&] { return RawGet("getTournaments", WithLogin(ana)); }, checks(Rules::GetTournaments())},
+        {"setTournaments",
+         [&] {
+             return RawPost("setTournaments", WithLogin(ana, {{"tournament", "T1"}, {"mission", "Mission1"}}),
+                            Envelope(R"({"score":120})"));
+         },
+         checks(Backend::AnswerRule<Backend::BackendResponse>{})},
+        {"getRanking", [&] { return RawGet("getRanking", WithLogin(ana)); }, checks(Rules::GetRanking())},
+        {"register", [&] { return RawPost("register", {{"username", "newbie"}, {"password", "pw"}},
+                                          {{"data", R"({"email":"new@example.com"})"}}); },
+         checks(Backend::AnswerRule<Backend::ProfileRequestResponse>{})},
+    };
+    for (const auto& [name, call, clientChecks] : cases) {
+        SCOPED_TRACE(name);
+        httplib::Result answer = call();
+        ASSERT_TRUE(answer);
+        answer_kit::Settled settled = clientChecks(answer->body);
+        EXPECT_TRUE(settled.fulfilled) << settled.code << " " << settled.text << "\n" << answer->body;
     }
 }
 
