@@ -9,7 +9,7 @@
 
 namespace marevo::service {
 
-// Per-account records: the game and tracking records as the texts received,
+// Per-account records: the game and tracking records in the client's writing,
 // tournament scores, certificates; and the remote log records.
 class RecordStore {
 public:
