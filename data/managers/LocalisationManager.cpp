@@ -28,11 +28,11 @@ std::string GenericId(const std::string& id, std::string_view valueName) {
 }  // namespace
 
 LocalisationManager::Container LocalisationManager::UIMenuLoc() const {
-    return catalogue ? catalogue->GetUIMenuLoc() : Missing();
+    return Catalogue() ? Catalogue()->GetUIMenuLoc() : Missing();
 }
 
 LocalisationManager::Container LocalisationManager::UIGameLoc() const {
-    return catalogue ? catalogue->GetUIGameLoc() : Missing();
+    return Catalogue() ? Catalogue()->GetUIGameLoc() : Missing();
 }
 
 LocalisationManager::Container LocalisationManager::Missing() const {

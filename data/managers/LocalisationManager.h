@@ -25,7 +25,7 @@ public:
 
     // --- Seams ----------------------------------------------------------------
 
-    // The tables; until the registry hands out its DataManager, the owner sets it here.
+    // The tables; without one set here, the registry's DataManager.
     void SetDataManager(const DataManager* manager) { catalogue = manager; }
     // The running tournament's mission texts; none means never in tournament mode.
     void SetTournamentMissionTexts(const ITournamentMissionTexts* texts) { tournamentTexts = texts; }
@@ -51,20 +51,20 @@ public:
     }
     template <model::LocEnum E>
     views::LocString GetCardsLoc_Value(const std::string& id, E value) const {
-        return GetLoc_Value(catalogue ? catalogue->GetCardsLoc() : Missing(), id, value);
+        return GetLoc_Value(Catalogue() ? Catalogue()->GetCardsLoc() : Missing(), id, value);
     }
     template <model::LocEnum E>
     views::LocString GetMapLoc_Value(const std::string& id, E value) const {
-        return GetLoc_Value(catalogue ? catalogue->GetMapLoc() : Missing(), id, value);
+        return GetLoc_Value(Catalogue() ? Catalogue()->GetMapLoc() : Missing(), id, value);
     }
     template <model::LocEnum E>
     views::LocString GetMiscLoc_Value(const std::string& id, E value) const {
-        return GetLoc_Value(catalogue ? catalogue->GetMiscLoc() : Missing(), id, value);
+        return GetLoc_Value(Catalogue() ? Catalogue()->GetMiscLoc() : Missing(), id, value);
     }
     // The mission id stands for the object id when that is "".
     template <model::LocEnum E>
     views::LocString GetMissionLoc_Value(const std::string& missionId, E value, const std::string& id = "") const {
-        return GetLoc_Value(catalogue ? catalogue->GetMissionLoc(missionId) : Missing(), id.empty() ? missionId : id,
+        return GetLoc_Value(Catalogue() ? Catalogue()->GetMissionLoc(missionId) : Missing(), id.empty() ? missionId : id,
                             value);
     }
 
@@ -100,6 +100,8 @@ private:
     Container UIGameLoc() const;
     // No table, reported once by the caller's missing data manager.
     Container Missing() const;
+
+    const DataManager* Catalogue() const { return catalogue ? catalogue : dataManager(); }
 
     const DataManager* catalogue = nullptr;
     const ITournamentMissionTexts* tournamentTexts = nullptr;

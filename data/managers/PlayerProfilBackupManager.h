@@ -44,8 +44,8 @@ public:
 
     // --- Seams ----------------------------------------------------------------
 
-    // The catalogue that a new profile is built from; until the registry
-    // hands out its DataManager, the owner sets it here.
+    // The catalogue that a new profile is built from; without one set here,
+    // the registry's DataManager.
     void SetDataManager(const DataManager* manager);
     // The local wall clock of the time stamps and dates; none reads the
     // engine runtime's clock (the system's when there is no runtime).
@@ -221,6 +221,7 @@ private:
     std::shared_ptr<model::PlayerProfilBackup> playerProfilBackup;
     // Not named after the registry accessor it stands in for, so that the two never clash.
     const DataManager* catalogue = nullptr;
+    const DataManager* Catalogue() const { return catalogue ? catalogue : dataManager(); }
     eng::WallClock* wallClock = nullptr;
 };
 

@@ -153,14 +153,15 @@ SavedBoolData PlayerProfilBackupManager::TransformInSavedBoolData(const std::sha
 }
 
 void PlayerProfilBackupManager::CreateProfilPlayer(const std::shared_ptr<Game>& game, bool isDiscovery) {
-    if (!catalogue) {
+    const DataManager* tables = Catalogue();
+    if (!tables) {
         JLog::Error(*this, "CreateProfilPlayer - no game data to build the profile from");
         return;
     }
     // Each getter logs its own error; without the whole catalogue the previous profile stays.
-    auto cards = catalogue->GetCards();
-    auto misc = catalogue->GetMisc();
-    auto missions = catalogue->GetMissions();
+    auto cards = tables->GetCards();
+    auto misc = tables->GetMisc();
+    auto missions = tables->GetMissions();
     if (!cards || !misc || !missions) return;
 
     playerProfilBackup = std::make_shared<PlayerProfilBackup>();

@@ -83,8 +83,8 @@ void TrackingManager::SetTrackingDataNewProfile() {
     record->time_tournament = std::string(ZERO_TIME);
     record->account_creation = Today();
     record->missions.emplace();
-    if (profil) {
-        for (const auto& saved : *profil->GetAllSavedMissions()) {
+    if (const PlayerProfilBackupManager* source = Profil()) {
+        for (const auto& saved : *source->GetAllSavedMissions()) {
             if (!saved) continue;
             bool tutorial =
                 std::find(TUTORIAL_MISSIONS.begin(), TUTORIAL_MISSIONS.end(), saved->id) != TUTORIAL_MISSIONS.end();
@@ -172,9 +172,10 @@ void TrackingManager::UpdateMission(const std::shared_ptr<model::SavedMission>& 
 }
 
 void TrackingManager::CheckIfNewMissions(const model::SavedMission& mission) {
-    if (!RequireRecord() || !profil) return;
+    const PlayerProfilBackupManager* source = Profil();
+    if (!RequireRecord() || !source) return;
     std::vector<std::string> missing;
-    for (const auto& saved : *profil->GetAllSavedMissions()) {
+    for (const auto& saved : *source->GetAllSavedMissions()) {
         if (saved && !FindMission(saved->id)) missing.push_back(saved->id);
     }
     if (!missing.empty()) AddNewMissions(missing, mission.id);

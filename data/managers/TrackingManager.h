@@ -29,8 +29,8 @@ public:
 
     // --- Seams ------------------------------------------------------------------
 
-    // The profile whose saved missions a new record covers; until the
-    // registry hands out its manager, the owner sets it here.
+    // The profile whose saved missions a new record covers; without one set
+    // here, the registry's PlayerProfilBackupManager.
     void SetPlayerProfilBackupManager(const PlayerProfilBackupManager* manager);
     void SetTrackingSender(TrackingSender sender);
     // The local wall clock of the time stamps and dates; none reads the
@@ -97,6 +97,7 @@ private:
 
     std::shared_ptr<Data> playerTrackingData;
     const PlayerProfilBackupManager* profil = nullptr;
+    const PlayerProfilBackupManager* Profil() const { return profil ? profil : playerProfilBackupManager(); }
     TrackingSender sendTracking;
     eng::WallClock* wallClock = nullptr;
 };

@@ -8,6 +8,7 @@
 
 namespace jyr::utils {
 class KeepOriginalFont;
+class SceneObjectHierarchy;
 }
 
 namespace jyr::views {
@@ -26,8 +27,9 @@ public:
     // player changes language; texts already shown keep theirs until set again.
     Loc_Language currentLang = Loc_Language::English;
 
-    // The view registry's binding call; there is nothing to bind.
-    void Bind() {}
+    // The view registry's binding call, with the user-interface scene's
+    // snapshot like every view's; there is nothing to bind.
+    virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
     void InitLocalisation(Loc_Language language) { currentLang = language; }
 
     // Shows the text in the UI text; no UI text, nothing happens.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/object/SceneObject.h"
+#include "tests/kit/EngineFixture.h"
+
+namespace testing_support {
+
+// A fresh engine (with its services, folders and preferences in the test's
+// temporary folder) and every static of the system reset: the two
+// registries, the start-up's probe, the platform and UI constants; and the
+// system's component types registered.
+class MarevoFixture : public kit::EngineFixture {
+protected:
+    MarevoFixture();
+    ~MarevoFixture() override;
+
+    // "MainRoot" as the main scene holds it, with the preference component
+    // (but without Main, so nothing starts on its own).
+    eng::SceneObject& CreateMainRoot(bool withPreferences = true);
+
+    // Writes <assets>/scenes/<name>.scene with one root object and the given
+    // '/'-separated paths below it ("Canvas/Loading/LoadingBar/Gauge"); the
+    // objects at `inactivePaths` are written inactive.
+    void WriteSceneWithPaths(const std::string& sceneName, const std::string& rootName,
+                             const std::vector<std::string>& paths,
+                             const std::vector<std::string>& inactivePaths = {});
+    // Copies the shipped scenes of assets/scenes into the test's assets folder.
+    void UseShippedScenes();
+
+    std::filesystem::path DataDir() const { return kit.DataDir(); }
+
+private:
+    static void ResetSystemStatics();
+};
+
+}  // namespace testing_support
