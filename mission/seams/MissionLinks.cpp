@@ -1,12 +1,37 @@
 #include "mission/seams/MissionLinks.h"
 
+#include <memory>
+
+#include "mission/seams/PlayerProfilMissionProfile.h"
+
 namespace jyr::managers {
+
+namespace {
+
+std::unique_ptr<PlayerProfilMissionProfile>& LinkedProfil() {
+    static std::unique_ptr<PlayerProfilMissionProfile> adapter;
+    return adapter;
+}
+
+}  // namespace
 
 MissionLinks& GetMissionLinks() {
     static MissionLinks links;
     return links;
 }
 
-void ResetMissionLinks() { GetMissionLinks() = MissionLinks{}; }
+void ResetMissionLinks() {
+    GetMissionLinks() = MissionLinks{};
+    LinkedProfil().reset();
+}
+
+void LinkPlayerProfil(PlayerProfilBackupManager* manager) {
+    std::unique_ptr<PlayerProfilMissionProfile>& adapter = LinkedProfil();
+    MissionLinks& links = GetMissionLinks();
+    // NOTE: a profile set by hand (a test's stand-in) is left alone by an unlink.
+    if (links.profile == adapter.get()) links.profile = nullptr;
+    adapter = manager ? std::make_unique<PlayerProfilMissionProfile>(*manager) : nullptr;
+    if (adapter) links.profile = adapter.get();
+}
 
 }  // namespace jyr::managers

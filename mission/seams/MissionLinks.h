@@ -11,6 +11,7 @@ class CardManager;
 class EffectManager;
 class BusinessHourManager;
 class MissionProfile;
+class PlayerProfilBackupManager;
 class RunningMission;
 class BusinessHourScreen;
 
@@ -33,7 +34,13 @@ struct MissionLinks {
 };
 
 MissionLinks& GetMissionLinks();
+// Clears every field and drops the profile adapter LinkPlayerProfil made.
 void ResetMissionLinks();
+
+// Start-up's way of giving the rules the real player profile: `profile` is
+// set to an adapter over the manager, kept here until the next call or
+// ResetMissionLinks. Null unlinks the profile. The manager must outlive the link.
+void LinkPlayerProfil(PlayerProfilBackupManager* manager);
 
 // Base of the rule managers: the accessors bear the names of the registry's,
 // so moving onto the registry only changes where they read from.
