@@ -5,6 +5,7 @@
 #include "data/views/ILocalisableText.h"
 #include "data/views/KeepOriginalFont.h"
 #include "data/views/ShowTextID.h"
+#include "data/views/UITextLocalisable.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
 
@@ -94,6 +95,7 @@ void RegisterLocalisationComponents() {
     KeepOriginalFont::Register();
     CorrectionForLanguage::Register();
     ShowTextID::Register();
+    UITextLocalisable::Register();
 }
 
 }  // namespace jyr::views

@@ -62,8 +62,9 @@ public:
     static void Register();
 };
 
-// Registers the view and the helpers it adds to UI texts, so that scenes can
-// place them and copies of a localised text keep its saved font.
+// Registers the view, the helpers it adds to UI texts and the adapter that
+// gives a UI toolkit text their face, so that scenes can place them and
+// copies of a localised text keep its saved font.
 void RegisterLocalisationComponents();
 
 }  // namespace jyr::views

@@ -16,7 +16,8 @@ namespace eng {
 class Text : public Graphic {
 public:
     std::string text;
-    // A font resource name under "Fonts/"; the layout model does not depend on it.
+    // The name of a font resource under "Fonts/" (see Font); the layout model
+    // does not depend on it.
     std::string font;
     int fontSize = 14;
     float lineSpacing = 1.0f;

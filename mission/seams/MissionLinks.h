@@ -11,6 +11,7 @@ class CardManager;
 class EffectManager;
 class BusinessHourManager;
 class MissionProfile;
+class PlayerProfilBackupManager;
 class RunningMission;
 class BusinessHourScreen;
 
@@ -34,11 +35,21 @@ struct MissionLinks {
 };
 
 MissionLinks& GetMissionLinks();
+// Clears every field and drops the profile adapter LinkPlayerProfil made.
 void ResetMissionLinks();
+
+// Start-up's way of giving the rules a chosen player profile: `profile` is
+// set to an adapter over the manager, kept here until the next call or
+// ResetMissionLinks. Null unlinks the profile. The manager must outlive the link.
+void LinkPlayerProfil(PlayerProfilBackupManager* manager);
+
+// The rules' face of the registry's player profile manager (an adapter kept
+// for as long as that manager is the registry's); null without a registry.
+MissionProfile* RegistryMissionProfile(PlayerProfilBackupManager* manager);
 
 // Base of the rule managers: the accessors bear the names of the registry's.
 // A neighbour linked here wins; otherwise the data, card, effect and
-// business-hour managers come from the registry.
+// business-hour managers and the player profile come from the registry.
 class MissionLinkedManager : public BaseManager {
 protected:
     DataManager* dataManager() const {
@@ -57,7 +68,10 @@ protected:
         BusinessHourManager* linked = GetMissionLinks().businessHour;
         return linked ? linked : BaseManager::businessHourManager();
     }
-    MissionProfile* playerProfilBackupManager() const { return GetMissionLinks().profile; }
+    MissionProfile* playerProfilBackupManager() const {
+        MissionProfile* linked = GetMissionLinks().profile;
+        return linked ? linked : RegistryMissionProfile(BaseManager::playerProfilBackupManager());
+    }
     RunningMission* missionGameManager() const { return GetMissionLinks().missionGame; }
 };
 

@@ -171,6 +171,11 @@ void MissionRulesTest::LoadSteps(const Strings& steps) {
     ASSERT_TRUE(data.SetData_Misc(bytes));
 }
 
+void MissionRulesTest::LoadMissions(const Strings& ordered) {
+    const auto bytes = Bytes(Document("Missions", StringList("ordonnedMissions", ordered) + "<otherMissions />"));
+    ASSERT_TRUE(data.SetData_Missions(bytes));
+}
+
 Strings MissionRulesTest::Logged(jyr::utils::LogCategory category) {
     Strings messages;
     for (const std::string& line : kit.Log().Texts(category)) {

@@ -94,6 +94,8 @@ protected:
     void LoadCatalogue(const CatalogueText& text);
     // Business-hour wait steps written "HH:mm:ss".
     void LoadSteps(const Strings& steps);
+    // The ordered missions of the mission list, and no other.
+    void LoadMissions(const Strings& ordered);
     // The messages logged in that category, without the reporter's name.
     Strings Logged(jyr::utils::LogCategory category);
     // How many logged lines of that category contain the text.

@@ -142,6 +142,12 @@ TEST_F(GlobalManagerTest, TheDataManagersFindTheirNeighboursThroughTheRegistry) 
     const std::vector<std::uint8_t> cards{std::istreambuf_iterator<char>(cardsFile), std::istreambuf_iterator<char>()};
     ASSERT_TRUE(registry->dataManager->SetData_Cards(cards));
     EXPECT_NE(registry->cardManager->GetItemCard("ItemCard_Cathedral", true), nullptr);
+
+    // And the registry's player profile: the hours a mission may cost are the profile's.
+    registry->playerProfilBackupManager->UpdateSavedBusinessHour(7, jyr::managers::OperationType::Replace);
+    ASSERT_EQ(registry->playerProfilBackupManager->GetSavedBusinessHour(), 7);
+    EXPECT_TRUE(registry->businessHourManager->IsMissionRealizable(7));
+    EXPECT_FALSE(registry->businessHourManager->IsMissionRealizable(8));
 }
 
 }  // namespace

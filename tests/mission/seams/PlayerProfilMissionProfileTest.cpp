@@ -1,0 +1,98 @@
+#include "mission/seams/PlayerProfilMissionProfile.h"
+
+#include <gtest/gtest.h>
+
+#include "data/managers/PlayerProfilBackupManager.h"
+#include "tests/mission/MissionTestKit.h"
+
+namespace {
+
+using jyr::managers::GetMissionLinks;
+using jyr::managers::OperationType;
+using jyr::managers::ProfileEntry;
+using missiontest::BonusXml;
+using missiontest::HoursXml;
+using missiontest::Strings;
+
+// The rule managers linked to a real player profile, built fresh over a small
+// catalogue: four bonus cards, a business-hour effect, one wait step.
+class PlayerProfilMissionProfileTest : public missiontest::MissionRulesTest {
+protected:
+    void SetUp() override {
+        MissionRulesTest::SetUp();
+        LoadCatalogue({.bonus = {BonusXml("Bonus_A", {}), BonusXml("Bonus_B", {}), BonusXml("Bonus_C", {}),
+                                 BonusXml("Bonus_D", {})},
+                       .hours = {HoursXml("Hours3", 3)}});
+        LoadSteps({"01:00:00"});
+        LoadMissions({"Mission1"});
+        manager.SetDataManager(&data);
+        manager.CreateProfilPlayer(nullptr, false);
+        ASSERT_TRUE(manager.IsPlayerProfilBackupExist());
+        jyr::managers::LinkPlayerProfil(&manager);
+    }
+
+    int Now() { return static_cast<int>(kit.Clock().NowSecondsSince1970()); }
+
+    jyr::managers::PlayerProfilBackupManager manager;
+};
+
+TEST_F(PlayerProfilMissionProfileTest, OwnedBonusCardsWithCopiesExpandInProfileOrder) {
+    manager.UpdateSavedBonusCard("Bonus_B", 1);  // never obtained: now one copy
+    manager.UpdateSavedBonusCard("Bonus_B", 2);
+    manager.UpdateSavedBonusCardObtain("Bonus_A");
+    manager.UpdateSavedBonusCardUsed("Bonus_A");  // unlocked, no copy left
+    manager.UpdateSavedBonusCardObtain("Bonus_C");
+
+    EXPECT_EQ(cards.GetAllBonusCardsPossesses(), (Strings{"Bonus_B", "Bonus_B", "Bonus_B", "Bonus_C"}));
+    EXPECT_EQ(cards.GetNumberBonusCardsPossesses_Unique(), 2);
+
+    jyr::managers::MissionProfile* profile = GetMissionLinks().profile;
+    ASSERT_NE(profile, nullptr);
+    auto entries = [](const std::vector<ProfileEntry>& list) {
+        std::vector<std::pair<std::string, int>> pairs;
+        for (const ProfileEntry& entry : list) pairs.emplace_back(entry.id, entry.state);
+        return pairs;
+    };
+    using Pairs = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(entries(profile->GetSavedBonusCards(0, false)), (Pairs{{"Bonus_A", 0}}));
+    EXPECT_EQ(entries(profile->GetSavedBonusCards(-1, true)),
+              (Pairs{{"Bonus_A", 0}, {"Bonus_B", 3}, {"Bonus_C", 1}, {"Bonus_D", -1}}));
+}
+
+TEST_F(PlayerProfilMissionProfileTest, BusinessHoursAndTheirStampAreWrittenIntoTheProfile) {
+    const int before = manager.GetSavedBusinessHour();
+    kit.Clock().Advance(600);
+    effects.ApplyEffect("Hours3");
+    EXPECT_EQ(manager.GetSavedBusinessHour(), before + 3);
+    EXPECT_EQ(manager.GetSavedBusinessHour_TimeLastUpdateInSeconds(), Now());
+
+    // The timer's end adds one hour through the same link and uploads the change.
+    kit.Clock().Advance(60);
+    businessHours.AddBusinessHourAfterTimer();
+    EXPECT_EQ(manager.GetSavedBusinessHour(), before + 4);
+    EXPECT_EQ(manager.GetSavedBusinessHour_TimeLastUpdateInSeconds(), Now());
+    EXPECT_EQ(uploads, 1);
+    EXPECT_TRUE(businessHours.IsMissionRealizable(before + 4));
+    EXPECT_FALSE(businessHours.IsMissionRealizable(before + 5));
+
+    GetMissionLinks().profile->UpdateSavedBusinessHour(2, OperationType::Substract);
+    EXPECT_EQ(manager.GetSavedBusinessHour(), before + 2);
+}
+
+TEST_F(PlayerProfilMissionProfileTest, UnlinkingClearsOnlyTheLinkedProfile) {
+    ASSERT_NE(GetMissionLinks().profile, nullptr);
+    jyr::managers::LinkPlayerProfil(nullptr);
+    EXPECT_EQ(GetMissionLinks().profile, nullptr);
+    EXPECT_TRUE(cards.GetAllBonusCardsPossesses().empty());
+
+    // A stand-in set by hand is not the link's to clear.
+    GetMissionLinks().profile = &profile;
+    jyr::managers::LinkPlayerProfil(nullptr);
+    EXPECT_EQ(GetMissionLinks().profile, &profile);
+
+    jyr::managers::LinkPlayerProfil(&manager);
+    jyr::managers::ResetMissionLinks();
+    EXPECT_EQ(GetMissionLinks().profile, nullptr);
+}
+
+}  // namespace
