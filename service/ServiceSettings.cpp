@@ -2,19 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <map>
+
+#include "core/utils/SettingsFile.h"
 
 namespace marevo::service {
 
 namespace {
-
-std::string Trim(const std::string& text) {
-    const char* blanks = " \t\r\n";
-    std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 bool ParseInteger(const std::string& text, std::int64_t low, std::int64_t high, std::int64_t& out) {
     std::int64_t value = 0;
@@ -27,25 +21,14 @@ bool ParseInteger(const std::string& text, std::int64_t low, std::int64_t high, 
 }
 
 bool ReadConfigFile(const std::filesystem::path& path, std::map<std::string, std::string>& values, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the configuration file " + path.string();
-        return false;
-    }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        std::string text = Trim(line.substr(0, line.find('#')));
-        if (text.empty()) continue;
-        std::size_t equals = text.find('=');
-        if (equals == std::string::npos) {
+    bool readable = jyr::utils::ReadSettingsFile(
+        path, [&](const jyr::utils::SettingsFileLine& line) { values[line.key] = line.value; },
+        [&](int number) {
             error = path.string() + ":" + std::to_string(number) + ": expected \"key = value\"";
             return false;
-        }
-        values[Trim(text.substr(0, equals))] = Trim(text.substr(equals + 1));
-    }
-    return true;
+        });
+    if (!readable && error.empty()) error = "cannot read the configuration file " + path.string();
+    return readable;
 }
 
 // One setting, whatever its source; `source` names it in messages.
@@ -57,8 +40,7 @@ bool Apply(ServiceSettings& s, const std::string& key, const std::string& value,
         return false;
     };
     if (key == "SECURITY_KEY") {
-        bool digits = value.size() == 32 && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
-        if (!digits) return bad("the upload key must be 32 decimal digits");
+        if (!jyr::utils::IsUploadKeyForm(value)) return bad("the upload key must be 32 decimal digits");
         s.securityKey = value;
     } else if (key == "address") {
         if (value.empty()) return bad("the address is empty");

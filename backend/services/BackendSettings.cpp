@@ -1,11 +1,10 @@
 #include "backend/services/BackendSettings.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 
 #include "core/log/JLog.h"
+#include "core/utils/SettingsFile.h"
 #include "engine/platform/LaunchSettings.h"
 #include "engine/platform/Paths.h"
 
@@ -17,13 +16,6 @@ using jyr::utils::JLog;
 
 constexpr const char* LINKS_KEY = "LINKS_URL";
 constexpr const char* SECURITY_KEY = "SECURITY_KEY";
-
-std::string Trim(const std::string& text) {
-    const char* blanks = " \t\r\n";
-    std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 // `source` names where the value came from in messages; the value itself is
 // never quoted, since it may be the upload key.
@@ -42,22 +34,15 @@ void Apply(BackendSettings& settings, const std::string& key, const std::string&
 }
 
 void ReadFile(BackendSettings& settings, const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        std::string text = Trim(line.substr(0, line.find('#')));
-        if (text.empty()) continue;
-        std::size_t equals = text.find('=');
-        std::string where = file.string() + ":" + std::to_string(number);
-        if (equals == std::string::npos) {
-            JLog::Error("BackendSettings - " + where + ": expected \"KEY = value\"");
-            continue;
-        }
-        Apply(settings, Trim(text.substr(0, equals)), Trim(text.substr(equals + 1)), where);
-    }
+    jyr::utils::ReadSettingsFile(
+        file,
+        [&](const jyr::utils::SettingsFileLine& line) {
+            Apply(settings, line.key, line.value, file.string() + ":" + std::to_string(line.number));
+        },
+        [&](int number) {
+            JLog::Error("BackendSettings - " + file.string() + ":" + std::to_string(number) + ": expected \"KEY = value\"");
+            return true;
+        });
 }
 
 std::optional<BackendSettings>& Cached() {
@@ -67,9 +52,7 @@ std::optional<BackendSettings>& Cached() {
 
 }  // namespace
 
-bool BackendSettings::IsValidSecurityKey(const std::string& key) {
-    return key.size() == 32 && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool BackendSettings::IsValidSecurityKey(const std::string& key) { return jyr::utils::IsUploadKeyForm(key); }
 
 BackendSettings BackendSettings::Load(const EnvironmentLookup& environment) {
     BackendSettings settings;
