@@ -11,14 +11,18 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what, const XmlElement& where) { throw DataFormatError(what + where.Where()); }
 
-// The element children of `parent`, failing on text between them.
-template <class F>
-void ForEachStrictChild(const XmlElement& parent, F&& f) {
+// The element children of `parent`, failing on text between them; `before`
+// learns their number. The text check covers all children before the first
+// is read, so that stray text is what gets reported.
+template <class B, class F>
+void ForEachStrictChild(const XmlElement& parent, B&& before, F&& f) {
+    std::size_t elements = 0;
     for (pugi::xml_node child = parent.node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            Fail("text where an element was expected", parent);
-        }
+        pugi::xml_node_type type = child.type();
+        if (type == pugi::node_pcdata || type == pugi::node_cdata) Fail("text where an element was expected", parent);
+        elements += type == pugi::node_element ? 1 : 0;
     }
+    before(elements);
     ForEachChild(parent, f);
 }
 
@@ -49,16 +53,17 @@ std::string ReadStringDocument(const XmlElement& wrapper) {
     return element.Text();
 }
 
-// Walks the "item" entries, handing each key and value wrapper to `add`.
-template <class F>
-void ReadEntries(const XmlElement& element, F&& add) {
-    ForEachStrictChild(element, [&](const XmlElement& item) {
+// Walks the "item" entries, handing each key and value wrapper to `add`;
+// `reserve` learns the number of entries before the first is read.
+template <class R, class F>
+void ReadEntries(const XmlElement& element, R&& reserve, F&& add) {
+    ForEachStrictChild(element, reserve, [&](const XmlElement& item) {
         if (item.QualifiedName() != "item") {
             Fail("expected \"item\", found \"" + std::string(item.QualifiedName()) + "\"", item);
         }
         int position = 0;
         std::string key;
-        ForEachStrictChild(item, [&](const XmlElement& part) {
+        ForEachStrictChild(item, [](std::size_t) {}, [&](const XmlElement& part) {
             if (position == 0 && part.QualifiedName() == "key") {
                 key = ReadStringDocument(part);
             } else if (position == 1 && part.QualifiedName() == "value") {
@@ -74,10 +79,9 @@ void ReadEntries(const XmlElement& element, F&& add) {
 
 template <class V>
 void AddUnique(SerializableDictionary<V>& dictionary, std::string key, V value, const XmlElement& where) {
-    std::string copy = key;
-    if (!dictionary.Add(std::move(key), std::move(value))) {
-        Fail("the key '" + copy + "' is already in the dictionary", where);
-    }
+    // Asking first keeps the key for the message without copying every key that is added.
+    if (dictionary.ContainsKey(key)) Fail("the key '" + key + "' is already in the dictionary", where);
+    dictionary.Add(std::move(key), std::move(value));
 }
 
 // A nested dictionary written as a "dictionary" element in no namespace.
@@ -88,21 +92,27 @@ void ReadNestedDictionary(const XmlElement& wrapper, SerializableDictionary<V>& 
     if (element.localName != "dictionary" || !element.ns.empty()) {
         Fail("expected \"dictionary\" without namespace, found \"" + std::string(element.localName) + "\"", element);
     }
-    ReadEntries(element, [&](std::string key, const XmlElement& value) {
-        AddUnique(dictionary, std::move(key), readValue(value), value);
-    });
+    ReadEntries(
+        element, [&](std::size_t count) { dictionary.Reserve(count); },
+        [&](std::string key, const XmlElement& value) {
+            AddUnique(dictionary, std::move(key), readValue(value), value);
+        });
 }
 
 }  // namespace
 
 void ReadTextDictionary(const XmlElement& element, SerializableDictionary<std::string>& dictionary) {
-    ReadEntries(element, [&](std::string key, const XmlElement& value) {
-        AddUnique(dictionary, std::move(key), ReadStringDocument(value), value);
-    });
+    ReadEntries(
+        element, [&](std::size_t count) { dictionary.Reserve(dictionary.Count() + count); },
+        [&](std::string key, const XmlElement& value) {
+            AddUnique(dictionary, std::move(key), ReadStringDocument(value), value);
+        });
 }
 
 void ReadLocalisationDictionary(const XmlElement& element, LocalizableContentContainer::KindTexts& texts) {
-    ReadEntries(element, [&](std::string kind, const XmlElement& kindValue) {
+    ReadEntries(
+        element, [&](std::size_t count) { texts.Reserve(texts.Count() + count); },
+        [&](std::string kind, const XmlElement& kindValue) {
         LocalizableContentContainer::ObjectTexts objects;
         ReadNestedDictionary(kindValue, objects, [](const XmlElement& objectValue) {
             LocalizableContentContainer::PropertyTexts properties;

@@ -57,8 +57,21 @@ XmlElement ResolveElement(pugi::xml_node node, const NsScope* parentScope, NsSco
     XmlElement element;
     element.node = node;
     element.scope = scope;
-    auto [prefix, local] = SplitQName(node.name());
-    element.localName = local;
+    // One pass finds both the colon and the end: names are short, and two
+    // library scans (length, then colon) cost more than the walk itself.
+    const char* name = node.name();
+    const char* colon = nullptr;
+    const char* end = name;
+    for (; *end != '\0'; ++end) {
+        if (*end == ':' && colon == nullptr) colon = end;
+    }
+    std::string_view prefix;
+    if (colon == nullptr) {
+        element.localName = std::string_view(name, static_cast<std::size_t>(end - name));
+    } else {
+        prefix = std::string_view(name, static_cast<std::size_t>(colon - name));
+        element.localName = std::string_view(colon + 1, static_cast<std::size_t>(end - colon - 1));
+    }
     if (scope == nullptr) {
         if (!prefix.empty()) throw DataFormatError("'" + std::string(prefix) + "' is an undeclared prefix" + element.Where());
         return element;
