@@ -30,10 +30,9 @@ void ForEachStrictChild(const XmlElement& parent, B&& before, F&& f) {
 XmlElement OnlyChild(const XmlElement& wrapper, NsScope& storage) {
     pugi::xml_node found;
     for (pugi::xml_node child = wrapper.node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            Fail("text where an element was expected", wrapper);
-        }
-        if (child.type() != pugi::node_element) continue;
+        pugi::xml_node_type type = child.type();
+        if (type == pugi::node_pcdata || type == pugi::node_cdata) Fail("text where an element was expected", wrapper);
+        if (type != pugi::node_element) continue;
         if (found) Fail("more than one element in \"" + std::string(wrapper.QualifiedName()) + "\"", wrapper);
         found = child;
     }

@@ -65,6 +65,7 @@ XmlElement ResolveElement(pugi::xml_node node, const NsScope* parentScope, NsSco
     for (; *end != '\0'; ++end) {
         if (*end == ':' && colon == nullptr) colon = end;
     }
+    element.qualifiedName = std::string_view(name, static_cast<std::size_t>(end - name));
     std::string_view prefix;
     if (colon == nullptr) {
         element.localName = std::string_view(name, static_cast<std::size_t>(end - name));
@@ -84,13 +85,18 @@ XmlElement ResolveElement(pugi::xml_node node, const NsScope* parentScope, NsSco
 
 std::string XmlElement::Text() const {
     pugi::xml_node first = node.first_child();
+    if (!first) return {};
+    pugi::xml_node second = first.next_sibling();
     // Nearly every element holds one run of text: take it without building a copy piece by piece.
-    if (first && !first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata)) {
-        return first.value();
+    if (!second) {
+        pugi::xml_node_type type = first.type();
+        if (type == pugi::node_pcdata || type == pugi::node_cdata) return first.value();
+        return {};
     }
     std::string text;
     for (pugi::xml_node child = first; child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
+        pugi::xml_node_type type = child.type();
+        if (type == pugi::node_pcdata || type == pugi::node_cdata) text += child.value();
     }
     return text;
 }

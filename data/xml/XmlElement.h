@@ -37,9 +37,10 @@ struct XmlElement {
     const NsScope* scope = nullptr;
     std::string_view ns;
     std::string_view localName;
-
     // The name as written in the file, prefix included.
-    std::string_view QualifiedName() const { return node.name(); }
+    std::string_view qualifiedName;
+
+    std::string_view QualifiedName() const { return qualifiedName; }
     // The element's text (its character data, concatenated).
     std::string Text() const;
     // True when the element carries xsi:nil="true".

@@ -30,6 +30,13 @@ std::string ObjectItem(const std::string& objectId, const std::string& text) {
            "</dictionary></value></item>";
 }
 
+// Enough objects that lookups go through the dictionary's index rather than a scan.
+std::string ManyObjectItems(int count) {
+    std::string items;
+    for (int i = 0; i < count; ++i) items += ObjectItem("Card_" + std::to_string(i), "Text " + std::to_string(i));
+    return items;
+}
+
 class LocalisationFileTest : public datatest::DataTest {};
 
 TEST_F(LocalisationFileTest, ReadsTheThreeLevelsInTheirForms) {
@@ -75,6 +82,7 @@ TEST_F(LocalisationFileTest, MalformedTablesFailTheWholeFile) {
     };
     const std::vector<Case> cases{
         {"two entries with one object id", Table(ObjectItem("Card_A", "One") + ObjectItem("Card_A", "Two"))},
+        {"an object id repeated among many", Table(ManyObjectItems(40) + ObjectItem("Card_17", "Again"))},
         {"key string in the data namespace",
          Table("<item><key><m:string>Card_A</m:string></key><value><dictionary/></value></item>")},
         {"key string under the data namespace as default",
@@ -97,6 +105,26 @@ TEST_F(LocalisationFileTest, MalformedTablesFailTheWholeFile) {
     }
     // The same table with distinct ids reads.
     EXPECT_TRUE(Load(Table(ObjectItem("Card_A", "One") + ObjectItem("Card_B", "Two"))));
+}
+
+TEST_F(LocalisationFileTest, AManyObjectTableReadsEveryTextInFileOrder) {
+    std::shared_ptr<LocalizableContentContainer> container = Load(Table(ManyObjectItems(40)));
+    ASSERT_TRUE(container);
+    const LocalizableContentContainer::ObjectTexts* objects =
+        container->localisableContent.Find("LocMarevoConsts+Loc_Item_Card");
+    ASSERT_NE(objects, nullptr);
+    ASSERT_EQ(objects->Count(), 40U);
+    int position = 0;
+    for (const auto& [objectId, properties] : *objects) {
+        EXPECT_EQ(objectId, "Card_" + std::to_string(position));
+        ++position;
+    }
+    eng::ConsoleCapture console;
+    for (int i : {0, 8, 9, 39}) {
+        EXPECT_EQ(container->GetLocationValue("Card_" + std::to_string(i), LocMarevoConsts::Loc_Item_Card::Name),
+                  "Text " + std::to_string(i));
+    }
+    EXPECT_TRUE(console.Lines().empty());
 }
 
 }  // namespace
