@@ -18,9 +18,22 @@ public:
 
     // Adds the pair; false, leaving the dictionary unchanged, when the key is already there.
     bool Add(std::string key, TValue value) {
-        if (IndexOf(key) != NONE) return false;
+        if (slots.empty()) {
+            if (IndexOf(key) != NONE) return false;
+            entries.emplace_back(std::move(key), std::move(value));
+            if (entries.size() > LINEAR_LIMIT) Rebuild();
+            return true;
+        }
+        // One probe finds either the key or the free slot it belongs in.
+        const std::size_t mask = slots.size() - 1;
+        std::size_t slot = Hash(key) & mask;
+        for (; slots[slot] != 0; slot = (slot + 1) & mask) {
+            if (entries[slots[slot] - 1].first == key) return false;
+        }
         entries.emplace_back(std::move(key), std::move(value));
-        Indexed(entries.size() - 1);
+        slots[slot] = static_cast<std::uint32_t>(entries.size());
+        // Kept at most half full, so that probes stay short and always end.
+        if (entries.size() * 2 > slots.size()) Rebuild();
         return true;
     }
 
@@ -69,25 +82,17 @@ private:
         }
     }
 
-    // Records entries[at] in the hash table once the table is past the linear size.
-    void Indexed(std::size_t at) {
-        if (entries.size() <= LINEAR_LIMIT) return;
-        // Kept at most half full, so that probes stay short and always end.
-        if (entries.size() * 2 > slots.size()) {
-            std::size_t size = 32;
-            while (size < entries.size() * 4) size *= 2;
-            slots.assign(size, 0);
-            for (std::size_t i = 0; i < entries.size(); ++i) Place(i);
-            return;
+    // Indexes every entry afresh in a table a quarter full.
+    void Rebuild() {
+        std::size_t size = 32;
+        while (size < entries.size() * 4) size *= 2;
+        slots.assign(size, 0);
+        const std::size_t mask = size - 1;
+        for (std::size_t at = 0; at < entries.size(); ++at) {
+            std::size_t slot = Hash(entries[at].first) & mask;
+            while (slots[slot] != 0) slot = (slot + 1) & mask;
+            slots[slot] = static_cast<std::uint32_t>(at + 1);
         }
-        Place(at);
-    }
-
-    void Place(std::size_t at) {
-        const std::size_t mask = slots.size() - 1;
-        std::size_t slot = Hash(entries[at].first) & mask;
-        while (slots[slot] != 0) slot = (slot + 1) & mask;
-        slots[slot] = static_cast<std::uint32_t>(at + 1);
     }
 
     std::vector<Entry> entries;

@@ -40,10 +40,11 @@ XmlElement OnlyChild(const XmlElement& wrapper, NsScope& storage) {
     return ResolveElement(found, wrapper.scope, storage);
 }
 
-// A text written as a "string" element in no namespace.
-std::string ReadStringDocument(const XmlElement& wrapper) {
+// A text written as a "string" element in no namespace; `found` learns that element.
+std::string ReadStringDocument(const XmlElement& wrapper, pugi::xml_node* found = nullptr) {
     NsScope storage;
     XmlElement element = OnlyChild(wrapper, storage);
+    if (found != nullptr) *found = element.node;
     if (element.localName != "string" || !element.ns.empty()) {
         Fail("expected \"string\" without namespace, found \"" + std::string(element.localName) +
                  "\" in namespace '" + std::string(element.ns) + "'",
@@ -52,8 +53,8 @@ std::string ReadStringDocument(const XmlElement& wrapper) {
     return element.Text();
 }
 
-// Walks the "item" entries, handing each key and value wrapper to `add`;
-// `reserve` learns the number of entries before the first is read.
+// Walks the "item" entries, handing each key, value wrapper and key element to
+// `add`; `reserve` learns the number of entries before the first is read.
 template <class R, class F>
 void ReadEntries(const XmlElement& element, R&& reserve, F&& add) {
     ForEachStrictChild(element, reserve, [&](const XmlElement& item) {
@@ -62,11 +63,12 @@ void ReadEntries(const XmlElement& element, R&& reserve, F&& add) {
         }
         int position = 0;
         std::string key;
+        pugi::xml_node keyString;
         ForEachStrictChild(item, [](std::size_t) {}, [&](const XmlElement& part) {
             if (position == 0 && part.QualifiedName() == "key") {
-                key = ReadStringDocument(part);
+                key = ReadStringDocument(part, &keyString);
             } else if (position == 1 && part.QualifiedName() == "value") {
-                add(std::move(key), part);
+                add(std::move(key), part, keyString);
             } else {
                 Fail("unexpected \"" + std::string(part.QualifiedName()) + "\" in an item", part);
             }
@@ -76,11 +78,15 @@ void ReadEntries(const XmlElement& element, R&& reserve, F&& add) {
     });
 }
 
+// `keyString` is the key's element, read again for the message so that no key is copied in advance.
 template <class V>
-void AddUnique(SerializableDictionary<V>& dictionary, std::string key, V value, const XmlElement& where) {
-    // Asking first keeps the key for the message without copying every key that is added.
-    if (dictionary.ContainsKey(key)) Fail("the key '" + key + "' is already in the dictionary", where);
-    dictionary.Add(std::move(key), std::move(value));
+void AddUnique(SerializableDictionary<V>& dictionary, std::string key, V value, const XmlElement& where,
+               pugi::xml_node keyString) {
+    if (!dictionary.Add(std::move(key), std::move(value))) {
+        XmlElement repeated;
+        repeated.node = keyString;
+        Fail("the key '" + repeated.Text() + "' is already in the dictionary", where);
+    }
 }
 
 // A nested dictionary written as a "dictionary" element in no namespace.
@@ -93,8 +99,8 @@ void ReadNestedDictionary(const XmlElement& wrapper, SerializableDictionary<V>& 
     }
     ReadEntries(
         element, [&](std::size_t count) { dictionary.Reserve(count); },
-        [&](std::string key, const XmlElement& value) {
-            AddUnique(dictionary, std::move(key), readValue(value), value);
+        [&](std::string key, const XmlElement& value, pugi::xml_node keyString) {
+            AddUnique(dictionary, std::move(key), readValue(value), value, keyString);
         });
 }
 
@@ -103,15 +109,15 @@ void ReadNestedDictionary(const XmlElement& wrapper, SerializableDictionary<V>& 
 void ReadTextDictionary(const XmlElement& element, SerializableDictionary<std::string>& dictionary) {
     ReadEntries(
         element, [&](std::size_t count) { dictionary.Reserve(dictionary.Count() + count); },
-        [&](std::string key, const XmlElement& value) {
-            AddUnique(dictionary, std::move(key), ReadStringDocument(value), value);
+        [&](std::string key, const XmlElement& value, pugi::xml_node keyString) {
+            AddUnique(dictionary, std::move(key), ReadStringDocument(value), value, keyString);
         });
 }
 
 void ReadLocalisationDictionary(const XmlElement& element, LocalizableContentContainer::KindTexts& texts) {
     ReadEntries(
         element, [&](std::size_t count) { texts.Reserve(texts.Count() + count); },
-        [&](std::string kind, const XmlElement& kindValue) {
+        [&](std::string kind, const XmlElement& kindValue, pugi::xml_node kindString) {
         LocalizableContentContainer::ObjectTexts objects;
         ReadNestedDictionary(kindValue, objects, [](const XmlElement& objectValue) {
             LocalizableContentContainer::PropertyTexts properties;
@@ -119,7 +125,7 @@ void ReadLocalisationDictionary(const XmlElement& element, LocalizableContentCon
                                  [](const XmlElement& textValue) { return ReadStringDocument(textValue); });
             return properties;
         });
-        AddUnique(texts, std::move(kind), std::move(objects), kindValue);
+        AddUnique(texts, std::move(kind), std::move(objects), kindValue, kindString);
     });
 }
 

@@ -107,6 +107,17 @@ TEST_F(LocalisationFileTest, MalformedTablesFailTheWholeFile) {
     EXPECT_TRUE(Load(Table(ObjectItem("Card_A", "One") + ObjectItem("Card_B", "Two"))));
 }
 
+TEST_F(LocalisationFileTest, ARepeatedKeyIsNamedInTheFailure) {
+    for (const std::string& objects :
+         {ObjectItem("Card_A", "One") + ObjectItem("Card_A", "Two"), ManyObjectItems(40) + ObjectItem("Card_17", "x")}) {
+        log->Clear();
+        EXPECT_FALSE(Load(Table(objects)));
+        EXPECT_EQ(log->Texts(jyr::utils::LogCategory::ERROR).size(), 1U);
+        EXPECT_TRUE(log->ContainsError("is already in the dictionary"));
+    }
+    EXPECT_TRUE(log->ContainsError("the key 'Card_17' is already in the dictionary"));
+}
+
 TEST_F(LocalisationFileTest, AManyObjectTableReadsEveryTextInFileOrder) {
     std::shared_ptr<LocalizableContentContainer> container = Load(Table(ManyObjectItems(40)));
     ASSERT_TRUE(container);
