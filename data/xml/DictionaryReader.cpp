@@ -16,6 +16,7 @@ namespace {
 // is read, so that stray text is what gets reported.
 template <class B, class F>
 void ForEachStrictChild(const XmlElement& parent, B&& before, F&& f) {
+    if (parent.HasEmbeddedText()) Fail("text where an element was expected", parent);
     std::size_t elements = 0;
     for (pugi::xml_node child = parent.node.first_child(); child; child = child.next_sibling()) {
         pugi::xml_node_type type = child.type();
@@ -28,6 +29,7 @@ void ForEachStrictChild(const XmlElement& parent, B&& before, F&& f) {
 
 // The single element that a "key" or "value" wraps.
 XmlElement OnlyChild(const XmlElement& wrapper, NsScope& storage) {
+    if (wrapper.HasEmbeddedText()) Fail("text where an element was expected", wrapper);
     pugi::xml_node found;
     for (pugi::xml_node child = wrapper.node.first_child(); child; child = child.next_sibling()) {
         pugi::xml_node_type type = child.type();

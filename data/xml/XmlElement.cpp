@@ -84,22 +84,20 @@ XmlElement ResolveElement(pugi::xml_node node, const NsScope* parentScope, NsSco
 }
 
 std::string XmlElement::Text() const {
+    // The document is parsed with its first run of text stored on the element itself.
+    const char* embedded = node.value();
     pugi::xml_node first = node.first_child();
-    if (!first) return {};
-    pugi::xml_node second = first.next_sibling();
     // Nearly every element holds one run of text: take it without building a copy piece by piece.
-    if (!second) {
-        pugi::xml_node_type type = first.type();
-        if (type == pugi::node_pcdata || type == pugi::node_cdata) return first.value();
-        return {};
-    }
-    std::string text;
+    if (!first) return embedded;
+    std::string text = embedded;
     for (pugi::xml_node child = first; child; child = child.next_sibling()) {
         pugi::xml_node_type type = child.type();
         if (type == pugi::node_pcdata || type == pugi::node_cdata) text += child.value();
     }
     return text;
 }
+
+bool XmlElement::HasEmbeddedText() const { return node.value()[0] != '\0'; }
 
 bool XmlElement::IsNil() const {
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {

@@ -96,6 +96,16 @@ TEST_F(LocalisationFileTest, MalformedTablesFailTheWholeFile) {
         {"text instead of a nested table",
          Table("<item><key><string>A</string></key><value><string>B</string></value></item>")},
         {"stray text", Table("loose text")},
+        {"stray text before an item", Table("loose" + ObjectItem("Card_A", "One"))},
+        {"stray text after an item", Table(ObjectItem("Card_A", "One") + "loose")},
+        {"text instead of the key's string",
+         Table("<item><key>Card_A</key><value><dictionary/></value></item>")},
+        {"text before the key's string",
+         Table("<item><key>x<string>Card_A</string></key><value><dictionary/></value></item>")},
+        {"text after the key's string",
+         Table("<item><key><string>Card_A</string>x</key><value><dictionary/></value></item>")},
+        {"text at the head of an item",
+         Table("<item>x<key><string>Card_A</string></key><value><dictionary/></value></item>")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,6 +126,35 @@ TEST_F(LocalisationFileTest, ARepeatedKeyIsNamedInTheFailure) {
         EXPECT_TRUE(log->ContainsError("is already in the dictionary"));
     }
     EXPECT_TRUE(log->ContainsError("the key 'Card_17' is already in the dictionary"));
+}
+
+// Each form of text in a "string" element and what it reads as.
+TEST_F(LocalisationFileTest, TextsReadWhateverTheirRunsOfCharacterData) {
+    struct Case {
+        const char* written;
+        const char* read;
+    };
+    const std::vector<Case> cases{
+        {"Harbour walk", "Harbour walk"},
+        {"", ""},
+        {"  spaced  ", "  spaced  "},
+        {"Fish &amp; chips &#233;", "Fish & chips \xc3\xa9"},
+        {"<![CDATA[a <b> c]]>", "a <b> c"},
+        {"one<![CDATA[two]]>three", "onetwothree"},
+        {"<![CDATA[two]]>three", "twothree"},
+        {"before<b/>after", "beforeafter"},
+        {"<b>inner</b>after", "after"},
+        {"<!-- note -->after", "after"},
+        {"before<!-- note -->after", "beforeafter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        std::shared_ptr<LocalizableContentContainer> container = Load(Table(ObjectItem("Card_A", c.written)));
+        ASSERT_TRUE(container);
+        eng::ConsoleCapture console;
+        EXPECT_EQ(container->GetLocationValue("Card_A", LocMarevoConsts::Loc_Item_Card::Name), c.read);
+        EXPECT_TRUE(console.Lines().empty());
+    }
 }
 
 TEST_F(LocalisationFileTest, AManyObjectTableReadsEveryTextInFileOrder) {
