@@ -87,7 +87,7 @@ std::string XmlElement::Text() const {
     // The document is parsed with its first run of text stored on the element itself.
     const char* embedded = node.value();
     pugi::xml_node first = node.first_child();
-    // Nearly every element holds one run of text: take it without building a copy piece by piece.
+    // Nearly every element holds one run of text: take it without building a copy run by run.
     if (!first) return embedded;
     std::string text = embedded;
     for (pugi::xml_node child = first; child; child = child.next_sibling()) {
