@@ -24,8 +24,13 @@ void ForEachDataChild(const XmlElement& parent, F&& f) {
 template <class F>
 void ForEachAttribute(const XmlElement& element, F&& f) {
     for (pugi::xml_attribute a = element.node.first_attribute(); a; a = a.next_attribute()) {
-        std::string_view name = a.name();
-        if (IsPlainAttribute(name)) f(name, std::string_view(a.value()));
+        // One pass measures the name and looks for a prefix, which a library length and search would do twice.
+        const char* raw = a.name();
+        std::size_t length = 0;
+        bool prefixed = false;
+        for (; raw[length] != '\0'; ++length) prefixed = prefixed || raw[length] == ':';
+        std::string_view name(raw, length);
+        if (!prefixed && name != "xmlns") f(name, std::string_view(a.value()));
     }
 }
 

@@ -43,7 +43,7 @@ void MarkConnectionLost() {
 template <class T>
 std::shared_ptr<T> Parse(std::span<const std::uint8_t> bytes) {
     pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
+    pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), xml::PARSE_OPTIONS);
     if (!parsed) {
         throw DataFormatError(std::string("the file is not well-formed XML: ") + parsed.description() + " at byte " +
                               std::to_string(parsed.offset));

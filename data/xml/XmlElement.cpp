@@ -57,8 +57,22 @@ XmlElement ResolveElement(pugi::xml_node node, const NsScope* parentScope, NsSco
     XmlElement element;
     element.node = node;
     element.scope = scope;
-    auto [prefix, local] = SplitQName(node.name());
-    element.localName = local;
+    // One pass finds both the colon and the end: names are short, and two
+    // library scans (length, then colon) cost more than the walk itself.
+    const char* name = node.name();
+    const char* colon = nullptr;
+    const char* end = name;
+    for (; *end != '\0'; ++end) {
+        if (*end == ':' && colon == nullptr) colon = end;
+    }
+    element.qualifiedName = std::string_view(name, static_cast<std::size_t>(end - name));
+    std::string_view prefix;
+    if (colon == nullptr) {
+        element.localName = std::string_view(name, static_cast<std::size_t>(end - name));
+    } else {
+        prefix = std::string_view(name, static_cast<std::size_t>(colon - name));
+        element.localName = std::string_view(colon + 1, static_cast<std::size_t>(end - colon - 1));
+    }
     if (scope == nullptr) {
         if (!prefix.empty()) throw DataFormatError("'" + std::string(prefix) + "' is an undeclared prefix" + element.Where());
         return element;
@@ -70,17 +84,20 @@ XmlElement ResolveElement(pugi::xml_node node, const NsScope* parentScope, NsSco
 }
 
 std::string XmlElement::Text() const {
+    // The document is parsed with its first run of text stored on the element itself.
+    const char* embedded = node.value();
     pugi::xml_node first = node.first_child();
-    // Nearly every element holds one run of text: take it without building a copy piece by piece.
-    if (first && !first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata)) {
-        return first.value();
-    }
-    std::string text;
+    // Nearly every element holds one run of text: take it without building a copy run by run.
+    if (!first) return embedded;
+    std::string text = embedded;
     for (pugi::xml_node child = first; child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
+        pugi::xml_node_type type = child.type();
+        if (type == pugi::node_pcdata || type == pugi::node_cdata) text += child.value();
     }
     return text;
 }
+
+bool XmlElement::HasEmbeddedText() const { return node.value()[0] != '\0'; }
 
 bool XmlElement::IsNil() const {
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {

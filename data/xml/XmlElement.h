@@ -37,11 +37,14 @@ struct XmlElement {
     const NsScope* scope = nullptr;
     std::string_view ns;
     std::string_view localName;
-
     // The name as written in the file, prefix included.
-    std::string_view QualifiedName() const { return node.name(); }
+    std::string_view qualifiedName;
+
+    std::string_view QualifiedName() const { return qualifiedName; }
     // The element's text (its character data, concatenated).
     std::string Text() const;
+    // True when text comes before any child node: the parse keeps that run on the element, not as a child.
+    bool HasEmbeddedText() const;
     // True when the element carries xsi:nil="true".
     bool IsNil() const;
     // The xsi:type attribute's value resolved to (namespace, local name); false when absent.
@@ -61,6 +64,11 @@ inline bool IsPlainAttribute(std::string_view name) {
 // Resolves an element within its parent's scope; `storage` holds the element's
 // own declarations when it has some and must outlive the returned element.
 XmlElement ResolveElement(pugi::xml_node node, const NsScope* parentScope, NsScope& storage);
+
+// How every data file is parsed. The first run of text of an element is kept
+// on the element (see Text), which spares a node for each of the many short
+// texts; everything else is pugixml's default.
+inline constexpr unsigned int PARSE_OPTIONS = pugi::parse_default | pugi::parse_embed_pcdata;
 
 // Calls f for every child element, resolved.
 template <class F>

@@ -30,6 +30,13 @@ std::string ObjectItem(const std::string& objectId, const std::string& text) {
            "</dictionary></value></item>";
 }
 
+// Enough objects that lookups go through the dictionary's index rather than a scan.
+std::string ManyObjectItems(int count) {
+    std::string items;
+    for (int i = 0; i < count; ++i) items += ObjectItem("Card_" + std::to_string(i), "Text " + std::to_string(i));
+    return items;
+}
+
 class LocalisationFileTest : public datatest::DataTest {};
 
 TEST_F(LocalisationFileTest, ReadsTheThreeLevelsInTheirForms) {
@@ -75,6 +82,7 @@ TEST_F(LocalisationFileTest, MalformedTablesFailTheWholeFile) {
     };
     const std::vector<Case> cases{
         {"two entries with one object id", Table(ObjectItem("Card_A", "One") + ObjectItem("Card_A", "Two"))},
+        {"an object id repeated among many", Table(ManyObjectItems(40) + ObjectItem("Card_17", "Again"))},
         {"key string in the data namespace",
          Table("<item><key><m:string>Card_A</m:string></key><value><dictionary/></value></item>")},
         {"key string under the data namespace as default",
@@ -88,6 +96,16 @@ TEST_F(LocalisationFileTest, MalformedTablesFailTheWholeFile) {
         {"text instead of a nested table",
          Table("<item><key><string>A</string></key><value><string>B</string></value></item>")},
         {"stray text", Table("loose text")},
+        {"stray text before an item", Table("loose" + ObjectItem("Card_A", "One"))},
+        {"stray text after an item", Table(ObjectItem("Card_A", "One") + "loose")},
+        {"text instead of the key's string",
+         Table("<item><key>Card_A</key><value><dictionary/></value></item>")},
+        {"text before the key's string",
+         Table("<item><key>x<string>Card_A</string></key><value><dictionary/></value></item>")},
+        {"text after the key's string",
+         Table("<item><key><string>Card_A</string>x</key><value><dictionary/></value></item>")},
+        {"text at the head of an item",
+         Table("<item>x<key><string>Card_A</string></key><value><dictionary/></value></item>")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,6 +115,66 @@ TEST_F(LocalisationFileTest, MalformedTablesFailTheWholeFile) {
     }
     // The same table with distinct ids reads.
     EXPECT_TRUE(Load(Table(ObjectItem("Card_A", "One") + ObjectItem("Card_B", "Two"))));
+}
+
+TEST_F(LocalisationFileTest, ARepeatedKeyIsNamedInTheFailure) {
+    for (const std::string& objects :
+         {ObjectItem("Card_A", "One") + ObjectItem("Card_A", "Two"), ManyObjectItems(40) + ObjectItem("Card_17", "x")}) {
+        log->Clear();
+        EXPECT_FALSE(Load(Table(objects)));
+        EXPECT_EQ(log->Texts(jyr::utils::LogCategory::ERROR).size(), 1U);
+        EXPECT_TRUE(log->ContainsError("is already in the dictionary"));
+    }
+    EXPECT_TRUE(log->ContainsError("the key 'Card_17' is already in the dictionary"));
+}
+
+// Each form of text in a "string" element and what it reads as.
+TEST_F(LocalisationFileTest, TextsReadWhateverTheirRunsOfCharacterData) {
+    struct Case {
+        const char* written;
+        const char* read;
+    };
+    const std::vector<Case> cases{
+        {"Harbour walk", "Harbour walk"},
+        {"", ""},
+        {"  spaced  ", "  spaced  "},
+        {"Fish &amp; chips &#233;", "Fish & chips \xc3\xa9"},
+        {"<![CDATA[a <b> c]]>", "a <b> c"},
+        {"one<![CDATA[two]]>three", "onetwothree"},
+        {"<![CDATA[two]]>three", "twothree"},
+        {"before<b/>after", "beforeafter"},
+        {"<b>inner</b>after", "after"},
+        {"<!-- note -->after", "after"},
+        {"before<!-- note -->after", "beforeafter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        std::shared_ptr<LocalizableContentContainer> container = Load(Table(ObjectItem("Card_A", c.written)));
+        ASSERT_TRUE(container);
+        eng::ConsoleCapture console;
+        EXPECT_EQ(container->GetLocationValue("Card_A", LocMarevoConsts::Loc_Item_Card::Name), c.read);
+        EXPECT_TRUE(console.Lines().empty());
+    }
+}
+
+TEST_F(LocalisationFileTest, AManyObjectTableReadsEveryTextInFileOrder) {
+    std::shared_ptr<LocalizableContentContainer> container = Load(Table(ManyObjectItems(40)));
+    ASSERT_TRUE(container);
+    const LocalizableContentContainer::ObjectTexts* objects =
+        container->localisableContent.Find("LocMarevoConsts+Loc_Item_Card");
+    ASSERT_NE(objects, nullptr);
+    ASSERT_EQ(objects->Count(), 40U);
+    int position = 0;
+    for (const auto& [objectId, properties] : *objects) {
+        EXPECT_EQ(objectId, "Card_" + std::to_string(position));
+        ++position;
+    }
+    eng::ConsoleCapture console;
+    for (int i : {0, 8, 9, 39}) {
+        EXPECT_EQ(container->GetLocationValue("Card_" + std::to_string(i), LocMarevoConsts::Loc_Item_Card::Name),
+                  "Text " + std::to_string(i));
+    }
+    EXPECT_TRUE(console.Lines().empty());
 }
 
 }  // namespace
