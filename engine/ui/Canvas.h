@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+namespace eng {
+
+enum class RenderMode {
+    ScreenSpaceOverlay,
+    // Drawn through a camera in front of the world. Without 3D cameras in the
+    // engine it is laid out and hit exactly like an overlay.
+    ScreenSpaceCamera,
+};
+
+// The root of a UI tree. A root canvas (one without a canvas above it) owns
+// the screen: its rect transform is sized to the screen divided by the scale
+// factor and scaled back up, so its children are laid out in reference units
+// and hit-tested in pixels. Canvases nested in another canvas are only part
+// of that canvas's tree.
+class Canvas : public Component {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    // Root canvases with a higher order are drawn, and hit, over lower ones;
+    // at equal order the one enabled later is on top.
+    int sortingOrder = 0;
+
+    float GetScaleFactor() const { return scaleFactor; }
+    void SetScaleFactor(float value);
+    bool IsRootCanvas() const;
+
+    // Fits the rect transform to the screen and places every layout below.
+    void UpdateCanvas();
+    // Does it for every root canvas now, as the frame's end would.
+    static void ForceUpdateCanvases();
+
+    // Enabled root canvases, bottom first (the order they are drawn in).
+    static std::vector<Canvas*> RootCanvasesInDrawOrder();
+
+    static void Register();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    float scaleFactor = 1.0f;
+    unsigned long long enableOrder = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,24 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+void Graphic::Awake() { RectTransform::Of(Object()); }
+
+RectTransform& Graphic::GetRectTransform() const { return RectTransform::Of(Object()); }
+
+Canvas* Graphic::GetCanvas() const { return Object().GetComponentInParent<Canvas>(); }
+
+bool Graphic::ContainsScreenPoint(glm::vec2 screenPoint) const {
+    return GetRectTransform().GetWorldRect().Contains(screenPoint);
+}
+
+bool Graphic::IsRaycastable() const {
+    return raycastTarget && IsActiveAndEnabled() && CanvasGroup::AllowsRaycasts(Object());
+}
+
+}  // namespace eng

@@ -1,0 +1,27 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object/ComponentRegistry.h"
+
+namespace eng {
+
+void Image::SetFillAmount(float value) { fillAmount = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
+
+void Image::Register() {
+    ComponentRegistry::Register<Image>("Image")
+        .Field("color", &Image::color)
+        .Field("raycastTarget", &Image::raycastTarget)
+        .Field("sprite", &Image::sprite)
+        .Field("fillAmount", &Image::fillAmount);
+}
+
+void RawImage::Register() {
+    ComponentRegistry::Register<RawImage>("RawImage")
+        .Field("color", &RawImage::color)
+        .Field("raycastTarget", &RawImage::raycastTarget)
+        .Field("texture", &RawImage::texture);
+}
+
+}  // namespace eng

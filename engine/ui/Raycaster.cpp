@@ -1,0 +1,120 @@
+#include "engine/ui/Raycaster.h"
+
+#include <algorithm>
+
+#include <glm/common.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentKinds.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiScreen.h"
+
+namespace eng {
+
+namespace {
+
+// The world placement of an object's local space, carried down the walk so
+// each object costs one step instead of a climb to the root.
+struct Placement {
+    glm::vec3 origin{0.0f};
+    glm::vec3 scale{1.0f};
+    Rect rect;  // local rectangle (zero for an object without a rect transform)
+};
+
+Placement Compose(const Placement& parent, const RectTransform* rt) {
+    if (rt == nullptr) return {};
+    const RectPlacement p = PlaceRect(parent.rect, rt->Anchoring());
+    return {parent.origin + parent.scale * glm::vec3(p.pivotPosition, rt->z), parent.scale * rt->localScale, p.localRect};
+}
+
+bool Contains(const Placement& p, glm::vec2 point) {
+    const glm::vec2 a = glm::vec2(p.origin) + glm::vec2(p.scale) * p.rect.min;
+    const glm::vec2 b = glm::vec2(p.origin) + glm::vec2(p.scale) * p.rect.max;
+    return Rect{glm::min(a, b), glm::max(a, b)}.Contains(point);
+}
+
+struct Walk {
+    glm::vec2 point;
+    bool topOnly = true;
+    std::vector<RaycastResult> hits;  // top-most first
+};
+
+// Visits the subtree in reverse drawing order (last child first, an object
+// after its children), so hits come top-most first and a top-only cast stops
+// at its first hit. Placements and group verdicts are still worked out on the
+// way down, since children depend on them. Answers true when the walk is done.
+bool Visit(SceneObject& object, const Placement& parent, bool raycastsAllowed, Walk& walk) {
+    if (!object.IsActiveInHierarchy()) return false;
+    const std::size_t count = object.ComponentCount();
+    RectTransform* rt = nullptr;
+    bool allowed = raycastsAllowed;
+    bool hasGraphic = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *object.GetComponentAt(i);
+        switch (KindOf(component)) {
+            case UiKind::Rect:
+                rt = static_cast<RectTransform*>(&component);
+                break;
+            case UiKind::Graphic:
+                hasGraphic = true;
+                break;
+            case UiKind::Group:
+                if (const auto& group = static_cast<CanvasGroup&>(component); group.IsActiveAndEnabled()) {
+                    allowed = (group.ignoreParentGroups || allowed) && group.blocksRaycasts;
+                }
+                break;
+            case UiKind::LayoutGroup:
+            case UiKind::SizeFitter:
+            case UiKind::Other:
+                break;
+        }
+    }
+    const Placement placement = Compose(parent, rt);
+    for (std::size_t i = object.ChildCount(); i-- > 0;) {
+        if (Visit(*object.GetChild(i), placement, allowed, walk)) return true;
+    }
+    if (!hasGraphic || !allowed || !Contains(placement, walk.point)) return false;
+    // Several graphics on one object: the later component is drawn over the earlier.
+    for (std::size_t i = count; i-- > 0;) {
+        Component& component = *object.GetComponentAt(i);
+        if (KindOf(component) != UiKind::Graphic) continue;
+        auto& graphic = static_cast<Graphic&>(component);
+        if (!graphic.raycastTarget || !graphic.IsActiveAndEnabled()) continue;
+        walk.hits.push_back({Ref<SceneObject>(object), Ref<Graphic>(graphic)});
+        if (walk.topOnly) return true;
+    }
+    return false;
+}
+
+std::vector<RaycastResult> Cast(glm::vec2 point, bool topOnly) {
+    Walk walk{point, topOnly, {}};
+    // Nothing drawn off the screen can be touched there.
+    const glm::vec2 screen = UiScreen::Size();
+    if (point.x < 0.0f || point.y < 0.0f || point.x > screen.x || point.y > screen.y) return walk.hits;
+    const std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        SceneObject& root = (*it)->Object();
+        SceneObject* parent = root.Parent();
+        Placement above;
+        if (const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr) {
+            above = {parentRect->GetPosition(), parentRect->GetLossyScale(), parentRect->GetRect()};
+        }
+        if (Visit(root, above, parent == nullptr || CanvasGroup::AllowsRaycasts(*parent), walk)) break;
+    }
+    return walk.hits;
+}
+
+}  // namespace
+
+std::vector<RaycastResult> Raycaster::RaycastAll(glm::vec2 screenPoint) { return Cast(screenPoint, false); }
+
+RaycastResult Raycaster::Raycast(glm::vec2 screenPoint) {
+    std::vector<RaycastResult> hits = Cast(screenPoint, true);
+    return hits.empty() ? RaycastResult{} : hits.front();
+}
+
+}  // namespace eng
