@@ -16,6 +16,7 @@
 #include "app/PlayScript.h"
 #include "app/RunnerOptions.h"
 #include "app/ScriptRunner.h"
+#include "core/managers/ComponentTypes.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/net/HttpClient.h"
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
     (void)eng::HttpClient::AttachToFrameLoop(runtime);
     (void)eng::Audio::AttachToFrameLoop(runtime);
     (void)eng::Gui::AttachToFrameLoop(runtime);
+    // The system's components, so the shipped scenes can place them.
+    jyr::managers::RegisterMarevoComponents();
 
     auto boot = runtime.Scenes().LoadSceneAsync(BOOT_SCENE, eng::LoadSceneMode::Single);
     // While requests are in flight the loop waits on their sockets for up to

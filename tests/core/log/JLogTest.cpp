@@ -5,13 +5,15 @@
 #include "core/log/ConsoleLog.h"
 #include "engine/runtime/Console.h"
 
-namespace jyr::managers {
+// Namespaced like the system's managers, but apart from the real ones that
+// share this test program.
+namespace jyr::managers::sample {
 class MissionManager {
 public:
     virtual ~MissionManager() = default;
 };
 class DerivedMissionManager : public MissionManager {};
-}  // namespace jyr::managers
+}  // namespace jyr::managers::sample
 
 namespace {
 
@@ -57,8 +59,8 @@ TEST_F(JLogTest, ConsoleOutputWritesEachCategoryWithItsPrefixAndStream) {
 
 TEST_F(JLogTest, ObjectFormPutsTheDynamicSimpleTypeNameBetweenBracketsAfterTwoBlanks) {
     JLog::AddLog(SystemConsoleLog());
-    jyr::managers::DerivedMissionManager manager;
-    const jyr::managers::MissionManager& asBase = manager;
+    jyr::managers::sample::DerivedMissionManager manager;
+    const jyr::managers::sample::MissionManager& asBase = manager;
 
     JLog::Info(asBase, "started");
     JLog::Error(&manager, "failed");

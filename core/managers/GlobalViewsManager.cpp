@@ -1,0 +1,195 @@
+#include "core/managers/GlobalViewsManager.h"
+
+#include "core/input/InteractionTouch.h"
+#include "core/managers/GlobalManager.h"
+#include "core/managers/SceneManager.h"
+#include "core/managers/StartupConsts.h"
+#include "core/utils/SceneObjectHierarchy.h"
+#include "core/utils/SceneObjectUtils.h"
+#include "backend/BackendFailureView.h"
+#include "core/managers/pending/LocalisationView.h"
+#include "core/views/CommunElementsView.h"
+#include "core/views/FadeController.h"
+#include "core/views/LoadingView.h"
+#include "core/views/PauseView.h"
+#include "core/views/PopupView.h"
+#include "core/views/TipsView.h"
+#include "menus/MenuView.h"
+#include "menus/SettingsView.h"
+#include "menus/VideoPlayerView.h"
+#include "mission_screens/MissionBilanExpandedView.h"
+#include "mission_screens/MissionBilanView.h"
+#include "mission_screens/MissionPopupView.h"
+#include "mission_screens/MissionRewardsView.h"
+#include "mission_screens/MissionSelectionPopupView.h"
+#include "mission_screens/MissionSelectionView.h"
+#include "mission_views/MissionCardSelectionView.h"
+#include "mission_views/MissionDeckView.h"
+#include "mission_views/MissionGameBoardView.h"
+#include "mission_views/MissionLeftPanelView.h"
+#include "mission_views/MissionLocationSelectionView.h"
+#include "mission_views/MissionPickersOnMapView.h"
+#include "mission_views/QteView.h"
+#include "mission_views/ZoomCardView.h"
+#include "progression/AchievementView.h"
+#include "progression/CollectionView.h"
+#include "progression/DailyRewardsView.h"
+#include "progression/NewsView.h"
+#include "progression/TournamentPopupView.h"
+#include "progression/TournamentSelectionPopupView.h"
+#include "world/ZoomMapView.h"
+#include "mission_screens/CardAnimations.h"
+#include "mission_screens/Particle2DEmitter.h"
+#include "mission_screens/ParticlePathAnimation.h"
+#include "mission_views/InteractionSingleClick.h"
+#include "engine/object/SceneObject.h"
+#include "engine/scene/Find.h"
+
+namespace jyr::managers {
+
+namespace {
+eng::Ref<GlobalViewsManager>& InstanceRef() {
+    static eng::Ref<GlobalViewsManager> instance;
+    return instance;
+}
+eng::Ref<eng::SceneObject>& ViewsRef() {
+    static eng::Ref<eng::SceneObject> views;
+    return views;
+}
+
+constexpr int SNAPSHOT_MAX_DEPTH = 100;
+constexpr char SNAPSHOT_SEPARATOR = '/';
+const std::string SNAPSHOT_MISSING = "GameObjectHierarchy from UIScene is empty";
+}  // namespace
+
+GlobalViewsManager* GlobalViewsManager::Instance() {
+    if (GlobalViewsManager* existing = InstanceRef().Get()) return existing;
+
+    eng::SceneObject* mainRoot = eng::FindObject(StartupConsts::MAIN_ROOT);
+    if (mainRoot == nullptr) return nullptr;
+
+    eng::SceneObject& views = mainRoot->CreateChild(StartupConsts::VIEWS_OBJECT);
+    ViewsRef() = &views;
+    GlobalViewsManager& registry = views.AddComponent<GlobalViewsManager>();
+    InstanceRef() = &registry;
+    registry.AddViews(views);
+    return &registry;
+}
+
+eng::SceneObject* GlobalViewsManager::viewsGO() { return ViewsRef().Get(); }
+
+void GlobalViewsManager::Reset() {
+    InstanceRef().Reset();
+    ViewsRef().Reset();
+}
+
+void GlobalViewsManager::AddViews(eng::SceneObject& views) {
+    menuView = &views.AddComponent<views::MenuView>();
+    missionSelectionView = &views.AddComponent<views::MissionSelectionView>();
+    missionSelectionPopupView = &views.AddComponent<views::MissionSelectionPopupView>();
+    missionPopupView = &views.AddComponent<views::MissionPopupView>();
+    missionLeftPanelView = &views.AddComponent<views::MissionLeftPanelView>();
+    missionLocationSelectionView = &views.AddComponent<views::MissionLocationSelectionView>();
+    missionCardSelectionView = &views.AddComponent<views::MissionCardSelectionView>();
+    missionDeckView = &views.AddComponent<views::MissionDeckView>();
+    missionGameBoardView = &views.AddComponent<views::MissionGameBoardView>();
+    missionPickersOnMapView = &views.AddComponent<views::MissionPickersOnMapView>();
+    missionBilanView = &views.AddComponent<views::MissionBilanView>();
+    missionBilanExpandedView = &views.AddComponent<views::MissionBilanExpandedView>();
+    missionRewardsView = &views.AddComponent<views::MissionRewardsView>();
+    zoomCardView = &views.AddComponent<views::ZoomCardView>();
+    zoomMapView = &views.AddComponent<views::ZoomMapView>();
+    qteView = &views.AddComponent<views::QteView>();
+    popupView = &views.AddComponent<views::PopupView>();
+    videoPlayerView = &views.AddComponent<views::VideoPlayerView>();
+    pauseView = &views.AddComponent<views::PauseView>();
+    backendFailureView = &views.AddComponent<views::BackendFailureView>();
+    communElementsView = &views.AddComponent<views::CommunElementsView>();
+    collectionView = &views.AddComponent<views::CollectionView>();
+    achievementView = &views.AddComponent<views::AchievementView>();
+    dailyRewardsView = &views.AddComponent<views::DailyRewardsView>();
+    tipsView = &views.AddComponent<views::TipsView>();
+    loadingView = &views.AddComponent<views::LoadingView>();
+    settingsView = &views.AddComponent<views::SettingsView>();
+    newsView = &views.AddComponent<views::NewsView>();
+    tournamentSelectionPopupView = &views.AddComponent<views::TournamentSelectionPopupView>();
+    tournamentPopupView = &views.AddComponent<views::TournamentPopupView>();
+    fadeController = &views.AddComponent<views::FadeController>();
+    localisationView = &views.AddComponent<views::LocalisationView>();
+}
+
+std::unique_ptr<utils::SceneObjectHierarchy> GlobalViewsManager::GetSceneObjectHierarchyFromUIMenu() {
+    GlobalManager* registry = GlobalManager::Instance();
+    return BuildHierarchy(registry ? registry->sceneManager->GetRootOfSceneType(ESceneType::MenuScene) : nullptr);
+}
+
+std::unique_ptr<utils::SceneObjectHierarchy> GlobalViewsManager::GetSceneObjectHierarchyFromUIScene() {
+    GlobalManager* registry = GlobalManager::Instance();
+    return BuildHierarchy(registry ? registry->sceneManager->GetRootOfSceneType(ESceneType::UIScene) : nullptr);
+}
+
+std::unique_ptr<utils::SceneObjectHierarchy> GlobalViewsManager::BuildHierarchy(eng::SceneObject* root) {
+    if (root == nullptr) {
+        utils::JLog::Error(*this, SNAPSHOT_MISSING);
+        return nullptr;
+    }
+    auto hierarchy = std::make_unique<utils::SceneObjectHierarchy>(*root, SNAPSHOT_MAX_DEPTH, SNAPSHOT_SEPARATOR);
+    // The types most widgets are bound as, gathered once so binding does not
+    // query every object again.
+    hierarchy->Load<views::ParticlePathAnimation>();
+    hierarchy->Load<views::CardAnimations>();
+    hierarchy->Load<views::Particle2DEmitter>();
+    hierarchy->Load<views::InteractionSingleClick>();
+    hierarchy->Load<utils::InteractionTouch>();
+    return hierarchy;
+}
+
+void GlobalViewsManager::BindMenuView() {
+    std::unique_ptr<utils::SceneObjectHierarchy> hierarchy = GetSceneObjectHierarchyFromUIMenu();
+    if (!hierarchy) return;
+    menuView->Bind(*hierarchy);
+    backendFailureView->Bind(*hierarchy);
+    pauseView->Bind(*hierarchy);
+    tipsView->Bind(*hierarchy);
+    loadingView->Bind(*hierarchy);
+}
+
+void GlobalViewsManager::BindViews() {
+    std::unique_ptr<utils::SceneObjectHierarchy> hierarchy = GetSceneObjectHierarchyFromUIScene();
+    if (!hierarchy) return;
+    menuView->BindUI(*hierarchy);
+    missionSelectionView->Bind(*hierarchy);
+    missionSelectionPopupView->Bind(*hierarchy);
+    missionPopupView->Bind(*hierarchy);
+    missionLeftPanelView->Bind(*hierarchy);
+    missionLocationSelectionView->Bind(*hierarchy);
+    missionCardSelectionView->Bind(*hierarchy);
+    missionDeckView->Bind(*hierarchy);
+    missionGameBoardView->Bind(*hierarchy);
+    missionPickersOnMapView->Bind(*hierarchy);
+    missionBilanView->Bind(*hierarchy);
+    missionBilanExpandedView->Bind(*hierarchy);
+    missionRewardsView->Bind(*hierarchy);
+    zoomCardView->Bind(*hierarchy);
+    zoomMapView->Bind(*hierarchy);
+    communElementsView->Bind(*hierarchy);
+    qteView->Bind(*hierarchy);
+    popupView->Bind(*hierarchy);
+    videoPlayerView->Bind(*hierarchy);
+    collectionView->Bind(*hierarchy);
+    achievementView->Bind(*hierarchy);
+    dailyRewardsView->Bind(*hierarchy);
+    settingsView->Bind(*hierarchy);
+    newsView->Bind(*hierarchy);
+    tournamentSelectionPopupView->Bind(*hierarchy);
+    tournamentPopupView->Bind(*hierarchy);
+    fadeController->Bind(*hierarchy);
+    localisationView->Bind(*hierarchy);
+}
+
+bool GlobalViewsManager::IsInvisibleRendererGroupName(const std::string& objectName) {
+    return objectName == "Particles_Stars" || objectName == "Particle_Star" || objectName == "Normal" ||
+           objectName == "Over" || objectName.find("PICKER") != std::string::npos;
+}
+
+}  // namespace jyr::managers

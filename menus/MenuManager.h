@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/managers/BaseManager.h"
+
+namespace jyr::managers {
+
+// The menu flow: links file, menu texts, login and the data downloads.
+// Only the operations that the start-up calls exist so far; they do nothing
+// until this subsystem is built (virtual, so tests can stand in for them).
+class MenuManager : public BaseManager {
+public:
+    virtual void InitData() {}
+    virtual void Launch_LoadSeverFile() {}
+    virtual void LaunchPhase_Login() {}
+};
+
+}  // namespace jyr::managers

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/object/Component.h"
+
+namespace jyr::utils {
+class SceneObjectHierarchy;
+}
+
+namespace jyr::views {
+class LocalisationView;
+
+// The video player.
+// Only the operations that the start-up calls exist so far; they do nothing
+// until this subsystem is built (virtual, so tests can stand in for them).
+class VideoPlayerView : public eng::Component {
+public:
+    virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
+    virtual void InitLocalisation(LocalisationView* /*localisationView*/) {}
+};
+
+}  // namespace jyr::views

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/managers/BaseManager.h"
+
+namespace jyr::managers {
+
+// The effects of bonus cards, accommodations and rewards.
+// Only the operations that the start-up calls exist so far; they do nothing
+// until this subsystem is built (virtual, so tests can stand in for them).
+class EffectManager : public BaseManager {
+public:
+};
+
+}  // namespace jyr::managers

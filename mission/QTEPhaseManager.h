@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/managers/BaseManager.h"
+
+namespace jyr::managers {
+
+// The quiz phase of a mission.
+// Only the operations that the start-up calls exist so far; they do nothing
+// until this subsystem is built (virtual, so tests can stand in for them).
+class QTEPhaseManager : public BaseManager {
+public:
+    virtual void InitData() {}
+};
+
+}  // namespace jyr::managers

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "backend/MarevoServices.h"
+#include "core/log/TypeName.h"
+#include "core/managers/AllManagers.h"
+#include "core/managers/GlobalManager.h"
+#include "engine/scene/Find.h"
+#include "tests/core/support/JournalFilter.h"
+#include "tests/core/support/MarevoFixture.h"
+#include "tests/core/support/RecordingStandIns.h"
+
+namespace {
+
+using jyr::managers::GlobalManager;
+using testing_support::Journal;
+
+class GlobalManagerTest : public testing_support::MarevoFixture {};
+
+TEST_F(GlobalManagerTest, WithoutMainRootNothingIsCreatedAndALaterReadCreatesEverythingOnce) {
+    EXPECT_EQ(GlobalManager::Instance(), nullptr);
+    EXPECT_EQ(eng::FindObject("Backend"), nullptr);
+
+    std::vector<std::string> constructed;
+    GlobalManager::managerCreated = [&](const jyr::managers::BaseManager& manager) {
+        constructed.push_back(jyr::utils::SimpleTypeNameOf(manager));
+    };
+    eng::SceneObject& mainRoot = CreateMainRoot();
+    GlobalManager* registry = GlobalManager::Instance();
+    ASSERT_NE(registry, nullptr);
+    EXPECT_EQ(GlobalManager::Instance(), registry);
+    EXPECT_EQ(&registry->Object(), &mainRoot);
+
+    const std::vector<std::string> tableOrder = {
+        "MenuManager", "DataManager", "LocalisationManager", "PlayerProfilBackupManager", "BackendManager",
+        "BackendFailureManager", "GameManager", "TrackingManager", "BusinessHourManager", "DailyRewardsManager",
+        "SceneManager", "MissionManager", "MissionGameManager", "LocationPhaseManager", "QTEPhaseManager",
+        "DeckPhaseManager", "GamePhaseManager", "PickersOnMapPhaseManager", "BilanPhaseManager",
+        "RewardsPhaseManager", "CardManager", "ComboManager", "EffectManager", "AchievementManager", "PlayerManager",
+        "EnvironmentManager", "ZoomCardManager", "DragAndDropCardManager", "TutorialManager", "DioramaManager",
+        "CollectionManager", "SoundManager", "ZoomMapManager", "SettingsManager", "NewsManager", "TournamentManager",
+        "LoadingManager", "TipsManager"};
+    EXPECT_EQ(constructed, tableOrder);
+
+    eng::SceneObject* backend = GlobalManager::backendGO();
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(backend->Name(), "Backend");
+    EXPECT_EQ(backend->Parent(), &mainRoot);
+    EXPECT_EQ(registry->marevoServices.Get(), backend->GetComponent<Assets::Scripts::Backend::MarevoServices>());
+    EXPECT_EQ(mainRoot.GetComponents<GlobalManager>().size(), 1u);
+    EXPECT_TRUE(registry->localisationManager->FOR_TRAD);
+}
+
+TEST_F(GlobalManagerTest, TheSceneManagerIsInitialisedAndAccessorsAnswerTheRegistryFields) {
+    CreateMainRoot();
+    GlobalManager* registry = GlobalManager::Instance();
+    ASSERT_NE(registry, nullptr);
+    EXPECT_EQ(registry->sceneManager->scenesInLoading, 0);
+    EXPECT_TRUE(registry->sceneManager->sceneNameBySceneType.empty());
+
+    const jyr::managers::BaseManager& any = *registry->tipsManager;
+    EXPECT_EQ(any.globalManager(), registry);
+    EXPECT_EQ(any.dataManager(), registry->dataManager.get());
+    EXPECT_EQ(any.gameManager(), registry->gameManager.get());
+    EXPECT_EQ(any.tipsManager(), registry->tipsManager.get());
+}
+
+TEST_F(GlobalManagerTest, LifeCycleCallsReachTheirManagersInTheirOrders) {
+    CreateMainRoot();
+    GlobalManager* registry = GlobalManager::Instance();
+    ASSERT_NE(registry, nullptr);
+    Journal journal;
+    testing_support::InstallRecordingManagers(*registry, journal);
+
+    registry->Initialize();
+    EXPECT_EQ(journal, (Journal{"Data.Initialize", "Mission.Initialize", "Card.Initialize", "Player.Initialize",
+                                "QTEPhase.Initialize", "Effect.Initialize", "Collection.Initialize"}));
+
+    // The registry's first frame: Start once, then the per-frame calls and the drawing pass.
+    journal.clear();
+    kit.Tick();
+    const Journal updates = {"Mission.Update", "Environment.Update", "Diorama.Update",
+                             "ZoomMap.Update", "Sound.Update",       "Achievement.Update"};
+    Journal firstFrame = {"Data.Start", "Mission.Start", "Environment.Start", "QTEPhase.Start"};
+    firstFrame.insert(firstFrame.end(), updates.begin(), updates.end());
+    firstFrame.push_back("Diorama.OnGUI");
+    EXPECT_EQ(journal, firstFrame);
+
+    journal.clear();
+    kit.Tick();
+    Journal secondFrame = updates;
+    secondFrame.push_back("Diorama.OnGUI");
+    EXPECT_EQ(journal, secondFrame);
+}
+
+TEST_F(GlobalManagerTest, SmoothedFrameTimeStartsAtATenthAndConverges) {
+    CreateMainRoot();
+    GlobalManager* registry = GlobalManager::Instance();
+    ASSERT_NE(registry, nullptr);
+    EXPECT_FLOAT_EQ(registry->deltaTime, 0.0f);
+
+    kit.Tick(0.05f);
+    EXPECT_FLOAT_EQ(registry->deltaTime, 0.005f);
+    kit.Frames(200, 0.05f);
+    EXPECT_NEAR(registry->deltaTime, 0.05f, 1e-5f);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "tests/core/support/MarevoFixture.h"
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "core/managers/ComponentTypes.h"
+#include "core/managers/GameManager.h"
+#include "core/managers/GlobalManager.h"
+#include "core/managers/GlobalViewsManager.h"
+#include "core/platform/DeviceSettings.h"
+#include "core/utils/HotkeysConsts.h"
+#include "core/utils/MobilePlatform.h"
+#include "core/utils/PlayerPreferencesManager.h"
+#include "core/utils/UIConsts.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/PlayerPrefs.h"
+
+namespace testing_support {
+
+MarevoFixture::MarevoFixture() : dataDir(kit.Temp() / "data") {
+    ResetSystemStatics();
+    std::filesystem::create_directories(dataDir);
+    eng::Paths::SetPersistentDataPath(dataDir);
+    eng::Paths::SetConfigurationPath(kit.Temp() / "config");
+    eng::PlayerPrefs::Open(kit.Temp() / "config" / "preferences");
+    jyr::managers::RegisterMarevoComponents();
+}
+
+MarevoFixture::~MarevoFixture() {
+    kit.Shutdown();
+    ResetSystemStatics();
+}
+
+void MarevoFixture::ResetSystemStatics() {
+    jyr::managers::GlobalManager::Reset();
+    jyr::managers::GlobalViewsManager::Reset();
+    GameManager::Reset();
+    jyr::utils::PlayerPreferencesManager::Reset();
+    jyr::utils::DeviceSettings::Reset();
+    jyr::utils::MobilePlatform::Reset();
+    jyr::utils::UIConsts::Reset();
+    jyr::utils::HotkeysConsts::Reset();
+    eng::PlayerPrefs::Reset();
+    eng::Paths::Reset();
+}
+
+eng::SceneObject& MarevoFixture::CreateMainRoot(bool withPreferences) {
+    eng::SceneObject& root = eng::CreateObject("MainRoot");
+    if (withPreferences) root.AddComponent<jyr::utils::PlayerPreferencesManager>();
+    return root;
+}
+
+namespace {
+// A tree of names built from paths, written back as nested objects.
+struct NameTree {
+    bool active = true;
+    std::vector<std::pair<std::string, std::unique_ptr<NameTree>>> children;
+
+    NameTree& Child(const std::string& name) {
+        for (auto& [existing, node] : children) {
+            if (existing == name) return *node;
+        }
+        children.emplace_back(name, std::make_unique<NameTree>());
+        return *children.back().second;
+    }
+
+    void Write(std::string& out, int depth) const {
+        for (const auto& [name, node] : children) {
+            out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + "<object name=\"" + name + "\"";
+            if (!node->active) out += " active=\"false\"";
+            if (node->children.empty()) {
+                out += "/>\n";
+            } else {
+                out += ">\n";
+                node->Write(out, depth + 1);
+                out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + "</object>\n";
+            }
+        }
+    }
+};
+}  // namespace
+
+void MarevoFixture::WriteSceneWithPaths(const std::string& sceneName, const std::string& rootName,
+                                        const std::vector<std::string>& paths,
+                                        const std::vector<std::string>& inactivePaths) {
+    NameTree top;
+    NameTree& root = top.Child(rootName);
+    std::vector<std::string> all = paths;
+    all.insert(all.end(), inactivePaths.begin(), inactivePaths.end());
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const std::string& path = all[index];
+        NameTree* node = &root;
+        std::size_t begin = 0;
+        while (begin <= path.size()) {
+            std::size_t end = path.find('/', begin);
+            if (end == std::string::npos) end = path.size();
+            node = &node->Child(path.substr(begin, end - begin));
+            begin = end + 1;
+        }
+        if (index >= paths.size()) node->active = false;
+    }
+    std::string text = "<?xml version=\"1.0\"?>\n<scene>\n";
+    top.Write(text, 1);
+    text += "</scene>\n";
+    kit.WriteAsset("scenes/" + sceneName + ".scene", text);
+}
+
+void MarevoFixture::UseShippedScenes() {
+    const char* source = std::getenv("MAREVO_SOURCE_DIR");
+    const std::filesystem::path shipped =
+        std::filesystem::path(source ? source : ".") / "assets" / "scenes";
+    std::filesystem::create_directories(kit.AssetsRoot() / "scenes");
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        std::filesystem::copy_file(entry.path(), kit.AssetsRoot() / "scenes" / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+}  // namespace testing_support

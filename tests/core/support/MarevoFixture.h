@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/object/SceneObject.h"
+#include "tests/kit/EngineFixture.h"
+
+namespace testing_support {
+
+// A fresh engine with every static of the system reset: the two registries,
+// the start-up's probe, preferences in a file of the test's temporary folder,
+// the persistent data folder there too, the device settings, the credential
+// store, and the system's component types registered.
+class MarevoFixture : public kit::EngineFixture {
+protected:
+    MarevoFixture();
+    ~MarevoFixture() override;
+
+    // "MainRoot" as the main scene holds it, with the preference component
+    // (but without Main, so nothing starts on its own).
+    eng::SceneObject& CreateMainRoot(bool withPreferences = true);
+
+    // Writes <assets>/scenes/<name>.scene with one root object and the given
+    // '/'-separated paths below it ("Canvas/Loading/LoadingBar/Gauge"); the
+    // objects at `inactivePaths` are written inactive.
+    void WriteSceneWithPaths(const std::string& sceneName, const std::string& rootName,
+                             const std::vector<std::string>& paths,
+                             const std::vector<std::string>& inactivePaths = {});
+    // Copies the shipped scenes of assets/scenes into the test's assets folder.
+    void UseShippedScenes();
+
+    std::filesystem::path DataDir() const { return dataDir; }
+
+private:
+    static void ResetSystemStatics();
+    std::filesystem::path dataDir;
+};
+
+}  // namespace testing_support
