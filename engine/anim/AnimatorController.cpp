@@ -1,0 +1,28 @@
+#include "engine/anim/AnimatorController.h"
+
+#include "engine/anim/ControllerReader.h"
+#include "engine/scene/TemplateAsset.h"
+
+namespace eng {
+
+int AnimatorLayerDef::FindState(std::string_view stateName) const {
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (states[i].name == stateName || states[i].fullPath == stateName) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int AnimatorController::FindParameter(std::string_view parameterName) const {
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        if (parameters[i].name == parameterName) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::Read(const std::filesystem::path& file, std::string& error) {
+    pugi::xml_document document;
+    if (!ReadXmlFile(file, document, error)) return nullptr;
+    return ReadController(document, file.string(), error);
+}
+
+}  // namespace eng
