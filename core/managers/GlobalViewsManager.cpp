@@ -44,6 +44,16 @@
 #include "mission_views/InteractionSingleClick.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Find.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace jyr::managers {
 
@@ -136,11 +146,22 @@ std::unique_ptr<utils::SceneObjectHierarchy> GlobalViewsManager::BuildHierarchy(
     auto hierarchy = std::make_unique<utils::SceneObjectHierarchy>(*root, SNAPSHOT_MAX_DEPTH, SNAPSHOT_SEPARATOR);
     // The types most widgets are bound as, gathered once so binding does not
     // query every object again.
+    hierarchy->Load<eng::Animator>();
+    hierarchy->Load<eng::Text>();
+    hierarchy->Load<eng::Image>();
+    hierarchy->Load<eng::Slider>();
+    hierarchy->Load<eng::Button>();
+    hierarchy->Load<eng::ToggleGroup>();
+    hierarchy->Load<eng::RectTransform>();
     hierarchy->Load<views::ParticlePathAnimation>();
     hierarchy->Load<views::CardAnimations>();
+    hierarchy->Load<eng::Toggle>();
     hierarchy->Load<views::Particle2DEmitter>();
+    hierarchy->Load<eng::RawImage>();
     hierarchy->Load<views::InteractionSingleClick>();
     hierarchy->Load<utils::InteractionTouch>();
+    hierarchy->Load<eng::InputField>();
+    hierarchy->Load<eng::Dropdown>();
     return hierarchy;
 }
 

@@ -19,6 +19,11 @@ public:
     views::LocString GetUIMenuLoc_Value(E /*value*/) {
         return {};
     }
+    // The text of one object's value ("Loc_LoadingTips", a tip's id).
+    template <class E>
+    views::LocString GetUIMenuLoc_Value(const std::string& /*id*/, E /*value*/) {
+        return {};
+    }
 };
 
 }  // namespace jyr::managers

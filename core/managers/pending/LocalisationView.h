@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/managers/pending/LocString.h"
 #include "engine/object/Component.h"
+#include "engine/ui/Text.h"
 
 namespace jyr::utils {
 class SceneObjectHierarchy;
@@ -15,6 +17,11 @@ namespace jyr::views {
 class LocalisationView : public eng::Component {
 public:
     virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
+
+    // Writes a localised text into a text widget; a missing widget is skipped.
+    virtual void SetLocalisationText(eng::Text* text, const LocString& loc) {
+        if (text != nullptr) text->text = loc.content;
+    }
 };
 
 }  // namespace jyr::views
