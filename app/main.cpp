@@ -17,6 +17,8 @@
 #include "app/RunnerOptions.h"
 #include "app/ScriptRunner.h"
 #include "core/managers/ComponentTypes.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/ui/UiModule.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/net/HttpClient.h"
@@ -97,6 +99,9 @@ int main(int argc, char** argv) {
     app::RegisterAppComponents();
     eng::RegisterAudioComponents();
     eng::RegisterPlatformComponents();
+    eng::RegisterUiComponents();
+    eng::RegisterAnimComponents();
+    eng::InstallUi(runtime);
     (void)eng::HttpClient::AttachToFrameLoop(runtime);
     (void)eng::Audio::AttachToFrameLoop(runtime);
     (void)eng::Gui::AttachToFrameLoop(runtime);

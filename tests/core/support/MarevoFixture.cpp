@@ -13,7 +13,10 @@
 #include "core/utils/MobilePlatform.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "core/utils/UIConsts.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Paths.h"
+#include "engine/ui/UiModule.h"
 #include "engine/platform/PlayerPrefs.h"
 
 namespace testing_support {
@@ -24,6 +27,10 @@ MarevoFixture::MarevoFixture() : dataDir(kit.Temp() / "data") {
     eng::Paths::SetPersistentDataPath(dataDir);
     eng::Paths::SetConfigurationPath(kit.Temp() / "config");
     eng::PlayerPrefs::Open(kit.Temp() / "config" / "preferences");
+    // The engine's widget, animation and audio types the shipped scenes place.
+    eng::RegisterUiComponents();
+    eng::RegisterAnimComponents();
+    eng::RegisterAudioComponents();
     jyr::managers::RegisterMarevoComponents();
 }
 
@@ -108,13 +115,10 @@ void MarevoFixture::WriteSceneWithPaths(const std::string& sceneName, const std:
 
 void MarevoFixture::UseShippedScenes() {
     const char* source = std::getenv("MAREVO_SOURCE_DIR");
-    const std::filesystem::path shipped =
-        std::filesystem::path(source ? source : ".") / "assets" / "scenes";
-    std::filesystem::create_directories(kit.AssetsRoot() / "scenes");
-    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
-        std::filesystem::copy_file(entry.path(), kit.AssetsRoot() / "scenes" / entry.path().filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
+    // The scenes with everything they bind: controllers, mixer, clips.
+    const std::filesystem::path shipped = std::filesystem::path(source ? source : ".") / "assets";
+    std::filesystem::copy(shipped, kit.AssetsRoot(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace testing_support
