@@ -17,6 +17,8 @@ void TipsView::Bind(utils::SceneObjectHierarchy& hierarchy) {
     contentText = hierarchy.GetComponent<eng::Text>(utils::UIConsts::TIPS_CONTENT_TEXT, true);
 }
 
+void TipsView::InitLocalisation(LocalisationView* view) { localisationView = view; }
+
 void TipsView::ShowTip(const LocString& loc_title, const LocString& loc_Tip) {
     if (LocalisationView* view = localisationView.Get()) {
         view->SetLocalisationText(titleText.Get(), loc_title);

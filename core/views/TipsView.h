@@ -30,7 +30,7 @@ public:
     virtual void Bind(utils::SceneObjectHierarchy& hierarchy);
     // Writes both texts and starts the tip's reading time.
     void ShowTip(const LocString& loc_title, const LocString& loc_Tip);
-    void InitLocalisation(LocalisationView* view) { localisationView = view; }
+    void InitLocalisation(LocalisationView* view);
     void SetTimeForReadingAChar(float value) { timeForReadingAChar = value; }
     void SetEnableDebugForTrad(bool value) { enableDebugForTrad = value; }
 
