@@ -5,7 +5,12 @@
 
 #include "core/ui/AnimationHelpers.h"
 #include "core/ui/AnimatorStateMachine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/runtime/Console.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "tests/kit/EngineServices.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "mission_screens/Particle2DEmitter.h"
@@ -132,6 +137,40 @@ TEST_F(AnimationHelpersTest, TheEndEventFiresOncePerExitFromItsState) {
     EXPECT_EQ(ends, 2);
     marker->ResetEventOnAnimationEnd();
     EXPECT_TRUE(marker->OnAnimationEnd.IsEmpty());
+}
+
+TEST_F(AnimationHelpersTest, ToggleHelpersMirrorTheStartingValueOnTheFirstFrameAndEveryChange) {
+    kit::AttachEngineServices(kit.Engine());
+    kit.WriteAsset("Sounds/FX/On.clip", "length=1\n");
+    eng::SceneObject& object = eng::CreateObject("Filter");
+    auto& toggle = object.AddComponent<eng::Toggle>();
+    toggle.SetIsOnWithoutNotify(false);
+    auto& label = eng::CreateObject("Label").AddComponent<eng::Text>();
+    label.text = "Beach";
+    auto& copy = eng::CreateObject("Copy").AddComponent<eng::Text>();
+    eng::SceneObject& shownIfOn = eng::CreateObject("Check");
+    auto& soundOff = eng::CreateObject("Off").AddComponent<eng::AudioSource>();
+    soundOff.SetPlayOnAwake(false);
+    soundOff.SetClip(eng::AudioClip::Load("Sounds/FX/On"));
+    auto& helper = object.AddComponent<Assets::Scripts::IntegrationHelpers::ToggleHelpers>();
+    helper.toggleTextToCopy = &label;
+    helper.TextsToFillWithToggleText = {&copy};
+    helper.SceneObjectsToShowIfON = {&shownIfOn};
+    helper.LinkedAnimator = &AnimatorOn(eng::CreateObject("Look"), "Animations/ShowHide");
+    helper.AudioIfOFF = &soundOff;
+
+    kit.Frames(2);
+    EXPECT_EQ(copy.text, "Beach");
+    EXPECT_FALSE(shownIfOn.IsActiveSelf());
+    EXPECT_TRUE(soundOff.IsPlaying());
+    EXPECT_EQ(StateOf(*helper.LinkedAnimator), "Hidden");
+
+    helper.InitText("Mountain");
+    toggle.SetIsOn(true);
+    kit.Tick();
+    EXPECT_EQ(copy.text, "Mountain");
+    EXPECT_TRUE(shownIfOn.IsActiveSelf());
+    EXPECT_EQ(StateOf(*helper.LinkedAnimator), "Shown");
 }
 
 }  // namespace
