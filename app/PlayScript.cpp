@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/input/KeyNames.h"
+
 namespace app {
 
 namespace {
@@ -99,6 +101,8 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, std::string& 
             if (!ParseSeconds(words[1], step.seconds)) return fail("'" + words[1] + "' is not a number of seconds");
         } else if (words[1].empty() && step.kind != PlayStep::Kind::Type) {
             return fail(std::string("'") + kind->name + "' needs a non-empty argument");
+        } else if (step.kind == PlayStep::Kind::Key && !eng::KeyCodeFromName(words[1])) {
+            return fail("'" + words[1] + "' is not a key name");
         } else {
             step.argument = words[1];
         }

@@ -13,9 +13,9 @@ namespace app {
 //   wait 1.5                              seconds of unscaled frame time
 //   wait-active MainRoot/Canvas within 10 an object at a path is active
 //   wait-log "Starting Game" within 10    a console line holds the text
-//   tap Canvas/UI/Login/Connect_Button
-//   type "ada@example.org"
-//   key Return
+//   tap Canvas/UI/Login/Connect_Button    the mouse presses and releases over its centre
+//   type "ada@example.org"                into the focused input field
+//   key Return                            a key's name as eng::KeyCode spells it
 //   screenshot shots/login.png
 //
 // A wait without "within" gives up after DEFAULT_WITHIN seconds.

@@ -2,12 +2,18 @@
 
 #include <sstream>
 
+#include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
 #include "engine/object/SceneObject.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/runtime/Console.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/RectTransform.h"
 
 namespace app {
 
@@ -25,6 +31,17 @@ eng::SceneObject* FindObjectByPath(eng::Runtime& runtime, const std::string& pat
     }
     return nullptr;
 }
+
+namespace {
+
+bool IsSelfOrBelow(const eng::SceneObject& object, const eng::SceneObject& top) {
+    for (const eng::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+        if (at == &top) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 ScriptRunner::ScriptRunner(PlayScript script, const ConsoleTap& console)
     : script(std::move(script)), console(console) {}
@@ -54,6 +71,7 @@ ScriptRunner::State ScriptRunner::Update(eng::Runtime& runtime) {
         if (!RunStep(script.steps[next], runtime, now - stepStart)) break;
         ++next;
         stepStarted = false;
+        inputPhase = 0;
     }
     return state;
 }
@@ -93,25 +111,14 @@ bool ScriptRunner::RunStep(const PlayStep& step, eng::Runtime& runtime, double e
             return false;
         }
 
-        case PlayStep::Kind::Tap: {
-            eng::SceneObject* object = FindObjectByPath(runtime, step.argument);
-            if (object == nullptr || !object->IsActiveInHierarchy()) {
-                End(State::Failed, "'" + step.argument + "' " + (object ? "is not active" : "does not exist"));
-            } else {
-                // NOTE: the engine has no pointer event system yet, so there is
-                // nothing to send a click through.
-                End(State::Failed, "tap needs the UI toolkit");
-            }
-            return false;
-        }
+        case PlayStep::Kind::Tap:
+            return Tap(step.argument, runtime);
 
         case PlayStep::Kind::Type:
-            End(State::Failed, "type needs the UI toolkit");
-            return false;
+            return Type(step.argument);
 
         case PlayStep::Kind::Key:
-            End(State::Failed, "key needs the input system");
-            return false;
+            return Key(step.argument);
 
         case PlayStep::Kind::Screenshot: {
             // Headless there is no camera; that is reported and the script goes on.
@@ -125,6 +132,91 @@ bool ScriptRunner::RunStep(const PlayStep& step, eng::Runtime& runtime, double e
         }
     }
     return true;
+}
+
+bool ScriptRunner::InputDelivered() {
+    // NOTE: the input state hands over at most one change per button or key
+    // in a frame, so a press and its release injected together are seen in
+    // two frames; the step is over once nothing it injected is left waiting.
+    return !eng::Input::State().HasPendingEvents();
+}
+
+bool ScriptRunner::Tap(const std::string& path, eng::Runtime& runtime) {
+    eng::InputState& input = eng::Input::State();
+    if (inputPhase == 0) {
+        if (eng::EventSystem::Current() == nullptr) {
+            End(State::Failed, "no event system is running to deliver the tap");
+            return false;
+        }
+        eng::SceneObject* object = FindObjectByPath(runtime, path);
+        if (object == nullptr || !object->IsActiveInHierarchy()) {
+            End(State::Failed, "'" + path + "' " + (object ? "is not active" : "does not exist"));
+            return false;
+        }
+        const eng::RectTransform* rect = object->GetComponent<eng::RectTransform>();
+        if (rect == nullptr) {
+            End(State::Failed, "'" + path + "' is not a UI object");
+            return false;
+        }
+        const glm::vec2 tapPoint = rect->GetWorldRect().Center();
+        // A tap on whatever lies over the object would press that instead and
+        // the script would carry on as if the object had been tapped.
+        eng::SceneObject* hit = eng::Raycaster::Raycast(tapPoint).object.Get();
+        if (hit == nullptr) {
+            End(State::Failed, "nothing at the centre of '" + path + "' takes the pointer");
+            return false;
+        }
+        if (!IsSelfOrBelow(*hit, *object)) {
+            End(State::Failed, "'" + path + "' is covered by '" + hit->GetFullPath() + "'");
+            return false;
+        }
+        // The mouse arrives over the object in one frame, then presses and releases.
+        input.MoveMouse(tapPoint);
+        inputPhase = 1;
+        return false;
+    }
+    if (inputPhase == 1) {
+        if (!InputDelivered()) return false;
+        input.PressMouseButton(0);
+        input.ReleaseMouseButton(0);
+        inputPhase = 2;
+        return false;
+    }
+    return InputDelivered();
+}
+
+bool ScriptRunner::Type(const std::string& text) {
+    if (inputPhase == 0) {
+        eng::EventSystem* events = eng::EventSystem::Current();
+        eng::SceneObject* selected = events ? events->GetCurrentSelectedGameObject() : nullptr;
+        if (selected == nullptr) {
+            End(State::Failed, "nothing is selected to type into");
+            return false;
+        }
+        // Only an input field that has the focus reads typed text; anything
+        // else would let the text vanish while the script went on.
+        const eng::InputField* field = selected->GetComponent<eng::InputField>();
+        if (field == nullptr || !field->IsFocused()) {
+            End(State::Failed, "'" + selected->GetFullPath() + "' is selected and takes no typed text");
+            return false;
+        }
+        eng::Input::State().TypeText(text);
+        inputPhase = 1;
+        return false;
+    }
+    return InputDelivered();
+}
+
+bool ScriptRunner::Key(const std::string& name) {
+    if (inputPhase == 0) {
+        // The parser accepts key names only.
+        const eng::KeyCode key = eng::KeyCodeFromName(name).value_or(eng::KeyCode::None);
+        eng::Input::State().PressKey(key);
+        eng::Input::State().ReleaseKey(key);
+        inputPhase = 1;
+        return false;
+    }
+    return InputDelivered();
 }
 
 }  // namespace app

@@ -35,6 +35,15 @@ private:
     // True when the step is done; may set the state to end the script.
     bool RunStep(const PlayStep& step, eng::Runtime& runtime, double elapsed);
     void End(State end, const std::string& why);
+    // Input steps go through the engine's input state like a player's
+    // input, over as many frames as the event system needs to see them:
+    // a tap moves the mouse over the object's centre, then presses and
+    // releases there; it fails when something else lies over that point.
+    // Typing needs a focused input field to type into.
+    bool Tap(const std::string& path, eng::Runtime& runtime);
+    bool Type(const std::string& text);
+    bool Key(const std::string& name);
+    static bool InputDelivered();
 
     PlayScript script;
     const ConsoleTap& console;
@@ -42,6 +51,7 @@ private:
     bool stepStarted = false;
     double stepStart = 0.0;
     std::size_t logCursor = 0;
+    int inputPhase = 0;  // how far the current input step has got
     State state = State::Running;
     std::string message;
 };

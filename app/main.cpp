@@ -18,7 +18,6 @@
 #include "app/ScriptRunner.h"
 #include "core/managers/ComponentTypes.h"
 #include "engine/anim/AnimComponents.h"
-#include "engine/ui/UiModule.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/net/HttpClient.h"
@@ -32,6 +31,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/ui/UiModule.h"
 
 namespace {
 constexpr const char* BOOT_SCENE = "Boot";

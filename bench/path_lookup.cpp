@@ -2,12 +2,14 @@
 // 5,000 leaves four segments deep): the snapshot with its shared-prefix cache
 // (paths in binding order, so neighbours share all but the last segment), the
 // snapshot without the benefit of the cache (the same paths shuffled, so
-// neighbours rarely share a prefix), and the engine's own walk from the root.
+// neighbours rarely share a prefix), the snapshot's nodes walked from the root
+// for every path (no cache at all), and the engine's own walk from the root.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/utils/SceneObjectHierarchy.h"
@@ -65,6 +67,27 @@ void BM_SnapshotShuffled(benchmark::State& state) {
     Lookups(state, shuffled);
 }
 BENCHMARK(BM_SnapshotShuffled)->Unit(benchmark::kMicrosecond);
+
+// Every segment of every path from the root node, child table by child table.
+void BM_SnapshotWithoutCache(benchmark::State& state) {
+    const std::vector<std::string>& paths = Tree().leafPaths;
+    jyr::utils::SceneObjectHierarchy hierarchy(*Tree().root, 100, '/');
+    for (auto _ : state) {
+        for (const std::string& path : paths) {
+            jyr::utils::HierarchyNode* node = hierarchy.rootNode();
+            std::string_view rest = path;
+            while (node != nullptr) {
+                const std::size_t cut = rest.find('/');
+                node = node->GetChildNode(rest.substr(0, cut));
+                if (cut == std::string_view::npos) break;
+                rest.remove_prefix(cut + 1);
+            }
+            benchmark::DoNotOptimize(node);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(paths.size()));
+}
+BENCHMARK(BM_SnapshotWithoutCache)->Unit(benchmark::kMicrosecond);
 
 void BM_EngineWalkFromTheRoot(benchmark::State& state) {
     const std::vector<std::string>& paths = Tree().leafPaths;

@@ -5,8 +5,8 @@
 
 namespace {
 
-eng::Image Picture(int width, int height) {
-    eng::Image image{width, height, {}};
+eng::PixelImage Picture(int width, int height) {
+    eng::PixelImage image{width, height, {}};
     image.rgba.reserve(static_cast<std::size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -18,7 +18,7 @@ eng::Image Picture(int width, int height) {
 }
 
 void BM_Encode(benchmark::State& state) {
-    const eng::Image image = Picture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const eng::PixelImage image = Picture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         auto bytes = eng::Png::Encode(image);
         benchmark::DoNotOptimize(bytes.value->size());

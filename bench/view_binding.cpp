@@ -10,6 +10,7 @@
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "core/managers/SceneManager.h"
+#include "data/views/LocalisationView.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "core/utils/SceneObjectHierarchy.h"
 #include "engine/runtime/Runtime.h"
@@ -51,9 +52,18 @@ void CollectPaths(eng::SceneObject& object, const std::string& prefix, std::vect
     }
 }
 
+// Bound last by BindViews: reads how many lookups the binding made on its snapshot.
+struct CountingLocalisationView : jyr::views::LocalisationView {
+    std::size_t lookups = 0;
+    void Bind(jyr::utils::SceneObjectHierarchy& hierarchy) override { lookups = hierarchy.Stats().lookups; }
+};
+
 void BM_BindViews(benchmark::State& state) {
     LoadedInterface loaded;
+    CountingLocalisationView& counter = loaded.views->Object().AddComponent<CountingLocalisationView>();
+    loaded.views->localisationView = &counter;
     for (auto _ : state) loaded.views->BindViews();
+    state.counters["lookups"] = static_cast<double>(counter.lookups);
 }
 BENCHMARK(BM_BindViews)->Unit(benchmark::kMicrosecond);
 

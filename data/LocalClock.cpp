@@ -1,20 +1,23 @@
 #include "data/LocalClock.h"
 
 #include <chrono>
-#include <ctime>
+
+#include "engine/runtime/Runtime.h"
 
 namespace jyr::utils {
 
+eng::WallClock& LocalWallClock(eng::WallClock* given) {
+    if (given) return *given;
+    if (eng::Runtime* runtime = eng::Runtime::Current()) return runtime->Clock();
+    static eng::SystemWallClock system;
+    return system;
+}
+
 model::DateTime SystemLocalNow() {
-    using namespace std::chrono;
-    auto now = system_clock::now();
-    auto wholeSeconds = floor<seconds>(now);
-    std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return model::MakeDateTime(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                               static_cast<unsigned>(local.tm_mday), local.tm_hour, local.tm_min, local.tm_sec) +
-           duration_cast<model::Ticks>(now - wholeSeconds);
+    const eng::LocalDateTime now = LocalWallClock(nullptr).Now();
+    return model::MakeDateTime(now.year, static_cast<unsigned>(now.month), static_cast<unsigned>(now.day), now.hour,
+                               now.minute, now.second) +
+           std::chrono::duration_cast<model::Ticks>(std::chrono::milliseconds(now.millisecond));
 }
 
 }  // namespace jyr::utils

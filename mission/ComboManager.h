@@ -1,14 +1,37 @@
 #pragma once
 
-#include "core/managers/BaseManager.h"
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "data/model/Combo.h"
+#include "mission/seams/MissionLinks.h"
 
 namespace jyr::managers {
 
-// The combos of cards.
-// Only the operations that the start-up calls exist so far; they do nothing
-// until this subsystem is built (virtual, so tests can stand in for them).
-class ComboManager : public BaseManager {
+// Indexes the catalogue's combos by id and by card, finds the combos a set
+// of played cards completes and orders them for play.
+class ComboManager : public MissionLinkedManager {
 public:
+    using ComboPtr = std::shared_ptr<model::Combo>;
+
+    // Rebuilds both indexes from the catalogue, once per mission.
+    void InitCombos();
+
+    ComboPtr GetComboByComboID(const std::string& comboID, bool verbose);
+    // A copy of the index's list for that card; empty when it has no combo.
+    std::vector<ComboPtr> GetCombosByCardID(const std::string& cardID, bool verbose);
+    // The combos the given cards complete, counting repeated cards, in the
+    // order they are first met.
+    std::vector<ComboPtr> GetAllCombos(const std::vector<std::string>& cardIDs);
+    // The combos by increasing number of cards, the later of two equal sizes
+    // first; the given list is left empty.
+    std::vector<ComboPtr> SortComboByNumberOfCards(std::vector<ComboPtr>& combos);
+
+private:
+    std::unordered_map<std::string, ComboPtr> comboByComboID;
+    std::unordered_map<std::string, std::vector<ComboPtr>> comboByCardID;
 };
 
 }  // namespace jyr::managers

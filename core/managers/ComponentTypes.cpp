@@ -24,6 +24,7 @@
 #include "core/managers/LoadInitScreen.h"
 #include "core/managers/Main.h"
 #include "core/utils/PlayerPreferencesManager.h"
+#include "data/views/LocalisationView.h"
 #include "engine/object/ComponentRegistry.h"
 #include "mission_screens/CardAnimations.h"
 #include "mission_screens/Particle2DEmitter.h"
@@ -83,6 +84,8 @@ void RegisterMarevoComponents() {
     Assets::Scripts::IntegrationHelpers::AnimationHelpers::Register();
     AudioHelpers::Register();
     utils::AnimatorStateMachine::Register();
+    // The localisation view and the helpers it adds to texts, so copies of a localised text keep their saved font.
+    views::RegisterLocalisationComponents();
 }
 
 }  // namespace jyr::managers

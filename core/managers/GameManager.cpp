@@ -11,13 +11,15 @@
 #include "core/managers/GlobalViewsManager.h"
 #include "core/managers/StartupConsts.h"
 #include "data/model/LocMarevoConsts.h"
-#include "core/managers/pending/LocalisationView.h"
-#include "core/platform/DeviceSettings.h"
+#include "data/views/LocalisationView.h"
 #include "core/utils/MobilePlatform.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "core/utils/PrefConst.h"
 #include "core/views/PauseView.h"
+#include "engine/platform/HostPage.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SystemInfo.h"
 #include "menus/VideoPlayerView.h"
 
 using jyr::managers::ESceneLoadMode;
@@ -44,8 +46,8 @@ void GameManager::Reset() {
 }
 
 bool GameManager::IsWideScreen() {
-    const double width = jyr::utils::DeviceSettings::ScreenWidth();
-    const double height = jyr::utils::DeviceSettings::ScreenHeight();
+    const double width = eng::Screen::Width();
+    const double height = eng::Screen::Height();
     return width / height > StartupConsts::WIDE_SCREEN_RATIO;
 }
 
@@ -64,7 +66,7 @@ void GameManager::PrepareGame() {
 
     // Without the preference component the version is simply not recorded.
     if (prefs != nullptr) {
-        const std::string& version = jyr::utils::DeviceSettings::ApplicationVersion();
+        const std::string& version = eng::SystemInfo::ApplicationVersion();
         const std::optional<std::string> stored = prefs->GetPrefValue(PrefConst::APP_VERSION);
         if (!stored || *stored != version) prefs->SavePrefs(PrefConst::APP_VERSION, version);
     }
@@ -127,7 +129,7 @@ void GameManager::UIMenuSceneLoaded(const std::string& sceneName) {
 
 void GameManager::PrepareGame_AfterSceneLoaded() {
     JLog::Warning(StartupConsts::SCENE_LOADED);
-    // This build never runs inside a web page, so there is no preloader to stop.
+    if (eng::HostPage::IsAvailable()) eng::HostPage::Call(StartupConsts::STOP_PRELOADER);
     if (GlobalViewsManager* views = GlobalViewsManager::Instance()) views->BindViews();
     zoomCardManager()->Init();
     dataManager()->InitData();

@@ -7,7 +7,7 @@
 #include "core/utils/SceneObjectHierarchy.h"
 #include "core/utils/SceneObjectUtils.h"
 #include "backend/BackendFailureView.h"
-#include "core/managers/pending/LocalisationView.h"
+#include "data/views/LocalisationView.h"
 #include "core/views/CommunElementsView.h"
 #include "core/views/FadeController.h"
 #include "core/views/LoadingView.h"
@@ -42,10 +42,12 @@
 #include "mission_screens/Particle2DEmitter.h"
 #include "mission_screens/ParticlePathAnimation.h"
 #include "mission_views/InteractionSingleClick.h"
+#include "world/DisableInvisibleRenderers.h"
+#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Find.h"
-#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -145,7 +147,7 @@ std::unique_ptr<utils::SceneObjectHierarchy> GlobalViewsManager::BuildHierarchy(
     }
     auto hierarchy = std::make_unique<utils::SceneObjectHierarchy>(*root, SNAPSHOT_MAX_DEPTH, SNAPSHOT_SEPARATOR);
     // The types most widgets are bound as, gathered once so binding does not
-    // query every object again.
+    // query every object again. Images come twice; the second pass adds nothing.
     hierarchy->Load<eng::Animator>();
     hierarchy->Load<eng::Text>();
     hierarchy->Load<eng::Image>();
@@ -156,6 +158,7 @@ std::unique_ptr<utils::SceneObjectHierarchy> GlobalViewsManager::BuildHierarchy(
     hierarchy->Load<views::ParticlePathAnimation>();
     hierarchy->Load<views::CardAnimations>();
     hierarchy->Load<eng::Toggle>();
+    hierarchy->Load<eng::Image>();
     hierarchy->Load<views::Particle2DEmitter>();
     hierarchy->Load<eng::RawImage>();
     hierarchy->Load<views::InteractionSingleClick>();
@@ -206,6 +209,19 @@ void GlobalViewsManager::BindViews() {
     tournamentPopupView->Bind(*hierarchy);
     fadeController->Bind(*hierarchy);
     localisationView->Bind(*hierarchy);
+
+    if (eng::SceneObject* root = hierarchy->GetRootSceneObject()) {
+        for (eng::CanvasGroup* group : InvisibleRendererGroups(*root)) {
+            group->Object().AddComponent<views::DisableInvisibleRenderers>();
+        }
+    }
+}
+
+std::vector<eng::CanvasGroup*> GlobalViewsManager::InvisibleRendererGroups(eng::SceneObject& root) {
+    std::vector<eng::CanvasGroup*> groups =
+        utils::SceneObjectUtils::GetComponentsInChildren<eng::CanvasGroup>(&root, true, false);
+    std::erase_if(groups, [](eng::CanvasGroup* group) { return !IsInvisibleRendererGroupName(group->Object().Name()); });
+    return groups;
 }
 
 bool GlobalViewsManager::IsInvisibleRendererGroupName(const std::string& objectName) {

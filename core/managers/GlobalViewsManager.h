@@ -2,9 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+
+namespace eng {
+class CanvasGroup;
+}
 
 namespace jyr::utils {
 class SceneObjectHierarchy;
@@ -76,6 +81,11 @@ public:
 
     // Whether a canvas group on an object of this name gets DisableInvisibleRenderers.
     static bool IsInvisibleRendererGroupName(const std::string& objectName);
+
+    // The canvas groups below `root` whose objects get DisableInvisibleRenderers:
+    // every descendant, active or not, in pre-order, the root itself
+    // excluded, kept by the name rule above.
+    static std::vector<eng::CanvasGroup*> InvisibleRendererGroups(eng::SceneObject& root);
 
     eng::Ref<views::MenuView> menuView;
     eng::Ref<views::MissionSelectionView> missionSelectionView;

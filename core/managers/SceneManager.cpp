@@ -7,6 +7,7 @@
 #include "core/managers/StartupConsts.h"
 #include "core/utils/SceneObjectUtils.h"
 #include "engine/object/SceneObject.h"
+#include "engine/ui/Slider.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Waits.h"
 #include "engine/scene/SceneSystem.h"
@@ -39,20 +40,20 @@ eng::LoadSceneMode ToEngineMode(ESceneLoadMode mode) {
     return mode == ESceneLoadMode::Single ? eng::LoadSceneMode::Single : eng::LoadSceneMode::Additive;
 }
 
-// The loading bar of the menu scene and its gauge. Either may be missing from
-// a scene; the required lookups have then said so on the console and the load
-// goes on without them.
+// The loading bar of the menu scene and its slider "Gauge". Either may be
+// missing from a scene; the required lookups have then said so on the console
+// and the load goes on without them.
 struct LoadingGauge {
     eng::Ref<eng::SceneObject> bar;
-    eng::Ref<eng::SceneObject> gauge;
+    eng::Ref<eng::Slider> gauge;
 
     explicit LoadingGauge(eng::SceneObject* menuRoot) {
         eng::SceneObject* found =
             utils::SceneObjectUtils::GetSceneObjectInChildrenRecursivly(menuRoot, StartupConsts::LOADING_BAR, true);
         bar = found;
         if (found != nullptr) {
-            gauge = utils::SceneObjectUtils::GetComponentInChildren<eng::SceneObject>(
-                found, StartupConsts::LOADING_GAUGE, false, true, false, 0, 0);
+            gauge = utils::SceneObjectUtils::GetComponentInChildren<eng::Slider>(found, StartupConsts::LOADING_GAUGE,
+                                                                                 false, true, false, 0, 0);
         }
     }
 
@@ -60,7 +61,9 @@ struct LoadingGauge {
         if (eng::SceneObject* object = bar.Get()) object->SetActive(true);
     }
 
-    void SetValue(float /*value*/) {}
+    void SetValue(float value) {
+        if (eng::Slider* slider = gauge.Get()) slider->SetValue(value);
+    }
 };
 
 }  // namespace

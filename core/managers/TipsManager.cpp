@@ -1,8 +1,8 @@
 #include "core/managers/TipsManager.h"
 
 #include "core/managers/GlobalViewsManager.h"
-#include "core/managers/pending/LocalisationManager.h"
-#include "core/managers/pending/LocalisationView.h"
+#include "data/managers/LocalisationManager.h"
+#include "data/views/LocalisationView.h"
 #include "core/views/TipsView.h"
 #include "data/managers/DataManager.h"
 #include "data/model/LocMarevoConsts.h"

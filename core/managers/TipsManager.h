@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/managers/BaseManager.h"
-#include "core/managers/pending/LocString.h"
+#include "data/views/LocString.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Event.h"
 

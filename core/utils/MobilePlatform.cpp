@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/platform/DeviceSettings.h"
+#include "engine/platform/Screen.h"
 
 namespace jyr::utils {
 
@@ -14,9 +14,9 @@ std::optional<MobilePlatform::PlatformEnum>& Decided() {
 }  // namespace
 
 float MobilePlatform::DeviceDiagonalSquaredSizeInInches() {
-    const float dpi = DeviceSettings::ScreenDpi();
-    const float width = static_cast<float>(DeviceSettings::ScreenWidth()) / dpi;
-    const float height = static_cast<float>(DeviceSettings::ScreenHeight()) / dpi;
+    const float dpi = eng::Screen::Dpi();
+    const float width = static_cast<float>(eng::Screen::Width()) / dpi;
+    const float height = static_cast<float>(eng::Screen::Height()) / dpi;
     return width * width + height * height;
 }
 

@@ -1,9 +1,9 @@
 #include "core/utils/PlayerPreferencesManager.h"
 
 #include "core/log/JLog.h"
-#include "core/platform/ICredentialStore.h"
 #include "core/utils/PrefConst.h"
 #include "engine/object/Ref.h"
+#include "engine/platform/CredentialStore.h"
 #include "engine/platform/PlayerPrefs.h"
 
 namespace jyr::utils {
@@ -12,10 +12,6 @@ namespace {
 eng::Ref<PlayerPreferencesManager>& InstanceRef() {
     static eng::Ref<PlayerPreferencesManager> instance;
     return instance;
-}
-std::shared_ptr<ICredentialStore>& StoreRef() {
-    static std::shared_ptr<ICredentialStore> store = std::make_shared<InMemoryCredentialStore>();
-    return store;
 }
 }  // namespace
 
@@ -35,7 +31,7 @@ void PlayerPreferencesManager::Persist() {
 
 void PlayerPreferencesManager::SavePrefs(const std::string& key, const std::string& value) {
     if (IsSecret(key)) {
-        if (!CredentialStore().Set(key, value)) {
+        if (!eng::Credentials::Store().Set(key, value)) {
             // The secret itself is never part of the message.
             JLog::Warning(*this, "SavePrefs - The credential store could not keep the " + key);
         }
@@ -46,13 +42,13 @@ void PlayerPreferencesManager::SavePrefs(const std::string& key, const std::stri
 }
 
 std::optional<std::string> PlayerPreferencesManager::GetPrefValue(const std::string& key) {
-    if (IsSecret(key)) return CredentialStore().Get(key);
+    if (IsSecret(key)) return eng::Credentials::Store().Get(key);
     return eng::PlayerPrefs::GetString(key);
 }
 
 void PlayerPreferencesManager::DeletePrefs(const std::string& key) {
     if (IsSecret(key)) {
-        CredentialStore().Delete(key);
+        (void)eng::Credentials::Store().Delete(key);
         return;
     }
     eng::PlayerPrefs::DeleteKey(key);
@@ -66,19 +62,10 @@ void PlayerPreferencesManager::DeleteLoginPrefs() {
 
 void PlayerPreferencesManager::DeleteAllPrefs() {
     eng::PlayerPrefs::DeleteAll();
-    CredentialStore().Delete(PrefConst::PASSWORD);
+    (void)eng::Credentials::Store().Delete(PrefConst::PASSWORD);
     Persist();
 }
 
-void PlayerPreferencesManager::SetCredentialStore(std::shared_ptr<ICredentialStore> store) {
-    StoreRef() = store ? std::move(store) : std::make_shared<InMemoryCredentialStore>();
-}
-
-ICredentialStore& PlayerPreferencesManager::CredentialStore() { return *StoreRef(); }
-
-void PlayerPreferencesManager::Reset() {
-    InstanceRef().Reset();
-    StoreRef() = std::make_shared<InMemoryCredentialStore>();
-}
+void PlayerPreferencesManager::Reset() { InstanceRef().Reset(); }
 
 }  // namespace jyr::utils

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,12 +7,11 @@
 
 namespace jyr::utils {
 
-class ICredentialStore;
-
 // The stored preferences (strings that survive restarts), as a component of
 // the main scene. Every key goes to the preference file but "password", which
 // goes to the credential store only, so callers use the same operations for
-// every key and the password never reaches the file.
+// every key and the password never reaches the file (without a credential
+// store the password is simply not remembered).
 class PlayerPreferencesManager : public eng::Component {
 public:
     // The first such component created; null before.
@@ -28,11 +26,7 @@ public:
     void DeleteLoginPrefs();
     void DeleteAllPrefs();
 
-    // Where "password" is kept; an in-memory store until one is set.
-    static void SetCredentialStore(std::shared_ptr<ICredentialStore> store);
-    static ICredentialStore& CredentialStore();
-
-    // Forgets the instance and goes back to a fresh in-memory credential store.
+    // Forgets the instance.
     static void Reset();
 
 protected:

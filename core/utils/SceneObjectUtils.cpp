@@ -1,6 +1,7 @@
 #include "core/utils/SceneObjectUtils.h"
 
 #include "engine/scene/Find.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace jyr::utils {
 
@@ -16,6 +17,20 @@ eng::SceneObject* SceneObjectUtils::GetSceneObjectInChildrenRecursivly(eng::Scen
 }
 
 std::string SceneObjectUtils::GetFullPath(const eng::SceneObject* obj) { return obj ? obj->GetFullPath() : ""; }
+
+void SceneObjectUtils::showCanvasGroup(eng::CanvasGroup& group, bool show) {
+    group.alpha = show ? 1.0f : 0.0f;
+    group.interactable = show;
+    group.blocksRaycasts = show;
+}
+
+eng::CanvasGroup& SceneObjectUtils::getOrCreateCanvasGroup(eng::SceneObject& go) {
+    if (eng::CanvasGroup* existing = go.GetComponent<eng::CanvasGroup>()) return *existing;
+    eng::CanvasGroup& created = go.AddComponent<eng::CanvasGroup>();
+    created.interactable = true;
+    created.blocksRaycasts = true;
+    return created;
+}
 
 bool SceneObjectUtils::PassesFilter(int filter, bool active) {
     switch (filter) {

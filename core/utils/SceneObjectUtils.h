@@ -9,6 +9,10 @@
 #include "engine/object/TypeNames.h"
 #include "engine/runtime/Console.h"
 
+namespace eng {
+class CanvasGroup;
+}
+
 namespace jyr::utils {
 
 // Searches over the live scene tree: by name, among children with activity
@@ -51,6 +55,12 @@ public:
 
     // "Canvas/UI/Popups" for an object named Popups under UI under Canvas.
     static std::string GetFullPath(const eng::SceneObject* obj);
+
+    // Shown: opaque, interactable and catching touches; hidden: transparent,
+    // not interactable and letting touches through.
+    static void showCanvasGroup(eng::CanvasGroup& group, bool show);
+    // The object's canvas group; a new one (interactable, catching touches) when it has none.
+    static eng::CanvasGroup& getOrCreateCanvasGroup(eng::SceneObject& go);
 
 private:
     static bool PassesFilter(int filter, bool active);

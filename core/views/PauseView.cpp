@@ -1,7 +1,8 @@
 #include "core/views/PauseView.h"
 
-#include "core/managers/pending/LocalisationView.h"
+#include "data/views/LocalisationView.h"
 #include "core/utils/SceneObjectHierarchy.h"
+#include "core/views/LocalisedText.h"
 #include "core/utils/UIConsts.h"
 #include "engine/object/SceneObject.h"
 #include "engine/platform/HostPage.h"
@@ -18,11 +19,7 @@ void PauseView::Bind(utils::SceneObjectHierarchy& hierarchy) {
 }
 
 void PauseView::InitLocalisation(LocalisationView* localisationView, const LocString& loc_gamePaused) {
-    if (localisationView != nullptr) {
-        localisationView->SetLocalisationText(titleText.Get(), loc_gamePaused);
-    } else if (titleText) {
-        titleText->text = loc_gamePaused.content;
-    }
+    SetLocalisedText(localisationView, titleText.Get(), loc_gamePaused);
 }
 
 void PauseView::OnApplicationFocus(bool hasFocus) {

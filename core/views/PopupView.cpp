@@ -1,9 +1,10 @@
 #include "core/views/PopupView.h"
 
 #include "core/log/JLog.h"
-#include "core/managers/pending/LocalisationView.h"
+#include "data/views/LocalisationView.h"
 #include "core/utils/NumberText.h"
 #include "core/utils/SceneObjectHierarchy.h"
+#include "core/views/LocalisedText.h"
 #include "core/views/ViewText.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
@@ -83,13 +84,7 @@ void PopupView::InitLocalisation(LocalisationView* view, const LocString& review
     loc_reviewArea = reviewArea;
 }
 
-void PopupView::Write(eng::Text* text, const LocString& loc) {
-    if (LocalisationView* view = localisationView.Get()) {
-        view->SetLocalisationText(text, loc);
-    } else if (text != nullptr) {
-        text->text = loc.content;
-    }
-}
+void PopupView::Write(eng::Text* text, const LocString& loc) { SetLocalisedText(localisationView.Get(), text, loc); }
 
 void PopupView::SetConsigneText(bool visibility, const LocString& currentPhaseConsigne) {
     Write(consigneText.Get(), visibility ? loc_reviewArea : currentPhaseConsigne);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-#include "core/managers/pending/LocString.h"
+#include "data/views/LocString.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Event.h"

@@ -1,9 +1,10 @@
 #include "core/views/TipsView.h"
 
-#include "core/managers/pending/LocalisationView.h"
+#include "data/views/LocalisationView.h"
 #include "core/utils/HotkeysConsts.h"
 #include "core/utils/SceneObjectHierarchy.h"
 #include "core/utils/UIConsts.h"
+#include "core/views/LocalisedText.h"
 #include "core/views/ViewText.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Waits.h"
@@ -20,13 +21,8 @@ void TipsView::Bind(utils::SceneObjectHierarchy& hierarchy) {
 void TipsView::InitLocalisation(LocalisationView* view) { localisationView = view; }
 
 void TipsView::ShowTip(const LocString& loc_title, const LocString& loc_Tip) {
-    if (LocalisationView* view = localisationView.Get()) {
-        view->SetLocalisationText(titleText.Get(), loc_title);
-        view->SetLocalisationText(contentText.Get(), loc_Tip);
-    } else {
-        if (titleText) titleText->text = loc_title.content;
-        if (contentText) contentText->text = loc_Tip.content;
-    }
+    SetLocalisedText(localisationView.Get(), titleText.Get(), loc_title);
+    SetLocalisedText(localisationView.Get(), contentText.Get(), loc_Tip);
     StartCoroutine(WaitReadingTime(timeForReadingAChar * static_cast<float>(TextLength(loc_Tip.content))));
 }
 

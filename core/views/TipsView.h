@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/managers/pending/LocString.h"
+#include "data/views/LocString.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Event.h"

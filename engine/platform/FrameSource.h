@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/platform/Image.h"
+#include "engine/platform/PixelImage.h"
 
 namespace eng {
 
@@ -13,7 +13,7 @@ public:
     virtual ~FrameSource() = default;
     // The pixels of the rectangle (screen pixels, origin at the top left) of
     // the frame drawn last, or nothing when the rectangle is off the frame.
-    virtual std::optional<Image> ReadPixels(int x, int y, int width, int height) = 0;
+    virtual std::optional<PixelImage> ReadPixels(int x, int y, int width, int height) = 0;
 };
 
 }  // namespace eng

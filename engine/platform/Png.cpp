@@ -47,7 +47,7 @@ void Flush(png_structp) {}
 
 }  // namespace
 
-Outcome<std::vector<std::uint8_t>> Png::Encode(const Image& image) {
+Outcome<std::vector<std::uint8_t>> Png::Encode(const PixelImage& image) {
     if (image.width < 1 || image.height < 1 || image.width > MaxSide || image.height > MaxSide) {
         return Outcome<std::vector<std::uint8_t>>::Failure(
             "PNG: cannot encode an image of " + std::to_string(image.width) + " x " + std::to_string(image.height));
@@ -82,24 +82,24 @@ Outcome<std::vector<std::uint8_t>> Png::Encode(const Image& image) {
     return Outcome<std::vector<std::uint8_t>>::Success(std::move(out));
 }
 
-Outcome<Image> Png::Decode(const std::vector<std::uint8_t>& bytes) {
+Outcome<PixelImage> Png::Decode(const std::vector<std::uint8_t>& bytes) {
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
-        return Outcome<Image>::Failure("PNG: not a PNG file");
+        return Outcome<PixelImage>::Failure("PNG: not a PNG file");
     }
     ErrorSink sink;
     Reader reader{bytes.data(), bytes.size(), 0};
-    Image image;
+    PixelImage image;
     std::vector<png_bytep> rows;
 
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &sink, OnError, OnWarning);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
     if (info == nullptr) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        return Outcome<Image>::Failure("PNG: out of memory");
+        return Outcome<PixelImage>::Failure("PNG: out of memory");
     }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
-        return Outcome<Image>::Failure(std::string("PNG: corrupt file: ") + sink.message);
+        return Outcome<PixelImage>::Failure(std::string("PNG: corrupt file: ") + sink.message);
     }
     png_set_read_fn(png, &reader, ReadBytes);
     png_set_user_limits(png, MaxSide, MaxSide);
@@ -124,10 +124,10 @@ Outcome<Image> Png::Decode(const std::vector<std::uint8_t>& bytes) {
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
-    return Outcome<Image>::Success(std::move(image));
+    return Outcome<PixelImage>::Success(std::move(image));
 }
 
-Status Png::WriteFile(const std::filesystem::path& file, const Image& image) {
+Status Png::WriteFile(const std::filesystem::path& file, const PixelImage& image) {
     auto encoded = Encode(image);
     if (!encoded) return Status::Failure(encoded.error);
     std::filesystem::path part = file;
@@ -152,9 +152,9 @@ Status Png::WriteFile(const std::filesystem::path& file, const Image& image) {
     return Status::Success();
 }
 
-Outcome<Image> Png::ReadFile(const std::filesystem::path& file) {
+Outcome<PixelImage> Png::ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return Outcome<Image>::Failure("PNG: cannot read " + file.string());
+    if (!in) return Outcome<PixelImage>::Failure("PNG: cannot read " + file.string());
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
     auto decoded = Decode(bytes);
     if (!decoded) decoded.error += " (" + file.string() + ")";

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/platform/Image.h"
+#include "engine/platform/PixelImage.h"
 #include "engine/platform/Outcome.h"
 
 namespace eng {
@@ -15,13 +15,13 @@ class Png {
 public:
     static constexpr int MaxSide = 8192;
 
-    static Outcome<std::vector<std::uint8_t>> Encode(const Image& image);
-    static Outcome<Image> Decode(const std::vector<std::uint8_t>& bytes);
+    static Outcome<std::vector<std::uint8_t>> Encode(const PixelImage& image);
+    static Outcome<PixelImage> Decode(const std::vector<std::uint8_t>& bytes);
 
     // Writes beside the target and renames over it, so a failure never
     // leaves a half-written file in its place.
-    static Status WriteFile(const std::filesystem::path& file, const Image& image);
-    static Outcome<Image> ReadFile(const std::filesystem::path& file);
+    static Status WriteFile(const std::filesystem::path& file, const PixelImage& image);
+    static Outcome<PixelImage> ReadFile(const std::filesystem::path& file);
 };
 
 }  // namespace eng

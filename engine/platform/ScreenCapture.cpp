@@ -14,16 +14,16 @@ std::shared_ptr<FrameSource>& Source() {
 }
 }  // namespace
 
-Outcome<Image> ScreenCapture::Capture(int x, int y, int width, int height) {
+Outcome<PixelImage> ScreenCapture::Capture(int x, int y, int width, int height) {
     const auto& source = Source();
-    if (!source) return Outcome<Image>::Failure(NoCamera);
+    if (!source) return Outcome<PixelImage>::Failure(NoCamera);
     if (width < 1 || height < 1) {
-        return Outcome<Image>::Failure("capture: empty rectangle " + std::to_string(width) + " x " +
+        return Outcome<PixelImage>::Failure("capture: empty rectangle " + std::to_string(width) + " x " +
                                        std::to_string(height));
     }
     auto pixels = source->ReadPixels(x, y, width, height);
-    if (!pixels) return Outcome<Image>::Failure("capture: rectangle outside the frame");
-    return Outcome<Image>::Success(std::move(*pixels));
+    if (!pixels) return Outcome<PixelImage>::Failure("capture: rectangle outside the frame");
+    return Outcome<PixelImage>::Success(std::move(*pixels));
 }
 
 Status ScreenCapture::CaptureToFile(const std::filesystem::path& file) {

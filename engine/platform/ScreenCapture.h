@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/platform/FrameSource.h"
-#include "engine/platform/Image.h"
+#include "engine/platform/PixelImage.h"
 #include "engine/platform/Outcome.h"
 
 namespace eng {
@@ -15,7 +15,7 @@ class ScreenCapture {
 public:
     static constexpr const char* NoCamera = "no camera";
 
-    static Outcome<Image> Capture(int x, int y, int width, int height);
+    static Outcome<PixelImage> Capture(int x, int y, int width, int height);
     // The whole screen (Screen's size), encoded as PNG into the file.
     static Status CaptureToFile(const std::filesystem::path& file);
 

@@ -53,4 +53,17 @@ void CanvasGroup::Register() {
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
+bool CanvasGroup::GetAnimatedProperty(std::string_view name, PropertyValue& value) const {
+    if (name != "alpha") return false;
+    value = alpha;
+    return true;
+}
+
+bool CanvasGroup::SetAnimatedProperty(std::string_view name, const PropertyValue& value) {
+    const float* number = std::get_if<float>(&value);
+    if (name != "alpha" || number == nullptr) return false;
+    alpha = *number;
+    return true;
+}
+
 }  // namespace eng

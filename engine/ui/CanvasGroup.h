@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/AnimatedProperties.h"
 #include "engine/object/Component.h"
 
 namespace eng {
@@ -9,8 +10,9 @@ class SceneObject;
 // Shared transparency and interaction for a subtree. Groups combine down the
 // tree: opacities multiply, and a group that stops interaction or raycasts
 // stops them for everything below, unless a group lower down ignores its
-// parents. Only enabled groups on active objects count.
-class CanvasGroup : public Component {
+// parents. Only enabled groups on active objects count. Animator curves fade
+// it by "alpha".
+class CanvasGroup : public Component, public AnimatedProperties {
 public:
     float alpha = 1.0f;
     bool interactable = true;
@@ -21,6 +23,10 @@ public:
     static float EffectiveAlpha(const SceneObject& object);
     static bool AllowsInteraction(const SceneObject& object);
     static bool AllowsRaycasts(const SceneObject& object);
+
+    // Animators and tweens reach "alpha" through these.
+    bool GetAnimatedProperty(std::string_view name, PropertyValue& value) const override;
+    bool SetAnimatedProperty(std::string_view name, const PropertyValue& value) override;
 
     static void Register();
 };

@@ -21,4 +21,17 @@ bool Graphic::IsRaycastable() const {
     return raycastTarget && IsActiveAndEnabled() && CanvasGroup::AllowsRaycasts(Object());
 }
 
+bool Graphic::GetAnimatedProperty(std::string_view name, PropertyValue& value) const {
+    if (name != "color") return false;
+    value = color;
+    return true;
+}
+
+bool Graphic::SetAnimatedProperty(std::string_view name, const PropertyValue& value) {
+    const Color* colour = std::get_if<Color>(&value);
+    if (name != "color" || colour == nullptr) return false;
+    color = *colour;
+    return true;
+}
+
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/anim/AnimatedProperties.h"
 #include "engine/object/Color.h"
 #include "engine/object/Component.h"
 
@@ -14,8 +15,8 @@ class RectTransform;
 // hits: an enabled graphic that is a raycast target, on an active object,
 // under groups that let raycasts through, catches the pointer inside its
 // rectangle. Drawing order is tree order: later siblings over earlier ones,
-// children over their parents.
-class Graphic : public Component {
+// children over their parents. Animator curves colour it by "color".
+class Graphic : public Component, public AnimatedProperties {
 public:
     Color color;
     bool raycastTarget = true;
@@ -28,6 +29,10 @@ public:
     bool ContainsScreenPoint(glm::vec2 screenPoint) const;
     // Whether this graphic can catch the pointer at all.
     bool IsRaycastable() const;
+
+    // Animators and tweens reach "color" through these.
+    bool GetAnimatedProperty(std::string_view name, PropertyValue& value) const override;
+    bool SetAnimatedProperty(std::string_view name, const PropertyValue& value) override;
 
 protected:
     void Awake() override;

@@ -150,4 +150,20 @@ void RectTransform::Register() {
         .Field("z", &RectTransform::z);
 }
 
+bool RectTransform::GetAnimatedProperty(std::string_view name, PropertyValue& value) const {
+    if (name == POSITION) value = GetPosition();
+    else if (name == LOCAL_SCALE) value = localScale;
+    else return false;
+    return true;
+}
+
+bool RectTransform::SetAnimatedProperty(std::string_view name, const PropertyValue& value) {
+    const glm::vec3* vector = std::get_if<glm::vec3>(&value);
+    if (vector == nullptr) return false;
+    if (name == POSITION) SetPosition(*vector);
+    else if (name == LOCAL_SCALE) localScale = *vector;
+    else return false;
+    return true;
+}
+
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/anim/AnimatedProperties.h"
 #include "engine/object/Component.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectMath.h"
@@ -25,7 +26,10 @@ class SceneObject;
 // callers that move objects in 3D. World space is screen space for overlay
 // canvases: the canvas's own rect transform maps its units to pixels.
 // Rotation is not modelled: UI objects are only moved and scaled.
-class RectTransform : public Component {
+//
+// Tweens and animator curves move it by "position" (world) and scale it by
+// "localScale".
+class RectTransform : public Component, public AnimatedProperties {
 public:
     // Fractions of the parent's rectangle where the corners are anchored.
     glm::vec2 anchorMin{0.5f};
@@ -79,6 +83,11 @@ public:
     void SetSiblingIndex(std::size_t index);
     void SetAsFirstSibling();
     void SetAsLastSibling();
+
+
+    // Animators and tweens reach "position" and "localScale" through these.
+    bool GetAnimatedProperty(std::string_view name, PropertyValue& value) const override;
+    bool SetAnimatedProperty(std::string_view name, const PropertyValue& value) override;
 
     static void Register();
 };

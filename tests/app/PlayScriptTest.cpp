@@ -58,6 +58,7 @@ TEST(PlayScriptTest, BadLinesAreRefusedWithTheirNumber) {
         {"wait-active A within x", "line 1: 'x' is not a number of seconds"},
         {"tap \"\"", "line 1: 'tap' needs a non-empty argument"},
         {"tap A B", "line 1: 'tap' takes one argument"},
+        {"key Enter", "line 1: 'Enter' is not a key name"},
     };
     for (const auto& [text, message] : cases) {
         std::string error;

@@ -5,6 +5,14 @@
 #include "engine/object/SceneObject.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
 
 namespace {
 
@@ -71,19 +79,84 @@ TEST_F(ScriptRunnerTest, AnObjectThatNeverAppearsTimesOutNamingTheStep) {
     EXPECT_NEAR(runtime.time.unscaledTime, 2.5, 1e-5);
 }
 
-TEST_F(ScriptRunnerTest, InputStepsWithoutTheirToolkitFailClearly) {
-    root.CreateChild("Button");
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"tap MainRoot/Button", "step 1 (line 1: tap MainRoot/Button): tap needs the UI toolkit"},
-        {"tap MainRoot/Gone", "step 1 (line 1: tap MainRoot/Gone): 'MainRoot/Gone' does not exist"},
-        {"type hello", "step 1 (line 1: type hello): type needs the UI toolkit"},
-        {"key Return", "step 1 (line 1: key Return): key needs the input system"},
-    };
-    for (const auto& [text, message] : cases) {
-        ScriptRunner runner(Parse(text), console);
-        EXPECT_EQ(Run(runner), State::Failed) << text;
-        EXPECT_EQ(runner.Message(), message);
+// A screen-space canvas under MainRoot with a name field and an Ok button,
+// and the event system the runner's taps go through.
+class ScriptRunnerUiTest : public ScriptRunnerTest {
+protected:
+    ScriptRunnerUiTest() {
+        eng::ResetUi();
+        eng::RegisterUiComponents();
+        eng::InstallUi(runtime);
+        eng::CreateObject("EventSystem").AddComponent<eng::EventSystem>();
+        root.AddComponent<eng::Canvas>();
+
+        eng::SceneObject& nameBox = Box(root, "Name", {100, 100}, {300, 40});
+        nameBox.AddComponent<eng::Image>();
+        eng::Text& label = Box(nameBox, "Text", {0, 0}, {300, 40}).AddComponent<eng::Text>();
+        label.raycastTarget = false;
+        field = &nameBox.AddComponent<eng::InputField>();
+        field->textComponent = eng::Ref<eng::Text>(label);
+        field->onSubmit.Add(eng::HandlerKey::Explicit(this), [this](std::string text) { journal.push_back("submit " + text); });
+
+        eng::SceneObject& ok = Box(root, "Ok", {500, 100}, {200, 40});
+        ok.AddComponent<eng::Image>();
+        ok.AddComponent<eng::Button>().onClick.Add(eng::HandlerKey::Explicit(this), [this] { journal.push_back("Ok"); });
     }
+    ~ScriptRunnerUiTest() override { eng::ResetUi(); }
+
+    static eng::SceneObject& Box(eng::SceneObject& parent, const std::string& name, glm::vec2 min, glm::vec2 size) {
+        eng::SceneObject& box = parent.CreateChild(name);
+        eng::RectTransform& rect = eng::RectTransform::Of(box);
+        rect.anchorMin = rect.anchorMax = rect.pivot = glm::vec2(0.0f);
+        rect.anchoredPosition = min;
+        rect.sizeDelta = size;
+        return box;
+    }
+
+    eng::InputField* field = nullptr;
+    std::vector<std::string> journal;
+};
+
+TEST_F(ScriptRunnerUiTest, InputStepsReachTheUiAsThePlayersInputWould) {
+    ScriptRunner runner(Parse("tap MainRoot/Name\ntype \"Ada L\"\nkey Return\ntap MainRoot/Ok\n"), console);
+    EXPECT_EQ(Run(runner, 20), State::Succeeded) << runner.Message();
+    EXPECT_EQ(field->GetText(), "Ada L");
+    EXPECT_EQ(journal, (std::vector<std::string>{"submit Ada L", "Ok"}));
+    // Each tap: the mouse arrives, presses, releases; the text and the key each take their frames.
+    EXPECT_NEAR(runtime.time.unscaledTime, 0.1 * (3 + 1 + 2 + 3), 1e-5);
+}
+
+TEST_F(ScriptRunnerUiTest, InputStepsThatCannotDoWhatTheySayFailNamingWhy) {
+    root.CreateChild("Plain");
+    Box(root, "Bare", {1000, 100}, {100, 40});  // a rectangle without a graphic takes no pointer
+    eng::SceneObject& cover = Box(root, "Cover", {450, 50}, {400, 200});  // drawn over Ok
+    cover.AddComponent<eng::Image>();
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"tap MainRoot/Gone", "'MainRoot/Gone' does not exist"},
+        {"tap MainRoot/Plain", "'MainRoot/Plain' is not a UI object"},
+        {"tap MainRoot/Bare", "nothing at the centre of 'MainRoot/Bare' takes the pointer"},
+        {"tap MainRoot/Ok", "'MainRoot/Ok' is covered by 'MainRoot/Cover'"},
+        {"type hello", "nothing is selected to type into"},
+    };
+    for (const auto& [text, why] : cases) {
+        ScriptRunner runner(Parse(text), console);
+        EXPECT_EQ(Run(runner, 20), State::Failed) << text;
+        EXPECT_EQ(runner.Message(), "step 1 (line 1: " + text + "): " + why);
+    }
+    EXPECT_TRUE(journal.empty());
+
+    // A button takes the selection when tapped, but no typed text.
+    cover.SetActive(false);
+    ScriptRunner runner(Parse("tap MainRoot/Ok\ntype hello"), console);
+    EXPECT_EQ(Run(runner, 20), State::Failed);
+    EXPECT_EQ(runner.Message(), "step 2 (line 2: type hello): 'MainRoot/Ok' is selected and takes no typed text");
+    EXPECT_EQ(journal, (std::vector<std::string>{"Ok"}));
+}
+
+TEST_F(ScriptRunnerTest, ATapWithoutAnEventSystemFailsClearly) {
+    ScriptRunner runner(Parse("tap MainRoot"), console);
+    EXPECT_EQ(Run(runner), State::Failed);
+    EXPECT_EQ(runner.Message(), "step 1 (line 1: tap MainRoot): no event system is running to deliver the tap");
 }
 
 TEST_F(ScriptRunnerTest, AScreenshotWithoutACameraIsReportedAndTheScriptGoesOn) {

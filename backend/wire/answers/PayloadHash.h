@@ -4,9 +4,9 @@
 #include <memory>
 #include <string_view>
 
+#include "backend/crypt/Hash.h"
 #include "backend/wire/json/RecordMembers.h"
 #include "backend/wire/json/RecordWriter.h"
-#include "backend/wire/answers/PayloadMD5.h"
 #include "backend/wire/records/WireTypes.h"
 
 namespace Assets::Scripts::Backend {
@@ -28,7 +28,7 @@ bool HashesEqual(std::string_view computed, std::string_view received);
 template <Libs::IO::WireRecord P>
 HashCheck CheckPayloadHash(const std::shared_ptr<P>& payload, const OptString& hash) {
     if (!payload || !hash || Utf16Length(*hash) != HASH_LENGTH) return HashCheck::NotChecked;
-    std::string computed = ComputePayloadMD5(Libs::IO::ToJson(*payload));
+    std::string computed = Libs::Crypt::Hash::ComputeMD5(Libs::IO::ToJson(*payload));
     return HashesEqual(computed, *hash) ? HashCheck::Match : HashCheck::Mismatch;
 }
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/wire/answers/AnswerRules.h"
-#include "backend/wire/answers/PayloadMD5.h"
+#include "backend/crypt/Hash.h"
 #include "backend/wire/json/ResourceParser.h"
 #include "tests/backend/wire/AnswerKit.h"
 
@@ -149,7 +149,7 @@ protected:
     template <class Payload>
     static std::string HashOf(const std::string& payload) {
         auto read = Libs::IO::ResourceParser<Payload>().Read(payload);
-        return Backend::ComputePayloadMD5(Libs::IO::ToJson(*read.record));
+        return Libs::Crypt::Hash::ComputeMD5(Libs::IO::ToJson(*read.record));
     }
 
     static std::string GameAnswer(const std::optional<std::string>& hash) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/wire/answers/PayloadMD5.h"
+#include "backend/crypt/Hash.h"
 #include "backend/wire/json/ResourceParser.h"
 #include "backend/wire/records/Profile.h"
 #include "backend/wire/records/mission/Game.h"
@@ -14,7 +14,7 @@
 namespace {
 
 namespace Backend = Assets::Scripts::Backend;
-using Backend::ComputePayloadMD5;
+using Libs::Crypt::Hash;
 using Libs::IO::ResourceParser;
 using Libs::IO::ToJson;
 
@@ -138,9 +138,9 @@ TEST(RecordWriterTest, UploadRecordsAreWrittenByteForByte) {
 }
 
 TEST(RecordWriterTest, UploadHashIsTheMD5OfTheWrittenText) {
-    EXPECT_EQ(ComputePayloadMD5(ToJson(ProfileGame())), "6cab9015d0d6625bc1c2018efbddcf26");
-    EXPECT_EQ(ComputePayloadMD5(ToJson(TrackingData())), "782f75d8e20c28e9ae7bf7ed7bacabd5");
-    EXPECT_EQ(ComputePayloadMD5(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Hash::ComputeMD5(ToJson(ProfileGame())), "6cab9015d0d6625bc1c2018efbddcf26");
+    EXPECT_EQ(Hash::ComputeMD5(ToJson(TrackingData())), "782f75d8e20c28e9ae7bf7ed7bacabd5");
+    EXPECT_EQ(Hash::ComputeMD5(""), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
 TEST(RecordWriterTest, ANewRecordWritesEveryMemberAtItsDefault) {

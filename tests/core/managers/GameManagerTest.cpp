@@ -12,10 +12,11 @@
 #include "core/managers/GlobalViewsManager.h"
 #include "core/managers/Main.h"
 #include "core/managers/SceneManager.h"
-#include "core/platform/DeviceSettings.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "engine/object/Lifetime.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/runtime/Waits.h"
 #include "engine/scene/Find.h"
 #include "tests/core/support/JournalFilter.h"
@@ -28,7 +29,6 @@ using jyr::managers::ESceneLoadMode;
 using jyr::managers::ESceneType;
 using jyr::managers::GlobalManager;
 using jyr::managers::GlobalViewsManager;
-using jyr::utils::DeviceSettings;
 using jyr::utils::PlayerPreferencesManager;
 using testing_support::Journal;
 using testing_support::Without;
@@ -88,12 +88,12 @@ TEST_F(GameManagerTest, TheScreenRatioChoosesThePhoneLayouts) {
     };
     for (const Case& c : {Case{2160, 1080, "UIMenu_Mobile", "UIScene_Mobile"},
                           Case{2340, 1080, "UIMenu_Mobile_3", "UIScene_Mobile_3"}}) {
-        DeviceSettings::SetScreen(c.width, c.height, 400.0f);
+        eng::Screen::SetResolution(c.width, c.height);
         EXPECT_EQ(GameManager::MenuSceneName(), c.menu);
         EXPECT_EQ(GameManager::UISceneName(), c.ui);
     }
 
-    DeviceSettings::SetScreen(2340, 1080, 400.0f);
+    eng::Screen::SetResolution(2340, 1080);
     StartAndRunUntilTheUISceneIsBound();
     EXPECT_EQ(Scenes().GetNameOfSceneType(ESceneType::MenuScene), "UIMenu_Mobile_3");
     EXPECT_EQ(Scenes().GetNameOfSceneType(ESceneType::UIScene), "UIScene_Mobile_3");
@@ -101,7 +101,7 @@ TEST_F(GameManagerTest, TheScreenRatioChoosesThePhoneLayouts) {
 }
 
 TEST_F(GameManagerTest, TheApplicationVersionIsRecordedWhenAbsentOrDifferent) {
-    DeviceSettings::SetApplicationVersion("2.1.0");
+    eng::SystemInfo::SetApplicationVersion("2.1.0");
     registry->gameManager->PrepareGame();
     EXPECT_EQ(Prefs().GetPrefValue("APP_VERSION"), "2.1.0");
     EXPECT_EQ(eng::PlayerPrefs::GetString("APP_VERSION"), "2.1.0");

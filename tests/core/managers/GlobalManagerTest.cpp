@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -7,7 +12,9 @@
 #include "core/log/TypeName.h"
 #include "core/managers/AllManagers.h"
 #include "core/managers/GlobalManager.h"
+#include "data/model/LocMarevoConsts.h"
 #include "engine/scene/Find.h"
+#include "mission/CardManager.h"
 #include "tests/core/support/JournalFilter.h"
 #include "tests/core/support/MarevoFixture.h"
 #include "tests/core/support/RecordingStandIns.h"
@@ -105,6 +112,36 @@ TEST_F(GlobalManagerTest, SmoothedFrameTimeStartsAtATenthAndConverges) {
     EXPECT_FLOAT_EQ(registry->deltaTime, 0.005f);
     kit.Frames(200, 0.05f);
     EXPECT_NEAR(registry->deltaTime, 0.05f, 1e-5f);
+}
+
+// The game data's managers reach the tables and each other through the
+// registry's accessors; nobody hands them their neighbours.
+TEST_F(GlobalManagerTest, TheDataManagersFindTheirNeighboursThroughTheRegistry) {
+    CreateMainRoot();
+    GlobalManager* registry = GlobalManager::Instance();
+    ASSERT_NE(registry, nullptr);
+    const std::string table =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<m:LocalizableContentContainer xmlns:m=\"urn:marevo:game-data\"><m:localizationDico><item>"
+        "<key><string>LocMarevoConsts+Loc_GamePaused</string></key><value><dictionary><item>"
+        "<key><string>Loc_GamePaused</string></key><value><dictionary>"
+        "<item><key><string>TITLE</string></key><value><string>Game paused</string></value></item>"
+        "</dictionary></value></item></dictionary></value></item></m:localizationDico></m:LocalizableContentContainer>";
+    const std::vector<std::uint8_t> bytes(table.begin(), table.end());
+    ASSERT_TRUE(registry->dataManager->SetData_LocUIMenu(bytes));
+    EXPECT_EQ(registry->localisationManager->GetUIMenuLoc_Value(jyr::model::LocMarevoConsts::Loc_GamePaused::TITLE).content,
+              "Game paused");
+
+    registry->playerProfilBackupManager->CreateProfilPlayer(nullptr, true);
+    EXPECT_FALSE(kit.Log().ContainsError("no game data to build the profile from"));
+
+    // The card rules read the registry's catalogue too.
+    const char* source = std::getenv("MAREVO_SOURCE_DIR");
+    std::ifstream cardsFile(std::filesystem::path(source ? source : ".") / "content" / "Game" / "Cards.xml",
+                            std::ios::binary);
+    const std::vector<std::uint8_t> cards{std::istreambuf_iterator<char>(cardsFile), std::istreambuf_iterator<char>()};
+    ASSERT_TRUE(registry->dataManager->SetData_Cards(cards));
+    EXPECT_NE(registry->cardManager->GetItemCard("ItemCard_Cathedral", true), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/ui/Slider.h"
 #include "tests/core/support/MarevoFixture.h"
 
 namespace {
@@ -29,7 +31,11 @@ protected:
         scenes->OnSceneLoaded.Add(eng::HandlerKey::Explicit(this),
                                   [this](const std::string& name) { events.push_back("loaded " + name); });
         scenes->OnAllScenesLoaded.Add(eng::HandlerKey::Explicit(this), [this] { events.push_back("all loaded"); });
-        WriteSceneWithPaths("Menu", "MenuRoot", {"Canvas/Loading/LoadingBar/Gauge"}, {"Canvas/Loading/LoadingBar"});
+        kit.WriteAsset("scenes/Menu.scene",
+                       "<?xml version=\"1.0\"?>\n<scene><object name=\"MenuRoot\"><object name=\"Canvas\">"
+                       "<object name=\"Loading\"><object name=\"LoadingBar\" active=\"false\">"
+                       "<object name=\"Gauge\"><component type=\"Slider\"/></object>"
+                       "</object></object></object></object></scene>\n");
         WriteSceneWithPaths("Interface", "InterfaceRoot", {"Canvas/UI"});
     }
 
@@ -63,12 +69,25 @@ TEST_F(SceneManagerTest, TheFirstMenuLoadWarnsAboutTheMissingMenuRootAndUsesNoGa
     EXPECT_FALSE(LoadingBar()->IsActiveSelf());
 }
 
-TEST_F(SceneManagerTest, LaterLoadsShowTheLoadingBarAndLeaveItUp) {
+TEST_F(SceneManagerTest, LaterLoadsShowTheLoadingBarFillTheGaugeAndLeaveItUp) {
     LoadMenu();
     LoadingBar()->SetActive(false);
+    eng::Slider* gauge = LoadingBar()->FindChild<eng::Slider>("Gauge");
+    ASSERT_NE(gauge, nullptr);
+    gauge->SetValue(0.5f);
+    std::vector<float> values;
+    gauge->onValueChanged.Add(eng::HandlerKey::Explicit(this), [&](float value) { values.push_back(value); });
+    kit.Engine().Scenes().objectsPerFrame = 1;
+
     scenes->LoadScene("Interface", ESceneType::UIScene, ESceneLoadMode::Additive);
     EXPECT_TRUE(LoadingBar()->IsActiveSelf());
+    EXPECT_EQ(values, std::vector<float>{0.0f});
     ASSERT_TRUE(kit.UpdateUntil(20, [&] { return scenes->scenesInLoading == 0; }));
+    // Then the load's progress, frame by frame.
+    ASSERT_GT(values.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_GT(values.back(), 0.0f);
+    EXPECT_LE(values.back(), 1.0f);
     EXPECT_TRUE(LoadingBar()->IsActiveSelf());
     EXPECT_EQ(scenes->GetNameOfSceneType(ESceneType::UIScene), "Interface");
     EXPECT_TRUE(kit.Console().Lines().empty());

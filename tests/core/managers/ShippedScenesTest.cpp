@@ -8,7 +8,7 @@
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "core/managers/SceneManager.h"
-#include "core/platform/DeviceSettings.h"
+#include "engine/platform/Screen.h"
 #include "core/utils/SceneObjectHierarchy.h"
 #include "core/managers/LoadingManager.h"
 #include "core/managers/SoundManager.h"
@@ -69,7 +69,7 @@ protected:
 // lookup of the binding or of the scene loading misses anything.
 TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     UseShippedScenes();
-    jyr::utils::DeviceSettings::SetScreen(GetParam(), 1080, 400.0f);
+    eng::Screen::SetResolution(GetParam(), 1080);
     GameManager::SetConnectivityProbe([](std::function<void(bool)> answer) -> eng::Routine {
         answer(true);
         co_return;
@@ -101,7 +101,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
 // sent, and the fade panel.
 TEST_P(ShippedScenesTest, TheShellFindsItsSoundsAnimatorsAndPanels) {
     UseShippedScenes();
-    jyr::utils::DeviceSettings::SetScreen(GetParam(), 1080, 400.0f);
+    eng::Screen::SetResolution(GetParam(), 1080);
     GameManager::SetConnectivityProbe([](std::function<void(bool)> answer) -> eng::Routine {
         answer(true);
         co_return;

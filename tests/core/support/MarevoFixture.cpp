@@ -8,29 +8,25 @@
 #include "core/managers/GameManager.h"
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
-#include "core/platform/DeviceSettings.h"
 #include "core/utils/HotkeysConsts.h"
 #include "core/utils/MobilePlatform.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "core/utils/UIConsts.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Paths.h"
+#include "mission/seams/MissionLinks.h"
 #include "engine/ui/UiModule.h"
-#include "engine/platform/PlayerPrefs.h"
 
 namespace testing_support {
 
-MarevoFixture::MarevoFixture() : dataDir(kit.Temp() / "data") {
+MarevoFixture::MarevoFixture() {
     ResetSystemStatics();
-    std::filesystem::create_directories(dataDir);
-    eng::Paths::SetPersistentDataPath(dataDir);
-    eng::Paths::SetConfigurationPath(kit.Temp() / "config");
-    eng::PlayerPrefs::Open(kit.Temp() / "config" / "preferences");
-    // The engine's widget, animation and audio types the shipped scenes place.
+    // The engine's UI and animation components and the event system, as the runner has them.
+    eng::ResetUi();
     eng::RegisterUiComponents();
     eng::RegisterAnimComponents();
     eng::RegisterAudioComponents();
+    eng::InstallUi(kit.Engine());
     jyr::managers::RegisterMarevoComponents();
 }
 
@@ -44,12 +40,10 @@ void MarevoFixture::ResetSystemStatics() {
     jyr::managers::GlobalViewsManager::Reset();
     GameManager::Reset();
     jyr::utils::PlayerPreferencesManager::Reset();
-    jyr::utils::DeviceSettings::Reset();
     jyr::utils::MobilePlatform::Reset();
     jyr::utils::UIConsts::Reset();
     jyr::utils::HotkeysConsts::Reset();
-    eng::PlayerPrefs::Reset();
-    eng::Paths::Reset();
+    jyr::managers::ResetMissionLinks();
 }
 
 eng::SceneObject& MarevoFixture::CreateMainRoot(bool withPreferences) {

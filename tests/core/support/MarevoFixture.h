@@ -9,10 +9,10 @@
 
 namespace testing_support {
 
-// A fresh engine with every static of the system reset: the two registries,
-// the start-up's probe, preferences in a file of the test's temporary folder,
-// the persistent data folder there too, the device settings, the credential
-// store, and the system's component types registered.
+// A fresh engine (with its services, folders and preferences in the test's
+// temporary folder) and every static of the system reset: the two
+// registries, the start-up's probe, the platform and UI constants; and the
+// system's component types registered.
 class MarevoFixture : public kit::EngineFixture {
 protected:
     MarevoFixture();
@@ -31,11 +31,10 @@ protected:
     // Copies the shipped assets (scenes and what they use) into the test's assets folder.
     void UseShippedScenes();
 
-    std::filesystem::path DataDir() const { return dataDir; }
+    std::filesystem::path DataDir() const { return kit.DataDir(); }
 
 private:
     static void ResetSystemStatics();
-    std::filesystem::path dataDir;
 };
 
 }  // namespace testing_support

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/platform/ICredentialStore.h"
+#include "engine/platform/CredentialStore.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "tests/core/support/MarevoFixture.h"
@@ -16,8 +16,6 @@ using jyr::utils::PlayerPreferencesManager;
 class PlayerPreferencesManagerTest : public testing_support::MarevoFixture {
 protected:
     void SetUp() override {
-        store = std::make_shared<jyr::utils::InMemoryCredentialStore>();
-        PlayerPreferencesManager::SetCredentialStore(store);
         CreateMainRoot();
         prefs = PlayerPreferencesManager::Instance();
         ASSERT_NE(prefs, nullptr);
@@ -30,7 +28,6 @@ protected:
         return text.str();
     }
 
-    std::shared_ptr<jyr::utils::InMemoryCredentialStore> store;
     PlayerPreferencesManager* prefs = nullptr;
 };
 
@@ -50,7 +47,7 @@ TEST_F(PlayerPreferencesManagerTest, ThePasswordGoesToTheCredentialStoreOnly) {
     prefs->SavePrefs("password", "s3cret-Pa55");
 
     EXPECT_EQ(prefs->GetPrefValue("password"), "s3cret-Pa55");
-    EXPECT_EQ(store->Get("password"), "s3cret-Pa55");
+    EXPECT_EQ(eng::Credentials::Store().Get("password"), "s3cret-Pa55");
     EXPECT_FALSE(eng::PlayerPrefs::HasKey("password"));
     const std::string file = PreferenceFile();
     EXPECT_NE(file.find("agent@example.com"), std::string::npos);
@@ -60,7 +57,7 @@ TEST_F(PlayerPreferencesManagerTest, ThePasswordGoesToTheCredentialStoreOnly) {
     prefs->DeleteLoginPrefs();
     EXPECT_EQ(prefs->GetPrefValue("username"), std::nullopt);
     EXPECT_EQ(prefs->GetPrefValue("password"), std::nullopt);
-    EXPECT_EQ(store->Get("password"), std::nullopt);
+    EXPECT_EQ(eng::Credentials::Store().Get("password"), std::nullopt);
     EXPECT_EQ(PreferenceFile().find("agent@example.com"), std::string::npos);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/utils/SceneObjectUtils.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/object/SceneObject.h"
 #include "tests/kit/EngineFixture.h"
 
@@ -110,6 +111,25 @@ TEST_F(SceneObjectUtilsTest, ObjectLookupsByNameAndPath) {
     // The global lookup sees active objects only.
     EXPECT_EQ(SceneObjectUtils::GetSceneObject("Shown", true), nullptr);
     EXPECT_TRUE(kit.Console().Contains("Missing GameObject (Shown)"));
+}
+
+TEST_F(SceneObjectUtilsTest, CanvasGroupsAreTakenOrCreatedAndShownOrHidden) {
+    eng::SceneObject& panel = *root->GetChild(0);
+    eng::CanvasGroup& group = SceneObjectUtils::getOrCreateCanvasGroup(panel);
+    EXPECT_EQ(&SceneObjectUtils::getOrCreateCanvasGroup(panel), &group);
+    EXPECT_EQ(panel.GetComponents<eng::CanvasGroup>().size(), 1u);
+    EXPECT_TRUE(group.interactable && group.blocksRaycasts);
+
+    struct State {
+        float alpha;
+        bool interactable, blocksRaycasts;
+    };
+    for (const auto& [show, expected] : {std::pair{false, State{0.0f, false, false}}, std::pair{true, State{1.0f, true, true}}}) {
+        SceneObjectUtils::showCanvasGroup(group, show);
+        EXPECT_EQ(group.alpha, expected.alpha);
+        EXPECT_EQ(group.interactable, expected.interactable);
+        EXPECT_EQ(group.blocksRaycasts, expected.blocksRaycasts);
+    }
 }
 
 }  // namespace

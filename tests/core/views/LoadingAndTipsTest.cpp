@@ -11,7 +11,6 @@
 #include "core/views/TipsView.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiModule.h"
 #include "tests/core/support/ShellFixture.h"
 
 namespace {
@@ -24,7 +23,6 @@ using jyr::views::LocString;
 class LoadingAndTipsTest : public testing_support::ShellFixture {
 protected:
     void SetUp() override {
-        eng::InstallUi(kit.Engine());
         eng::SceneObject& menu = LoadScene("UIMenu_Mobile");
         CreateMainRoot();
         registry = jyr::managers::GlobalManager::Instance();

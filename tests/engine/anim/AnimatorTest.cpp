@@ -98,7 +98,7 @@ TEST_F(AnimatorTest, TimedEventsCallTheNamedMethodOnceWhenTheStatePassesTheirTim
     EXPECT_TRUE(receiver.calls.empty());
     kit.Tick(0.15f);  // 0.45
     EXPECT_EQ(receiver.calls, (Lines{"TakeInt 7"}));
-    kit.Frames(5, 0.15f);  // 1.20: once more each, in the second play
+    kit.Frames(5, 0.15f);  // 1.20: the first play has passed its second event, the second play none yet
     EXPECT_EQ(receiver.calls, (Lines{"TakeInt 7", "TakeText 2;1.5"}));
     kit.Frames(8, 0.15f);  // 2.40
     EXPECT_EQ(receiver.calls, (Lines{"TakeInt 7", "TakeText 2;1.5", "TakeInt 7", "TakeText 2;1.5", "TakeInt 7"}));
@@ -171,7 +171,9 @@ TEST_F(AnimatorTest, AnAnimatorWithoutAControllerSaysSoOnceAndFilesAreLoadedByPa
               (Lines{"Animator on 'Bare' has no controller: it plays nothing, and nothing that waits for one of its "
                        "states can end"}));
     none.SetTrigger("Show");  // quietly ignored: it plays nothing
-    EXPECT_FALSE(none.WaitForExit("Show")->Reached());
+    const auto wait = none.WaitForExit("Show");
+    EXPECT_TRUE(wait->IsDone()) << "nothing may wait on an animator that plays nothing";
+    EXPECT_FALSE(wait->Reached());
 
     kit.WriteAsset("Animations/Panel.controller", PANEL);
     kit.WriteAsset("Prefabs/Panel.template", R"(<template><object name="Panel">
@@ -306,6 +308,33 @@ TEST_F(AnimatorTest, ABehaviourMayDestroyItsAnimatorWhileItIsNotified) {
     // The step ended with the animator: no later behaviour heard anything.
     EXPECT_EQ(Journal(), (Lines{"enter L.A @0"}));
     kit.Frames(2, DT);
+}
+
+// Destroys its own object when an event calls it.
+struct SelfDestruct : eng::Component {
+    void Go() { eng::DestroyImmediate(Object()); }
+};
+
+TEST_F(AnimatorTest, CurvesAndEventsMayDeactivateOrDestroyTheirOwnAnimator) {
+    eng::AnimationEventMethods::Register("Go", &SelfDestruct::Go);
+    Animator& hiding = MakeAnimator(R"(
+<controller><layer name="L"><state name="S" length="1">
+  <curve property="active"><key time="0" value="1"/><key time="0.3" value="0"/></curve>
+  <behaviour type="RecordingBehaviour"/>
+</state></layer></controller>)", "Hiding");
+    Animator& doomed = MakeAnimator(R"(
+<controller><layer name="L"><state name="S" length="1">
+  <event time="0.2" method="Go"/><event time="0.2" method="Ping"/>
+</state></layer></controller>)", "Doomed");
+    doomed.Object().AddComponent<SelfDestruct>();
+    animtest::EventReceiver& receiver = doomed.Object().AddComponent<animtest::EventReceiver>();
+    eng::Ref<animtest::EventReceiver> receiverHandle(&receiver);
+    kit.Frames(4, DT);
+    EXPECT_FALSE(hiding.Object().IsActiveSelf());
+    EXPECT_FALSE(hiding.IsInitialized());
+    EXPECT_FALSE(receiverHandle);  // gone before the second event of that frame
+    kit.Frames(2, DT);
+    EXPECT_EQ(Journal(), (Lines{"enter L.S @0"}));
 }
 
 }  // namespace

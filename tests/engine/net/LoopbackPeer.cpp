@@ -43,6 +43,10 @@ LoopbackServer::LoopbackServer(const std::function<void(httplib::Server&)>& rout
     routes(*server);
     port = server->bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { server->listen_after_bind(); });
+    // NOTE: a stop that comes before the loop runs is lost and the join hangs,
+    // so a peer that nobody calls must still be listening before it may go.
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (port > 0 && !server->is_running() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
 }
 
 LoopbackServer::~LoopbackServer() {

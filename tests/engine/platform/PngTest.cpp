@@ -8,11 +8,11 @@
 
 namespace {
 
-using eng::Image;
+using eng::PixelImage;
 using eng::Png;
 
-Image Gradient(int width, int height) {
-    Image image{width, height, {}};
+PixelImage Gradient(int width, int height) {
+    PixelImage image{width, height, {}};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             image.rgba.push_back(static_cast<std::uint8_t>(x * 37));
@@ -25,7 +25,7 @@ Image Gradient(int width, int height) {
 }
 
 TEST(PngTest, EncodeThenDecodeGivesTheSamePixels) {
-    for (const Image& image : {Gradient(1, 1), Gradient(7, 3), Gradient(64, 65)}) {
+    for (const PixelImage& image : {Gradient(1, 1), Gradient(7, 3), Gradient(64, 65)}) {
         auto encoded = Png::Encode(image);
         ASSERT_TRUE(encoded) << encoded.error;
         auto decoded = Png::Decode(*encoded.value);
@@ -73,8 +73,8 @@ TEST(PngTest, BadInputGivesAClearError) {
     }
 
     EXPECT_FALSE(Png::ReadFile("/nonexistent/file.png"));
-    EXPECT_FALSE(Png::Encode(Image{0, 0, {}}));
-    EXPECT_EQ(Png::Encode(Image{2, 2, {1, 2, 3}}).error, "PNG: pixel data does not match the image size");
+    EXPECT_FALSE(Png::Encode(PixelImage{0, 0, {}}));
+    EXPECT_EQ(Png::Encode(PixelImage{2, 2, {1, 2, 3}}).error, "PNG: pixel data does not match the image size");
 }
 
 }  // namespace

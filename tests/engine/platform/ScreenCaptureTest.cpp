@@ -13,9 +13,9 @@ using eng::ScreenCapture;
 // A frame of one colour, standing in for a front-end's renderer.
 class FlatFrame : public eng::FrameSource {
 public:
-    std::optional<eng::Image> ReadPixels(int x, int y, int width, int height) override {
+    std::optional<eng::PixelImage> ReadPixels(int x, int y, int width, int height) override {
         if (x < 0 || y < 0 || x + width > eng::Screen::Width() || y + height > eng::Screen::Height()) return {};
-        eng::Image image{width, height, {}};
+        eng::PixelImage image{width, height, {}};
         for (int i = 0; i < width * height; ++i) image.rgba.insert(image.rgba.end(), {10, 20, 30, 255});
         return image;
     }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+
+#include "core/managers/BaseManager.h"
+
+namespace jyr::managers {
+
+class DataManager;
+class CardManager;
+class EffectManager;
+class BusinessHourManager;
+class MissionProfile;
+class RunningMission;
+class BusinessHourScreen;
+
+// Where the mission rules find the neighbours that the registry does not hand
+// out as they need them (the profile, the running mission and the screen, seen
+// through narrow faces), and where a test links its stand-ins. Every field may
+// stay empty, and a rule that needs a missing neighbour logs and answers its
+// neutral value. ResetMissionLinks gives every test a clean start.
+struct MissionLinks {
+    DataManager* data = nullptr;
+    CardManager* card = nullptr;
+    EffectManager* effect = nullptr;
+    BusinessHourManager* businessHour = nullptr;
+    MissionProfile* profile = nullptr;
+    RunningMission* missionGame = nullptr;
+    BusinessHourScreen* missionSelectionView = nullptr;
+    // Converts the profile into the game record and uploads it.
+    std::function<void()> uploadGameRecord;
+    // Sends the tracking record whole.
+    std::function<void()> sendTrackingData;
+};
+
+MissionLinks& GetMissionLinks();
+void ResetMissionLinks();
+
+// Base of the rule managers: the accessors bear the names of the registry's.
+// A neighbour linked here wins; otherwise the data, card, effect and
+// business-hour managers come from the registry.
+class MissionLinkedManager : public BaseManager {
+protected:
+    DataManager* dataManager() const {
+        DataManager* linked = GetMissionLinks().data;
+        return linked ? linked : BaseManager::dataManager();
+    }
+    CardManager* cardManager() const {
+        CardManager* linked = GetMissionLinks().card;
+        return linked ? linked : BaseManager::cardManager();
+    }
+    EffectManager* effectManager() const {
+        EffectManager* linked = GetMissionLinks().effect;
+        return linked ? linked : BaseManager::effectManager();
+    }
+    BusinessHourManager* businessHourManager() const {
+        BusinessHourManager* linked = GetMissionLinks().businessHour;
+        return linked ? linked : BaseManager::businessHourManager();
+    }
+    MissionProfile* playerProfilBackupManager() const { return GetMissionLinks().profile; }
+    RunningMission* missionGameManager() const { return GetMissionLinks().missionGame; }
+};
+
+}  // namespace jyr::managers

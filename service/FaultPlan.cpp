@@ -1,0 +1,73 @@
+#include "service/FaultPlan.h"
+
+#include <charconv>
+
+namespace marevo::service {
+
+void FaultPlan::Add(const std::string& service, Fault fault) {
+    std::lock_guard lock(mutex);
+    faults.emplace_back(service, fault);
+}
+
+void FaultPlan::Clear() {
+    std::lock_guard lock(mutex);
+    faults.clear();
+}
+
+std::vector<Fault> FaultPlan::For(const std::string& service) const {
+    std::lock_guard lock(mutex);
+    std::vector<Fault> out;
+    for (const auto& [name, fault] : faults) {
+        if (name == "*") out.push_back(fault);
+    }
+    for (const auto& [name, fault] : faults) {
+        if (name == service && name != "*") out.push_back(fault);
+    }
+    return out;
+}
+
+std::optional<std::pair<std::string, Fault>> FaultPlan::Parse(const std::string& text, std::string& error) {
+    std::size_t first = text.find(':');
+    if (first == std::string::npos || first == 0) {
+        error = "fault \"" + text + "\": expected SERVICE:KIND[:VALUE]";
+        return std::nullopt;
+    }
+    std::string service = text.substr(0, first);
+    std::size_t second = text.find(':', first + 1);
+    std::string kind = text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    std::string value = second == std::string::npos ? "" : text.substr(second + 1);
+
+    Fault fault;
+    bool needsValue = false;
+    if (kind == "delay") {
+        fault.kind = Fault::Kind::Delay;
+        needsValue = true;
+    } else if (kind == "code") {
+        fault.kind = Fault::Kind::Code;
+        needsValue = true;
+    } else if (kind == "malformed") {
+        fault.kind = Fault::Kind::Malformed;
+    } else if (kind == "truncated") {
+        fault.kind = Fault::Kind::Truncated;
+    } else if (kind == "drop") {
+        fault.kind = Fault::Kind::Drop;
+    } else {
+        error = "fault \"" + text + "\": unknown kind \"" + kind + "\"";
+        return std::nullopt;
+    }
+    if (needsValue) {
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), fault.value);
+        bool ok = ec == std::errc() && end == value.data() + value.size() && !value.empty();
+        if (!ok || (fault.kind == Fault::Kind::Delay && (fault.value < 0 || fault.value > 600000))) {
+            error = "fault \"" + text + "\": " + kind + " needs a number" +
+                    (fault.kind == Fault::Kind::Delay ? " of milliseconds up to 600000" : "");
+            return std::nullopt;
+        }
+    } else if (!value.empty()) {
+        error = "fault \"" + text + "\": " + kind + " takes no value";
+        return std::nullopt;
+    }
+    return std::make_pair(service, fault);
+}
+
+}  // namespace marevo::service

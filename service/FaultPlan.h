@@ -1,0 +1,42 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace marevo::service {
+
+// What the fault mode does to the answers of one service (or of every
+// service, under the name "*"), so that tests can walk every road of the
+// client's failure handling against a real peer.
+struct Fault {
+    enum class Kind {
+        Delay,      // wait `value` milliseconds before answering
+        Code,       // answer {"code":value,"message":...} instead
+        Malformed,  // answer a body that is not JSON
+        Truncated,  // answer the first half of the real answer, a complete HTTP reply
+        Drop,       // close the connection after the headers, before any byte of the body
+    };
+    Kind kind = Kind::Delay;
+    int value = 0;
+};
+
+class FaultPlan {
+public:
+    void Add(const std::string& service, Fault fault);
+    void Clear();
+    // The faults that apply to `service`, those set for "*" first.
+    std::vector<Fault> For(const std::string& service) const;
+
+    // "SERVICE:KIND[:VALUE]", KIND being delay (VALUE in ms), code (VALUE the
+    // code), malformed, truncated or drop. Empty with `error` set when bad.
+    static std::optional<std::pair<std::string, Fault>> Parse(const std::string& text, std::string& error);
+
+private:
+    mutable std::mutex mutex;
+    std::vector<std::pair<std::string, Fault>> faults;
+};
+
+}  // namespace marevo::service

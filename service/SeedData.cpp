@@ -1,0 +1,81 @@
+#include "service/SeedData.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace marevo::service {
+
+namespace {
+
+void ReplaceBase(SeedData::Json& json, const std::string& baseUrl) {
+    if (json.is_string()) {
+        std::string text = json.get<std::string>();
+        for (std::size_t at; (at = text.find("${BASE}")) != std::string::npos;) {
+            text.replace(at, 7, baseUrl);
+        }
+        json = text;
+    } else if (json.is_structured()) {
+        for (auto& item : json) ReplaceBase(item, baseUrl);
+    }
+}
+
+}  // namespace
+
+std::string Dump(const SeedData::Json& json) {
+    return json.dump(-1, ' ', false, SeedData::Json::error_handler_t::replace);
+}
+
+bool SeedData::Load(const std::filesystem::path& file, const std::string& baseUrl, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read the seed file " + file.string();
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    Json root = Json::parse(text.str(), nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        error = "the seed file " + file.string() + " is not a JSON object";
+        return false;
+    }
+    ReplaceBase(root, baseUrl);
+    for (const char* list : {"assets", "news", "tournaments"}) {
+        if (root.contains(list) && !root[list].is_array()) {
+            error = std::string("the seed file's \"") + list + "\" is not a list";
+            return false;
+        }
+    }
+    if (root.contains("version") && !root["version"].is_object()) {
+        error = "the seed file's \"version\" is not an object";
+        return false;
+    }
+    for (const auto& t : root.value("tournaments", Json::array())) {
+        if (!t.is_object() || !t.contains("id") || !t["id"].is_string()) {
+            error = "every tournament of the seed file needs a text \"id\"";
+            return false;
+        }
+    }
+    if (root.contains("version")) version = root["version"];
+    assets = root.value("assets", Json::array());
+    news = root.value("news", Json::array());
+    tournaments = root.value("tournaments", Json::array());
+    return true;
+}
+
+const SeedData::Json* SeedData::FindTournament(const std::string& id) const {
+    for (const auto& t : tournaments) {
+        if (t["id"] == id) return &t;
+    }
+    return nullptr;
+}
+
+bool SeedData::HasMission(const Json& tournament, const std::string& mission) {
+    if (!tournament.contains("missions") || !tournament["missions"].is_array()) return false;
+    for (const auto& m : tournament["missions"]) {
+        if (!m.is_object()) continue;
+        if ((m.contains("id") && m["id"] == mission) || (m.contains("name") && m["name"] == mission)) return true;
+    }
+    return false;
+}
+
+}  // namespace marevo::service

@@ -1,0 +1,248 @@
+#include "service/ServiceServer.h"
+
+#include <httplib.h>
+
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "service/AnswerText.h"
+#include "service/ServiceCodes.h"
+
+namespace marevo::service {
+
+namespace {
+
+constexpr std::size_t MAX_REQUEST_BYTES = 4 * 1024 * 1024;
+constexpr std::size_t MAX_LOG_FIELD = 256;
+constexpr std::size_t MAX_LOG_OBJECT = 256 * 1024;
+// Enough threads that every client of a busy test keeps its connection alive.
+constexpr std::size_t WORKER_THREADS = 64;
+constexpr int LISTEN_BACKLOG = 256;
+constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
+
+// NOTE: the packaged cpp-httplib listens with a backlog of 5, so a crowd of
+// clients connecting at once would have connections dropped and retried a
+// second later. Linux lets a listening socket take a new backlog by calling
+// listen() again, which the server's protected socket allows.
+class WideBacklogServer : public httplib::Server {
+public:
+    void WidenBacklog(int backlog) { ::listen(svr_sock_, backlog); }
+};
+
+std::string QueryOf(const httplib::Request& req) {
+    std::size_t mark = req.target.find('?');
+    return mark == std::string::npos ? "" : req.target.substr(mark + 1);
+}
+
+bool IsUrlEncodedForm(const httplib::Request& req) {
+    return req.get_header_value("Content-Type").find("application/x-www-form-urlencoded") != std::string::npos;
+}
+
+// NOTE: the packaged cpp-httplib refuses a URL-encoded form body of more than
+// 8 KiB with 413 when it reads the body itself, and game records are larger.
+// POST routes therefore read their body through the content reader, bounded
+// by the request limit instead.
+using BodyHandler = std::function<void(const httplib::Request&, const std::string&, httplib::Response&)>;
+
+httplib::Server::HandlerWithContentReader ReadingBody(BodyHandler handler) {
+    return [handler = std::move(handler)](const httplib::Request& req, httplib::Response& res,
+                                          const httplib::ContentReader& reader) {
+        std::string body;
+        bool complete = reader([&](const char* data, std::size_t length) {
+            body.append(data, length);
+            return body.size() <= MAX_REQUEST_BYTES;
+        });
+        if (!complete || body.size() > MAX_REQUEST_BYTES) {
+            res.status = 413;
+            return;
+        }
+        handler(req, body, res);
+    };
+}
+
+}  // namespace
+
+ServiceServer::ServiceServer(ServiceSettings settings, ServiceLog& log, Clock clock,
+                             std::shared_ptr<RandomSource> random)
+    : settings(std::move(settings)),
+      log(log),
+      clock(std::move(clock)),
+      random(std::move(random)),
+      delay([](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }),
+      content(this->settings.contentDir) {}
+
+ServiceServer::~ServiceServer() { Stop(); }
+
+bool ServiceServer::Start(std::string& error) {
+    for (const std::string& text : settings.faults) {
+        auto fault = FaultPlan::Parse(text, error);
+        if (!fault) return false;
+        faults.Add(fault->first, fault->second);
+    }
+    // Everything under the content folder is served to anyone who asks, so
+    // the accounts must live elsewhere.
+    std::error_code ec;
+    std::filesystem::path contentRoot = std::filesystem::weakly_canonical(settings.contentDir, ec);
+    std::filesystem::path databaseAt = std::filesystem::weakly_canonical(settings.databaseFile, ec);
+    auto [rootEnd, dbAt] = std::mismatch(contentRoot.begin(), contentRoot.end(), databaseAt.begin(), databaseAt.end());
+    if (!contentRoot.empty() && rootEnd == contentRoot.end()) {
+        error = "the database file " + settings.databaseFile.string() + " must not lie inside the content folder";
+        return false;
+    }
+    database = Database::Open(settings.databaseFile, error);
+    if (!database) return false;
+    accounts = std::make_unique<AccountStore>(*database);
+    records = std::make_unique<RecordStore>(*database);
+
+    auto wide = std::make_unique<WideBacklogServer>();
+    WideBacklogServer* backlogOwner = wide.get();
+    server = std::move(wide);
+    server->new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
+    server->set_payload_max_length(MAX_REQUEST_BYTES);
+    server->set_tcp_nodelay(true);
+    server->set_keep_alive_max_count(1000);
+    port = settings.port == 0 ? server->bind_to_any_port(settings.address)
+                              : (server->bind_to_port(settings.address, settings.port) ? settings.port : -1);
+    if (port <= 0) {
+        error = "cannot listen on " + settings.address + ":" + std::to_string(settings.port);
+        return false;
+    }
+    backlogOwner->WidenBacklog(LISTEN_BACKLOG);
+    std::string host = settings.address == "0.0.0.0" ? "127.0.0.1" : settings.address;
+    baseUrl = "http://" + host + ":" + std::to_string(port);
+
+    // A seed file given on purpose must be there; the default one may be
+    // missing, and the service then has no news and no tournaments.
+    std::filesystem::path seedFile = settings.SeedFile();
+    if (!settings.seedFile.empty() || std::filesystem::exists(seedFile)) {
+        if (!seed.Load(seedFile, baseUrl, error)) return false;
+    } else {
+        log.Warning("No seed file at " + seedFile.string() + ": no news, assets or tournaments");
+    }
+    game = std::make_unique<GameService>(
+        ServiceContext{settings, *accounts, *records, seed, log, clock, *random});
+
+    Routes();
+    thread = std::thread([this] { server->listen_after_bind(); });
+    // Start returns once requests are answered, so a caller can connect at once.
+    for (int i = 0; i < 500 && !server->is_running(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    log.Info("Game service on " + baseUrl + ", content " + settings.contentDir.string() +
+             (settings.autoActivate ? ", accounts active at once" : ""));
+    return true;
+}
+
+void ServiceServer::Stop() {
+    if (server) server->stop();
+    if (thread.joinable()) thread.join();
+}
+
+void ServiceServer::Routes() {
+    server->Get(ContentHost::SERVICE_PATH,
+                [this](const httplib::Request& req, httplib::Response& res) { AnswerService(req, "", res); });
+    server->Post(ContentHost::SERVICE_PATH,
+                 ReadingBody([this](const httplib::Request& req, const std::string& body, httplib::Response& res) {
+                     AnswerService(req, body, res);
+                 }));
+    server->Get(ContentHost::LINKS_PATH, [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(ContentHost::LinksFile(baseUrl), "text/plain; charset=utf-8");
+    });
+    // The client's connectivity probe: any answer means the host is reachable.
+    server->Get(ContentHost::PROBE_PATH, [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("ok", "text/plain; charset=utf-8");
+    });
+    server->Get(std::string(ContentHost::DOCUMENT_PATH) + "(.+)",
+                [this](const httplib::Request& req, httplib::Response& res) { AnswerDocument(req, res); });
+    server->Post("/inputs/([0-9A-Fa-f-]{36})/tag/http/?",
+                 ReadingBody([this](const httplib::Request& req, const std::string& body, httplib::Response& res) {
+                     AnswerRemoteLog(req, body, res);
+                 }));
+    server->set_exception_handler([this](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        log.Error("A request failed inside the service");
+        res.status = 200;
+        res.set_content(Plain(codes::SYSTEM_ERROR).body, JSON_TYPE);
+    });
+}
+
+void ServiceServer::AnswerService(const httplib::Request& req, const std::string& body, httplib::Response& res) {
+    const auto started = std::chrono::steady_clock::now();
+    ServiceRequest request;
+    request.query = DecodeUrlEncoded(QueryOf(req));
+    request.service = request.query.Get("service");
+    if (req.method == "POST" && IsUrlEncodedForm(req)) {
+        request.form = DecodeUrlEncoded(body);
+    }
+    // Only names the service knows reach the log: the rest of a request
+    // (query, form) may hold a password, a token or a player's record.
+    const std::string name = game->Knows(request.service) ? request.service : "(unknown service)";
+
+    std::vector<Fault> plan = faults.For(request.service);
+    ServiceAnswer answer;
+    bool answered = false;
+    for (const Fault& f : plan) {
+        if (f.kind == Fault::Kind::Delay) delay(std::chrono::milliseconds(f.value));
+        if (f.kind == Fault::Kind::Code) {
+            answer = Plain(f.value);
+            answered = true;
+        }
+    }
+    if (!answered) answer = game->Handle(request);
+    for (const Fault& f : plan) {
+        if (f.kind == Fault::Kind::Malformed) {
+            answer.body = "<html><body>Service fault</body></html>";
+        } else if (f.kind == Fault::Kind::Truncated) {
+            answer.body = answer.body.substr(0, answer.body.size() / 2);
+        } else if (f.kind == Fault::Kind::Drop) {
+            // The headers promise a body that never comes: the client sees
+            // the connection closed in the middle of the answer.
+            res.set_content_provider(answer.body.size() + 1, JSON_TYPE,
+                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            log.Info("Fault mode: dropped the connection of " + name);
+            return;
+        }
+    }
+    res.set_content(answer.body, JSON_TYPE);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    log.Debug(req.method + " " + name + " -> " + std::to_string(answer.code) + " in " + std::to_string(ms.count()) +
+              " ms" + (plan.empty() ? "" : " (fault mode)"));
+}
+
+void ServiceServer::AnswerDocument(const httplib::Request& req, httplib::Response& res) {
+    std::optional<std::filesystem::path> file = content.Resolve(req.matches[1].str());
+    std::ifstream in;
+    if (file) in.open(*file, std::ios::binary);
+    if (!file || !in) {
+        res.status = 404;
+        res.set_content("not found", "text/plain; charset=utf-8");
+        return;
+    }
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    res.set_content(bytes.str(), ContentHost::ContentType(*file));
+}
+
+void ServiceServer::AnswerRemoteLog(const httplib::Request& req, const std::string& body, httplib::Response& res) {
+    Fields form = IsUrlEncodedForm(req) ? DecodeUrlEncoded(body) : Fields();
+    RecordStore::RemoteLogRecord record{form.Get("Method"), form.Get("UserId"), form.Get("Device_Model"),
+                                        form.Get("ReqObject")};
+    if (record.method.size() > MAX_LOG_FIELD || record.userId.size() > MAX_LOG_FIELD ||
+        record.deviceModel.size() > MAX_LOG_FIELD || record.reqObject.size() > MAX_LOG_OBJECT) {
+        log.Warning("Refused a remote log record with an over-long field");
+        res.status = 413;
+        return;
+    }
+    if (!records->AddRemoteLog(record, clock())) {
+        log.Error("Cannot store a remote log record: " + database->LastError());
+        res.status = 500;
+        return;
+    }
+    // The record itself stays in the database: it may hold a player's data.
+    log.Debug("Stored a remote log record");
+    res.set_content("ok", "text/plain; charset=utf-8");
+}
+
+}  // namespace marevo::service

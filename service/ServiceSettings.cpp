@@ -1,0 +1,193 @@
+#include "service/ServiceSettings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <map>
+
+namespace marevo::service {
+
+namespace {
+
+std::string Trim(const std::string& text) {
+    const char* blanks = " \t\r\n";
+    std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+bool ParseInteger(const std::string& text, std::int64_t low, std::int64_t high, std::int64_t& out) {
+    std::int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool ReadConfigFile(const std::filesystem::path& path, std::map<std::string, std::string>& values, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read the configuration file " + path.string();
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::string text = Trim(line.substr(0, line.find('#')));
+        if (text.empty()) continue;
+        std::size_t equals = text.find('=');
+        if (equals == std::string::npos) {
+            error = path.string() + ":" + std::to_string(number) + ": expected \"key = value\"";
+            return false;
+        }
+        values[Trim(text.substr(0, equals))] = Trim(text.substr(equals + 1));
+    }
+    return true;
+}
+
+// One setting, whatever its source; `source` names it in messages.
+bool Apply(ServiceSettings& s, const std::string& key, const std::string& value, const std::string& source,
+           std::string& error) {
+    std::int64_t number = 0;
+    auto bad = [&](const std::string& what) {
+        error = source + ": " + what;
+        return false;
+    };
+    if (key == "SECURITY_KEY") {
+        bool digits = value.size() == 32 && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits) return bad("the upload key must be 32 decimal digits");
+        s.securityKey = value;
+    } else if (key == "address") {
+        if (value.empty()) return bad("the address is empty");
+        s.address = value;
+    } else if (key == "port") {
+        if (!ParseInteger(value, 0, 65535, number)) return bad("the port must be a number from 0 to 65535");
+        s.port = static_cast<int>(number);
+    } else if (key == "content") {
+        s.contentDir = value;
+    } else if (key == "database") {
+        if (value.empty()) return bad("the database file is empty");
+        s.databaseFile = value;
+    } else if (key == "seed") {
+        s.seedFile = value;
+    } else if (key == "log_level") {
+        if (!ServiceLog::Parse(value, s.logLevel)) return bad("the log level must be debug, info, warning or error");
+    } else if (key == "auto_activate") {
+        if (value != "true" && value != "false") return bad("auto_activate must be true or false");
+        s.autoActivate = value == "true";
+    } else if (key == "token_lifetime") {
+        if (!ParseInteger(value, 1, 366LL * 24 * 3600, number)) return bad("token_lifetime must be 1 to 31622400 seconds");
+        s.tokenLifetimeSeconds = number;
+    } else if (key == "account_lifetime_days") {
+        if (!ParseInteger(value, 0, 100000, number)) return bad("account_lifetime_days must be 0 to 100000");
+        s.accountLifetimeDays = number;
+    } else if (key == "password_iterations") {
+        if (!ParseInteger(value, 1000, 10000000, number)) return bad("password_iterations must be 1000 to 10000000");
+        s.passwordIterations = static_cast<int>(number);
+    } else {
+        return bad("unknown setting \"" + key + "\"");
+    }
+    return true;
+}
+
+}  // namespace
+
+bool LoadSettings(const std::vector<std::string>& args, const EnvironmentLookup& environment, ServiceSettings& settings,
+                  std::string& error) {
+    // Command-line options and the setting each one stands for.
+    static const std::map<std::string, std::string> OPTIONS = {
+        {"--address", "address"},         {"--port", "port"},
+        {"--content", "content"},         {"--database", "database"},
+        {"--seed", "seed"},               {"--log-level", "log_level"},
+        {"--token-lifetime", "token_lifetime"}, {"--account-lifetime-days", "account_lifetime_days"},
+        {"--password-iterations", "password_iterations"}};
+
+    std::filesystem::path configFile;
+    std::vector<std::pair<std::string, std::string>> fromCommandLine;
+    bool autoActivate = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto needValue = [&](std::string& value) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            value = args[++i];
+            return true;
+        };
+        std::string value;
+        if (arg == "--auto-activate") {
+            autoActivate = true;
+        } else if (arg == "--config") {
+            if (!needValue(value)) return false;
+            configFile = value;
+        } else if (arg == "--fault") {
+            if (!needValue(value)) return false;
+            settings.faults.push_back(value);
+        } else if (auto option = OPTIONS.find(arg); option != OPTIONS.end()) {
+            if (!needValue(value)) return false;
+            fromCommandLine.emplace_back(option->second, value);
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+
+    if (configFile.empty()) {
+        if (const char* named = environment("MAREVO_CONFIG"); named && *named) {
+            configFile = named;
+        } else if (std::filesystem::exists("config/service.conf")) {
+            configFile = "config/service.conf";
+        }
+    }
+    if (!configFile.empty()) {
+        std::map<std::string, std::string> values;
+        if (!ReadConfigFile(configFile, values, error)) return false;
+        for (const auto& [key, value] : values) {
+            if (!Apply(settings, key, value, configFile.string(), error)) return false;
+        }
+    }
+
+    static const std::pair<const char*, const char*> ENVIRONMENT[] = {
+        {"MAREVO_SECURITY_KEY", "SECURITY_KEY"}, {"MAREVO_SERVICE_ADDRESS", "address"}, {"MAREVO_SERVICE_PORT", "port"}};
+    for (const auto& [variable, key] : ENVIRONMENT) {
+        if (const char* value = environment(variable); value && *value) {
+            if (!Apply(settings, key, value, variable, error)) return false;
+        }
+    }
+
+    for (const auto& [key, value] : fromCommandLine) {
+        if (!Apply(settings, key, value, "option for " + key, error)) return false;
+    }
+    settings.autoActivate = settings.autoActivate || autoActivate;
+
+    if (settings.securityKey.empty()) {
+        error = "no upload key: set SECURITY_KEY in the configuration file or MAREVO_SECURITY_KEY";
+        return false;
+    }
+    return true;
+}
+
+std::string SettingsUsage() {
+    return "usage: marevo-service [options]\n"
+           "  --config FILE              settings file (default: $MAREVO_CONFIG, else config/service.conf)\n"
+           "  --address HOST             address to listen on (default 127.0.0.1)\n"
+           "  --port N                   port; 0 picks a free one (default 8377)\n"
+           "  --content DIR              content folder served under /document/ (default content)\n"
+           "  --database FILE            SQLite file of accounts and records\n"
+           "  --seed FILE                news, tournaments and assets (default CONTENT/service/seed.json)\n"
+           "  --log-level LEVEL          debug, info, warning or error\n"
+           "  --auto-activate            development: new accounts are active at once\n"
+           "  --token-lifetime SECONDS   lifetime of a login token (default 86400)\n"
+           "  --account-lifetime-days N  accounts older than N days are expired (default 0: never)\n"
+           "  --password-iterations N    PBKDF2 rounds for new password hashes (default 600000)\n"
+           "  --fault SERVICE:KIND[:VALUE]  fault mode, repeatable; KIND is delay (ms), code, malformed,\n"
+           "                             truncated or drop; SERVICE may be * for every service\n"
+           "The upload key is read from SECURITY_KEY in the settings file or MAREVO_SECURITY_KEY, never from\n"
+           "the command line.\n";
+}
+
+}  // namespace marevo::service

@@ -1,0 +1,191 @@
+#include "tests/mission/MissionTestKit.h"
+
+#include <cstdint>
+
+#include "engine/platform/PlayerPrefs.h"
+#include "mission/MissionDevices.h"
+
+namespace missiontest {
+
+using jyr::managers::OperationType;
+
+namespace {
+
+std::string StringList(const std::string& wrapper, const Strings& items) {
+    std::string text = "<" + wrapper + ">";
+    for (const std::string& item : items) text += "<string>" + item + "</string>";
+    return text + "</" + wrapper + ">";
+}
+
+std::string Release(const std::string& date) {
+    return date.empty() ? "" : "<ReleaseDate>" + date + "</ReleaseDate>";
+}
+
+const char* Name(OperationType operation) {
+    switch (operation) {
+        case OperationType::Add: return "Add";
+        case OperationType::Substract: return "Substract";
+        case OperationType::Replace: return "Replace";
+    }
+    return "?";
+}
+
+std::string Wrapped(const std::string& wrapper, const std::vector<std::string>& records) {
+    std::string text = "<" + wrapper + ">";
+    for (const std::string& record : records) text += record;
+    return text + "</" + wrapper + ">";
+}
+
+std::string Document(const std::string& root, const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><" + root +
+           " xmlns=\"urn:marevo:game-data\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">" + body + "</" +
+           root + ">";
+}
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+}  // namespace
+
+std::string ItemXml(const ItemSpec& spec) {
+    return "<ItemCard id=\"" + spec.id + "\" locationId=\"" + spec.locationId + "\" locationSatisfaction=\"" +
+           std::to_string(spec.location) + "\" categoriesSatisfaction=\"" + std::to_string(spec.categories_) +
+           "\" profilesSatisfaction=\"" + std::to_string(spec.profile) + "\" lengthOfStaySatisfaction=\"" +
+           std::to_string(spec.stay) + "\">" + StringList("categoriesIds", spec.categories) +
+           StringList("profilesIds", spec.profiles) + StringList("lengthOfStaysIds", spec.stays) +
+           Release(spec.releaseDate) + "</ItemCard>";
+}
+
+std::string BonusXml(const std::string& id, const Strings& effects, const std::string& releaseDate) {
+    return "<BonusCard id=\"" + id + "\">" + StringList("effectsIds", effects) + Release(releaseDate) + "</BonusCard>";
+}
+
+std::string ComboXml(const std::string& id, const Strings& cards, const Strings& effects) {
+    return "<Combo id=\"" + id + "\">" + StringList("cardsIds", cards) + StringList("effectsIds", effects) + "</Combo>";
+}
+
+std::string OperatorXml(const std::string& id, int factor, const std::string& op, const std::string& targetType,
+                        const std::string& property) {
+    return "<OperatorEffect id=\"" + id + "\" factor=\"" + std::to_string(factor) + "\" operatorType=\"" + op +
+           "\" targetType=\"" + targetType + "\" targetProperty=\"" + property + "\" />";
+}
+
+std::string HoursXml(const std::string& id, int hours) {
+    return "<BusinessHourEffect id=\"" + id + "\" numberOfBusinessHour=\"" + std::to_string(hours) + "\" />";
+}
+
+// --- Stand-ins -------------------------------------------------------------------------
+
+std::vector<jyr::managers::ProfileEntry> RecordingProfile::GetSavedBonusCards(int state, bool equalAndSuperior) {
+    calls.push_back("GetSavedBonusCards " + std::to_string(state) + (equalAndSuperior ? " true" : " false"));
+    std::vector<jyr::managers::ProfileEntry> result;
+    for (const auto& entry : bonusCards) {
+        if (entry.state == state || (equalAndSuperior && entry.state >= state)) result.push_back(entry);
+    }
+    return result;
+}
+
+void RecordingProfile::UpdateSavedBusinessHour(int value, OperationType operationType) {
+    calls.push_back(std::string("UpdateSavedBusinessHour ") + std::to_string(value) + " " + Name(operationType));
+    if (operationType == OperationType::Replace) businessHour = value;
+    if (operationType == OperationType::Add) businessHour += value;
+    if (operationType == OperationType::Substract) businessHour -= value;
+    if (businessHour < 0) businessHour = 0;
+}
+
+void RecordingProfile::UpdateSavedBusinessHourObtain(int value) {
+    calls.push_back("UpdateSavedBusinessHourObtain " + std::to_string(value));
+    businessHour += value < 0 ? -value : value;
+}
+
+void RecordingProfile::UpdateSavedBusinessHour_TimeLastUpdateInSeconds_Now() {
+    calls.push_back("StampNow");
+    stamp = static_cast<int>(jyr::managers::LocalNow().SecondsSince1970());
+}
+
+void RecordingScreen::SetEmptyBusinessHourRemaining(bool empty) {
+    calls.push_back(std::string("Empty ") + (empty ? "true" : "false"));
+}
+void RecordingScreen::SetBusinessHourRemaining(int count) { calls.push_back("Remaining " + std::to_string(count)); }
+void RecordingScreen::SetVisibilityBusinessHourTimer(bool visible) {
+    calls.push_back(std::string("TimerVisible ") + (visible ? "true" : "false"));
+}
+void RecordingScreen::StartBusinessHourTimer(float seconds) {
+    calls.push_back("StartTimer " + std::to_string(static_cast<long long>(seconds)));
+}
+void RecordingScreen::CloseBusinessHourTimer() { calls.push_back("CloseTimer"); }
+void RecordingScreen::EndCountdown() {
+    calls.push_back("TimerEnded");
+    // A copy: the handler replaces itself while it runs.
+    if (std::function<void()> handler = TimerBH_Ended) handler();
+}
+
+void RecordingMission::SetCurrentScore(int value, OperationType operation, bool updateView) {
+    calls.push_back("SetCurrentScore " + std::to_string(value) + " " + Name(operation) + (updateView ? " view" : ""));
+    score = value;
+}
+void RecordingMission::SetCurrentSatisfaction(int value, OperationType operation, bool updateView) {
+    calls.push_back("SetCurrentSatisfaction " + std::to_string(value) + " " + Name(operation) +
+                    (updateView ? " view" : ""));
+    satisfaction = value;
+}
+void RecordingMission::SetCurrentBudget(int value, OperationType operation, bool updateView, bool animate) {
+    calls.push_back("SetCurrentBudget " + std::to_string(value) + " " + Name(operation) + (updateView ? " view" : "") +
+                    (animate ? " animate" : ""));
+    budget = value;
+}
+
+// --- Fixture ---------------------------------------------------------------------------
+
+void MissionRulesTest::SetUp() {
+    eng::PlayerPrefs::Open(kit.ConfigDir() / "preferences");
+    jyr::managers::ResetMissionLinks();
+    jyr::managers::MissionLinks& links = jyr::managers::GetMissionLinks();
+    links.data = &data;
+    links.card = &cards;
+    links.effect = &effects;
+    links.businessHour = &businessHours;
+    links.profile = &profile;
+    links.missionGame = &mission;
+    links.missionSelectionView = &screen;
+    links.uploadGameRecord = [this] { ++uploads; };
+    links.sendTrackingData = [this] { ++trackingSends; };
+    businessHours.InitData();
+}
+
+void MissionRulesTest::TearDown() {
+    jyr::managers::ResetMissionLinks();
+    eng::PlayerPrefs::Reset();
+    EngineFixture::TearDown();
+}
+
+void MissionRulesTest::LoadCatalogue(const CatalogueText& text) {
+    const std::string body = Wrapped("itemCards", text.items) + Wrapped("bonusCards", text.bonus) +
+                             Wrapped("combos", text.combos) + Wrapped("operatorEffects", text.operators) +
+                             Wrapped("businessHourEffects", text.hours);
+    const auto bytes = Bytes(Document("Cards", body));
+    ASSERT_TRUE(data.SetData_Cards(bytes)) << body;
+}
+
+void MissionRulesTest::LoadSteps(const Strings& steps) {
+    const auto bytes = Bytes(Document("Miscellaneous", StringList("energyRecoveringTimers", steps)));
+    ASSERT_TRUE(data.SetData_Misc(bytes));
+}
+
+Strings MissionRulesTest::Logged(jyr::utils::LogCategory category) {
+    Strings messages;
+    for (const std::string& line : kit.Log().Texts(category)) {
+        const std::size_t end = line.find("] ");
+        messages.push_back(end == std::string::npos ? line : line.substr(end + 2));
+    }
+    return messages;
+}
+
+std::size_t MissionRulesTest::CountLogged(jyr::utils::LogCategory category, const std::string& text) {
+    std::size_t count = 0;
+    for (const std::string& line : kit.Log().Texts(category)) {
+        if (line.find(text) != std::string::npos) ++count;
+    }
+    return count;
+}
+
+}  // namespace missiontest

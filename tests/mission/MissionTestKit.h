@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/managers/DataManager.h"
+#include "mission/BusinessHourManager.h"
+#include "mission/CardManager.h"
+#include "mission/ComboManager.h"
+#include "mission/EffectManager.h"
+#include "mission/seams/BusinessHourScreen.h"
+#include "mission/seams/MissionLinks.h"
+#include "mission/seams/MissionProfile.h"
+#include "mission/seams/RunningMission.h"
+#include "tests/kit/EngineFixture.h"
+
+namespace missiontest {
+
+using Strings = std::vector<std::string>;
+
+// --- Catalogue text ----------------------------------------------------------------
+
+struct ItemSpec {
+    std::string id{};
+    std::string locationId = "Area_Any";
+    Strings categories{};
+    Strings profiles{};
+    Strings stays{};
+    // Satisfaction of location, categories, profile, length of stay.
+    int location = 0, categories_ = 0, profile = 0, stay = 0;
+    std::string releaseDate{};  // "" for none
+};
+std::string ItemXml(const ItemSpec& spec);
+std::string BonusXml(const std::string& id, const Strings& effects, const std::string& releaseDate = "");
+std::string ComboXml(const std::string& id, const Strings& cards, const Strings& effects = {"Effect_Add_10"});
+std::string OperatorXml(const std::string& id, int factor, const std::string& op, const std::string& targetType,
+                        const std::string& property);
+std::string HoursXml(const std::string& id, int hours);
+
+struct CatalogueText {
+    std::vector<std::string> items{}, bonus{}, combos{}, operators{}, hours{};
+};
+
+// --- Recording stand-ins for the neighbours -------------------------------------------
+
+class RecordingProfile final : public jyr::managers::MissionProfile {
+public:
+    std::vector<jyr::managers::ProfileEntry> bonusCards;
+    int businessHour = 0;
+    // The "now" update reads the engine's local wall clock, as the profile does.
+    int stamp = 0;
+    std::vector<std::string> calls;
+
+    std::vector<jyr::managers::ProfileEntry> GetSavedBonusCards(int state, bool equalAndSuperior) override;
+    int GetSavedBusinessHour() override { return businessHour; }
+    int GetSavedBusinessHour_TimeLastUpdateInSeconds() override { return stamp; }
+    void UpdateSavedBusinessHour(int value, jyr::managers::OperationType operationType) override;
+    void UpdateSavedBusinessHourObtain(int value) override;
+    void UpdateSavedBusinessHour_TimeLastUpdateInSeconds_Now() override;
+};
+
+class RecordingScreen final : public jyr::managers::BusinessHourScreen {
+public:
+    std::vector<std::string> calls;
+    void SetEmptyBusinessHourRemaining(bool empty) override;
+    void SetBusinessHourRemaining(int count) override;
+    void SetVisibilityBusinessHourTimer(bool visible) override;
+    void StartBusinessHourTimer(float seconds) override;
+    void CloseBusinessHourTimer() override;
+    // The countdown reaching 0: calls the end handler the way the screen does.
+    void EndCountdown();
+};
+
+class RecordingMission final : public jyr::managers::RunningMission {
+public:
+    int score = 0, satisfaction = 0, budget = 0;
+    std::vector<std::string> calls;
+    int GetCurrentScore() override { return score; }
+    int GetCurrentSatisfaction() override { return satisfaction; }
+    int GetCurrentBudget() override { return budget; }
+    void SetCurrentScore(int value, jyr::managers::OperationType operation, bool updateView) override;
+    void SetCurrentSatisfaction(int value, jyr::managers::OperationType operation, bool updateView) override;
+    void SetCurrentBudget(int value, jyr::managers::OperationType operation, bool updateView, bool animate) override;
+};
+
+// A fresh engine (scripted random draws, manual clock, captured log), the real
+// data manager and the rule managers wired to recording neighbours.
+class MissionRulesTest : public kit::EngineFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void LoadCatalogue(const CatalogueText& text);
+    // Business-hour wait steps written "HH:mm:ss".
+    void LoadSteps(const Strings& steps);
+    // The messages logged in that category, without the reporter's name.
+    Strings Logged(jyr::utils::LogCategory category);
+    // How many logged lines of that category contain the text.
+    std::size_t CountLogged(jyr::utils::LogCategory category, const std::string& text);
+
+    jyr::managers::DataManager data;
+    jyr::managers::CardManager cards;
+    jyr::managers::EffectManager effects;
+    jyr::managers::ComboManager combos;
+    jyr::managers::BusinessHourManager businessHours;
+    RecordingProfile profile;
+    RecordingScreen screen;
+    RecordingMission mission;
+    int uploads = 0;
+    int trackingSends = 0;
+};
+
+}  // namespace missiontest

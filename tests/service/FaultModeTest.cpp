@@ -1,0 +1,88 @@
+#include "tests/service/ServiceFixture.h"
+
+namespace service_test {
+
+using marevo::service::Fault;
+using marevo::service::FaultPlan;
+
+class FaultModeTest : public ServiceFixture {
+protected:
+    void SetUp() override {
+        ServiceFixture::SetUp();
+        server->SetDelayFunction([this](std::chrono::milliseconds ms) {
+            std::lock_guard lock(delaysMutex);
+            delays.push_back(ms);
+        });
+    }
+    std::mutex delaysMutex;
+    std::vector<std::chrono::milliseconds> delays;
+};
+
+TEST_F(FaultModeTest, EachKindIsProducedAsConfigured) {
+    auto normal = RawGet("getVersion");
+    ASSERT_TRUE(normal);
+
+    server->Faults().Add("getVersion", {Fault::Kind::Delay, 250});
+    auto delayed = RawGet("getVersion");
+    ASSERT_TRUE(delayed);
+    EXPECT_EQ(delayed->body, normal->body);
+    EXPECT_EQ(delays, (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(250)}));
+
+    server->Faults().Clear();
+    server->Faults().Add("getVersion", {Fault::Kind::Code, 101});
+    EXPECT_EQ(Get("getVersion"), (json{{"code", 101}, {"message", "Account expired"}}));
+
+    server->Faults().Clear();
+    server->Faults().Add("getVersion", {Fault::Kind::Malformed, 0});
+    auto malformed = RawGet("getVersion");
+    ASSERT_TRUE(malformed);
+    EXPECT_TRUE(json::parse(malformed->body, nullptr, false).is_discarded()) << malformed->body;
+
+    server->Faults().Clear();
+    server->Faults().Add("getVersion", {Fault::Kind::Truncated, 0});
+    auto truncated = RawGet("getVersion");
+    ASSERT_TRUE(truncated);
+    EXPECT_EQ(truncated->status, 200);
+    EXPECT_EQ(truncated->body, normal->body.substr(0, normal->body.size() / 2));
+
+    server->Faults().Clear();
+    server->Faults().Add("getVersion", {Fault::Kind::Drop, 0});
+    auto dropped = RawGet("getVersion");
+    EXPECT_FALSE(dropped) << "an answer came: " << dropped->body;
+
+    server->Faults().Clear();
+    auto again = RawGet("getVersion");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->body, normal->body);
+}
+
+TEST_F(FaultModeTest, FaultsApplyPerServiceOrToAllAndComeFromTheSettings) {
+    settings.faults = {"authenticate:code:102", "*:delay:5"};
+    StartServer();
+    server->SetDelayFunction([this](std::chrono::milliseconds ms) {
+        std::lock_guard lock(delaysMutex);
+        delays.push_back(ms);
+    });
+    EXPECT_EQ(Get("authenticate", {{"email", "a@b.c"}, {"password", "x"}})["code"], 102);
+    EXPECT_EQ(Get("getVersion")["code"], 0);
+    EXPECT_EQ(delays.size(), 2u);
+}
+
+TEST(FaultPlanTest, ParsesFaultTextsAndRefusesBadOnes) {
+    std::string error;
+    auto delay = FaultPlan::Parse("getGameData:delay:1500", error);
+    ASSERT_TRUE(delay);
+    EXPECT_EQ(delay->first, "getGameData");
+    EXPECT_EQ(delay->second.kind, Fault::Kind::Delay);
+    EXPECT_EQ(delay->second.value, 1500);
+    auto drop = FaultPlan::Parse("*:drop", error);
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(drop->second.kind, Fault::Kind::Drop);
+    for (const char* bad : {"getGameData", ":drop", "x:explode", "x:delay", "x:delay:-1", "x:code:abc", "x:drop:3"}) {
+        error.clear();
+        EXPECT_FALSE(FaultPlan::Parse(bad, error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
+}  // namespace service_test
