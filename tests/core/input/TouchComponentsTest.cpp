@@ -5,10 +5,12 @@
 
 #include "core/input/InteractionTouch.h"
 #include "core/input/MouseCursorReplacer.h"
+#include "core/input/SliderController.h"
 #include "core/input/TwoStepsControls.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/Slider.h"
 #include "tests/core/support/MarevoFixture.h"
 
 namespace {
@@ -140,6 +142,27 @@ TEST_F(TwoStepsTest, TheCursorChangesOnlyOverAUsableControl) {
     cursor.OnPointerExit(pointer);
     EXPECT_EQ(eng::Input::State().cursor.image, "");
     EXPECT_EQ(eng::Input::State().cursor.hotSpot, glm::vec2(0.0f));
+}
+
+TEST_F(TwoStepsTest, PlusAndMinusMoveTheSliderWithinItsBounds) {
+    auto& slider = eng::CreateObject("Volume").AddComponent<eng::Slider>();
+    slider.SetValue(0.5f);
+    auto& plus = eng::CreateObject("Plus").AddComponent<eng::Button>();
+    auto& minus = eng::CreateObject("Minus").AddComponent<eng::Button>();
+    auto& controller = eng::CreateObject("Controller").AddComponent<jyr::utils::SliderController>();
+    controller.slider = &slider;
+    controller.buttonPlus = &plus;
+    controller.buttonMinus = &minus;
+    controller.delta = 0.25f;
+    kit.Tick();
+
+    plus.Click();
+    EXPECT_FLOAT_EQ(slider.GetValue(), 0.75f);
+    plus.Click();
+    plus.Click();
+    EXPECT_FLOAT_EQ(slider.GetValue(), 1.0f);  // the slider keeps its own bounds
+    minus.Click();
+    EXPECT_FLOAT_EQ(slider.GetValue(), 0.75f);
 }
 
 }  // namespace
