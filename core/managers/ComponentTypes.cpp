@@ -4,6 +4,7 @@
 #include "core/input/MouseCursorReplacer.h"
 #include "core/input/SliderController.h"
 #include "core/input/TwoStepsControls.h"
+#include "core/input/UIInputfieldSelection.h"
 #include "core/logging/LogOutputHandler.h"
 #include "core/logging/PersistBehavior.h"
 #include "core/sound/AudioHelpers.h"
@@ -65,6 +66,7 @@ void RegisterMarevoComponents() {
     ComponentRegistry::Register<utils::MouseCursorReplacer>("MouseCursorReplacer")
         .Field("cursorTexture", &utils::MouseCursorReplacer::cursorTexture)
         .Field("hotSpot", &utils::MouseCursorReplacer::hotSpot);
+    ComponentRegistry::Register<utils::UIInputfieldSelection>("UIInputfieldSelection");
     ComponentRegistry::Register<utils::SliderController>("SliderController")
         .Field("slider", &utils::SliderController::slider)
         .Field("buttonPlus", &utils::SliderController::buttonPlus)

@@ -7,6 +7,7 @@
 #include "core/input/MouseCursorReplacer.h"
 #include "core/input/SliderController.h"
 #include "core/input/TwoStepsControls.h"
+#include "core/input/UIInputfieldSelection.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
@@ -163,6 +164,23 @@ TEST_F(TwoStepsTest, PlusAndMinusMoveTheSliderWithinItsBounds) {
     EXPECT_FLOAT_EQ(slider.GetValue(), 1.0f);  // the slider keeps its own bounds
     minus.Click();
     EXPECT_FLOAT_EQ(slider.GetValue(), 0.75f);
+}
+
+TEST_F(TwoStepsTest, AFocusedFieldPutsItsCaretAtTheEndOfItsText) {
+    auto& field = eng::CreateObject("Login").AddComponent<jyr::utils::UIInputfieldSelection>();
+    field.SetText("agent@marevo");
+    field.ActivateInputField();
+    kit.Tick();
+    EXPECT_EQ(field.GetSelectionFocusPosition(), 12);
+    EXPECT_FALSE(field.Focused);
+
+    eng::BaseEventData deselect;
+    field.OnDeselect(deselect);
+    EXPECT_TRUE(field.Deactivated);
+    field.SetSelectionFocusPosition(3);
+    field.OnPointerClick(click);
+    EXPECT_EQ(field.GetSelectionFocusPosition(), 12);
+    EXPECT_FALSE(field.Deactivated);
 }
 
 }  // namespace
