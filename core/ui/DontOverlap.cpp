@@ -1,20 +1,18 @@
 #include "core/ui/DontOverlap.h"
 
+#include "core/managers/GlobalViewsManager.h"
 #include "engine/anim/Animator.h"
+#include "world/ZoomMapView.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Assets::Scripts::IntegrationHelpers {
 
-namespace {
-float& Zoom() {
-    static float zoom = 1.0f;
-    return zoom;
+float DontOverlap::CurrentZoom() {
+    jyr::managers::GlobalViewsManager* views = jyr::managers::GlobalViewsManager::Instance();
+    jyr::views::ZoomMapView* map = views ? views->zoomMapView.Get() : nullptr;
+    return map ? map->currentZoom : 0.0f;
 }
-}  // namespace
-
-float DontOverlap::CurrentZoom() { return Zoom(); }
-void DontOverlap::SetCurrentZoom(float zoom) { Zoom() = zoom; }
 
 void DontOverlap::Start() {
     initialLossyScale = eng::RectTransform::Of(Object()).GetLossyScale();

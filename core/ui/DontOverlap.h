@@ -31,9 +31,8 @@ public:
     void CheckFocus();
     void OnFocusBegin();
     void OnFocusEnd();
-    // The zoom of the map, read each frame; the zoom map view sets it.
+    // The zoom of the zoom map view of the view registry; 0 without one, so pins stay hidden.
     static float CurrentZoom();
-    static void SetCurrentZoom(float zoom);
 
 protected:
     void Start() override;

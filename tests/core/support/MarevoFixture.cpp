@@ -7,7 +7,6 @@
 #include "core/logging/Log.h"
 #include "core/logging/LogOutputHandler.h"
 #include "core/managers/ComponentTypes.h"
-#include "core/ui/DontOverlap.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
@@ -48,7 +47,6 @@ void MarevoFixture::ResetSystemStatics() {
     jyr::utils::HotkeysConsts::Reset();
     jyr::utils::LogOutputHandler::Reset();
     Libs::Log::Log::Reset();
-    Assets::Scripts::IntegrationHelpers::DontOverlap::SetCurrentZoom(1.0f);
     jyr::managers::ResetMissionLinks();
 }
 

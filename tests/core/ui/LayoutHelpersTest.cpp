@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/managers/GlobalViewsManager.h"
 #include "core/ui/DontOverlap.h"
+#include "world/ZoomMapView.h"
 #include "core/ui/GridLayoutHelpers.h"
 #include "core/ui/UIOverrides.h"
 #include "core/ui/UIRectUtil.h"
@@ -33,7 +35,6 @@ class LayoutHelpersTest : public testing_support::ShellFixture {
 protected:
     void TearDown() override {
         eng::UiScreen::Reset();
-        Assets::Scripts::IntegrationHelpers::DontOverlap::SetCurrentZoom(1.0f);
         ShellFixture::TearDown();
     }
 };
@@ -93,12 +94,13 @@ TEST_F(LayoutHelpersTest, APinShowsFromItsZoomLevelOn) {
     eng::Animator& look = AnimatorOn(pin, "Animations/ShowHide");
     auto& pinHelper = pin.AddComponent<Assets::Scripts::IntegrationHelpers::DontOverlap>();
     pinHelper.zoomLevelAppearance = 2.0f;
-    using Assets::Scripts::IntegrationHelpers::DontOverlap;
+    CreateMainRoot();
+    jyr::views::ZoomMapView& zoomMap = *jyr::managers::GlobalViewsManager::Instance()->zoomMapView;
 
-    DontOverlap::SetCurrentZoom(1.5f);
+    zoomMap.currentZoom = 1.5f;
     kit.Frames(2);
     EXPECT_TRUE(pinHelper.isHidden);
-    DontOverlap::SetCurrentZoom(2.0f);
+    zoomMap.currentZoom = 2.0f;
     kit.Frames(2);
     EXPECT_FALSE(pinHelper.isHidden);
     EXPECT_EQ(StateOf(look), "Shown");
