@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "engine/runtime/Event.h"
 
 namespace jyr::utils {
 class SceneObjectHierarchy;
@@ -16,6 +17,10 @@ class VideoPlayerView : public eng::Component {
 public:
     virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
     virtual void InitLocalisation(LocalisationView* /*localisationView*/) {}
+
+    // Raised when the player is shown and when it is hidden.
+    eng::Event<> OnShow;
+    eng::Event<> OnHide;
 };
 
 }  // namespace jyr::views

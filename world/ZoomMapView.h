@@ -14,6 +14,9 @@ namespace jyr::views {
 class ZoomMapView : public eng::Component {
 public:
     virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
+
+    // The map's zoom now, which the pins read each frame.
+    float currentZoom = 1.0f;
 };
 
 }  // namespace jyr::views

@@ -1,6 +1,27 @@
 #include "core/managers/ComponentTypes.h"
 
 #include "core/input/InteractionTouch.h"
+#include "core/input/MouseCursorReplacer.h"
+#include "core/input/SliderController.h"
+#include "core/input/TwoStepsControls.h"
+#include "core/input/UIInputfieldSelection.h"
+#include "core/logging/LogOutputHandler.h"
+#include "core/logging/PersistBehavior.h"
+#include "core/sound/AudioHelpers.h"
+#include "core/ui/AnimationHelpers.h"
+#include "core/ui/AnimatorStateMachine.h"
+#include "core/ui/DontOverlap.h"
+#include "core/ui/GridLayoutHelpers.h"
+#include "core/ui/UIOverrides.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "mission_screens/Particle2DEmitter.h"
 #include "core/managers/LoadInitScreen.h"
 #include "core/managers/Main.h"
 #include "core/utils/PlayerPreferencesManager.h"
@@ -30,6 +51,41 @@ void RegisterMarevoComponents() {
     ComponentRegistry::Register<views::ParticlePathAnimation>("ParticlePathAnimation");
     ComponentRegistry::Register<views::CardAnimations>("CardAnimations");
     ComponentRegistry::Register<views::Particle2DEmitter>("Particle2DEmitter");
+
+    // The shell's helpers that scenes place.
+    ComponentRegistry::Register<utils::LogOutputHandler>("LogOutputHandler");
+    ComponentRegistry::Register<Libs::Engine::PersistBehavior>("PersistBehavior");
+    ComponentRegistry::Register<utils::TwoStepsToggle>("TwoStepsToggle")
+        .Field("isTwoSteps", &utils::TwoStepsToggle::isTwoSteps)
+        .Field("isTwoStepsForPhone", &utils::TwoStepsToggle::isTwoStepsForPhone)
+        .Field("isTwoStepsForTablet", &utils::TwoStepsToggle::isTwoStepsForTablet);
+    ComponentRegistry::Register<utils::TwoStepsButton>("TwoStepsButton")
+        .Field("isTwoSteps", &utils::TwoStepsButton::isTwoSteps)
+        .Field("isTwoStepsForPhone", &utils::TwoStepsButton::isTwoStepsForPhone)
+        .Field("isTwoStepsForTablet", &utils::TwoStepsButton::isTwoStepsForTablet);
+    ComponentRegistry::Register<utils::MouseCursorReplacer>("MouseCursorReplacer")
+        .Field("cursorTexture", &utils::MouseCursorReplacer::cursorTexture)
+        .Field("hotSpot", &utils::MouseCursorReplacer::hotSpot);
+    ComponentRegistry::Register<utils::UIInputfieldSelection>("UIInputfieldSelection");
+    ComponentRegistry::Register<utils::SliderController>("SliderController")
+        .Field("slider", &utils::SliderController::slider)
+        .Field("buttonPlus", &utils::SliderController::buttonPlus)
+        .Field("buttonMinus", &utils::SliderController::buttonMinus)
+        .Field("delta", &utils::SliderController::delta);
+    ComponentRegistry::Register<utils::GridLayoutHelpers>("GridLayoutHelpers")
+        .Field("HeightDependsOnChildren", &utils::GridLayoutHelpers::HeightDependsOnChildren)
+        .Field("MinHeight", &utils::GridLayoutHelpers::MinHeight)
+        .Field("WidthDependsOnChildren", &utils::GridLayoutHelpers::WidthDependsOnChildren)
+        .Field("MinWidth", &utils::GridLayoutHelpers::MinWidth)
+        .Field("AutoScroll", &utils::GridLayoutHelpers::AutoScroll)
+        .Field("AutoScrollStep", &utils::GridLayoutHelpers::AutoScrollStep)
+        .Field("SkipInactiveChildren", &utils::GridLayoutHelpers::SkipInactiveChildren);
+    ComponentRegistry::Register<Assets::Scripts::IntegrationHelpers::DontOverlap>("DontOverlap")
+        .Field("InversePriority", &Assets::Scripts::IntegrationHelpers::DontOverlap::InversePriority)
+        .Field("zoomLevelAppearance", &Assets::Scripts::IntegrationHelpers::DontOverlap::zoomLevelAppearance);
+    Assets::Scripts::IntegrationHelpers::AnimationHelpers::Register();
+    AudioHelpers::Register();
+    utils::AnimatorStateMachine::Register();
     // The localisation view and the helpers it adds to texts, so copies of a localised text keep their saved font.
     views::RegisterLocalisationComponents();
 }

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+namespace eng {
+class Animator;
+}
 
 namespace jyr::utils {
 class SceneObjectHierarchy;
@@ -8,12 +13,14 @@ class SceneObjectHierarchy;
 
 namespace jyr::views {
 
-// The loading overlay of the menu scene.
-// Only the operations that the start-up calls exist so far; they do nothing
-// until this subsystem is built (virtual, so tests can stand in for them).
+// The loading overlay of the menu scene, shown and hidden by its animator.
 class LoadingView : public eng::Component {
 public:
-    virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
+    virtual void Bind(utils::SceneObjectHierarchy& hierarchy);
+    // Triggers "Show" or "Hide"; nothing without the animator.
+    void SetVisibilityLoading(bool visibility);
+
+    eng::Ref<eng::Animator> loadingAnimator;
 };
 
 }  // namespace jyr::views

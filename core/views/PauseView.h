@@ -1,6 +1,12 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/runtime/Event.h"
+
+namespace eng {
+class Text;
+}
 
 namespace jyr::utils {
 class SceneObjectHierarchy;
@@ -10,16 +16,25 @@ namespace jyr::views {
 struct LocString;
 class LocalisationView;
 
-// The pause overlay shown while the application has no focus.
-// Only the operations that the start-up calls exist so far; they do nothing
-// until this subsystem is built (virtual, so tests can stand in for them).
+// Pauses the game while the application has no focus: OnPause first, then
+// the overlay and the time scale (0 while paused, so timed waits, animations
+// and fades stop). Focus changes do nothing until pausing is enabled.
 class PauseView : public eng::Component {
 public:
-    virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
-    virtual void InitLocalisation(LocalisationView* /*localisationView*/, const LocString& /*loc_gamePaused*/) {}
+    eng::Event<bool> OnPause;
 
+    virtual void Bind(utils::SceneObjectHierarchy& hierarchy);
+    virtual void InitLocalisation(LocalisationView* localisationView, const LocString& loc_gamePaused);
+    void SetEnabledPause(bool value) { enabledPause = value; }
+
+    bool isPaused = false;
+    eng::Ref<eng::SceneObject> overlayGO;
+    eng::Ref<eng::Text> titleText;
     // Whether losing the focus pauses the game.
     bool enabledPause = false;
+
+protected:
+    void OnApplicationFocus(bool hasFocus) override;
 };
 
 }  // namespace jyr::views

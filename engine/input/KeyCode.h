@@ -19,6 +19,8 @@ enum class KeyCode {
     LeftArrow,
     Home,
     End,
+    PageUp,
+    PageDown,
     LeftShift,
     RightShift,
     LeftControl,

@@ -10,6 +10,14 @@
 #include "core/managers/SceneManager.h"
 #include "engine/platform/Screen.h"
 #include "core/utils/SceneObjectHierarchy.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/SoundManager.h"
+#include "core/views/CommunElementsView.h"
+#include "core/views/FadeController.h"
+#include "core/views/PauseView.h"
+#include "core/views/PopupView.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneSystem.h"
 #include "tests/core/support/MarevoFixture.h"
 
@@ -86,6 +94,63 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     for (const std::string& path : UI_PATHS) ui->GetSceneObject(path, true);
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
+}
+
+// What the shell plays and shows: the sound roots with their mixer, every
+// clip of the sound table, the popups' animators with the triggers they are
+// sent, and the fade panel.
+TEST_P(ShippedScenesTest, TheShellFindsItsSoundsAnimatorsAndPanels) {
+    UseShippedScenes();
+    eng::Screen::SetResolution(GetParam(), 1080);
+    GameManager::SetConnectivityProbe([](std::function<void(bool)> answer) -> eng::Routine {
+        answer(true);
+        co_return;
+    });
+    auto boot = kit.Engine().Scenes().LoadSceneAsync("Boot");
+    GlobalManager* registry = nullptr;
+    ASSERT_TRUE(kit.UpdateUntil(120, [&] {
+        registry = GlobalManager::backendGO() ? GlobalManager::Instance() : nullptr;
+        return registry && registry->sceneManager->scenesInLoading == 0 &&
+               registry->sceneManager->sceneNameBySceneType.count(ESceneType::Building) == 1;
+    }));
+
+    jyr::managers::SoundManager& sound = *registry->soundManager;
+    ASSERT_TRUE(sound.isInit);
+    ASSERT_NE(sound.audioMixer, nullptr);
+    EXPECT_TRUE(sound.audioInUIScene);
+    for (int id = 0; id < jyr::managers::SoundTable::COUNT; ++id) {
+        const auto sound_id = static_cast<jyr::managers::Sounds>(id);
+        if (sound_id == jyr::managers::Sounds::FXLimit) continue;
+        sound.PlayFX(sound_id, false);
+        eng::AudioSource* source = sound.SourceOf(sound_id);
+        ASSERT_NE(source, nullptr) << id;
+        EXPECT_NE(source->Clip(), nullptr) << jyr::managers::SoundTable::ClipPath(sound_id);
+        EXPECT_NE(source->OutputAudioMixerGroup(), nullptr) << id;
+    }
+    sound.SetMixerVolume(jyr::managers::AudioGroup::Music, 0.0f);
+    for (int group = 0; group <= static_cast<int>(jyr::managers::AudioGroup::MusicGameplay); ++group) {
+        EXPECT_TRUE(sound.audioMixer->HasParameter(
+            jyr::managers::SoundTable::ExposedParameter(static_cast<jyr::managers::AudioGroup>(group))));
+    }
+
+    GlobalViewsManager* views = GlobalViewsManager::Instance();
+    jyr::views::PopupView& popup = *views->popupView;
+    popup.ShowPopup({"Turn", ""}, {"Go", ""}, 0.0f, true, jyr::views::TypePicto::Turn, 3, 10);
+    popup.ShowBigPopup({"Welcome", ""}, {"Main", ""}, {"Tap", ""}, -1.0f);
+    popup.ShowConsigne({"Warning", ""}, 2.0f);
+    popup.HideConsigne();
+    views->communElementsView->SetNotificationsOnNews(3);
+    views->fadeController->StartFadeIn(true);
+    registry->loadingManager->ShowLoading();
+    registry->loadingManager->HideLoading();
+    kit.Frames(5);
+    EXPECT_TRUE(views->fadeController->fadePanel);
+    EXPECT_TRUE(views->pauseView->overlayGO);
+    EXPECT_EQ(popup.turnGOBynumberMaxTurn.size(), 10u);
+
+    EXPECT_FALSE(AnyMissing());
+    for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
+    for (const std::string& line : kit.Console().Texts(eng::ConsoleStream::Error)) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ShippedScenesTest, ::testing::Values(2160, 2340),

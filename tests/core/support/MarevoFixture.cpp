@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "core/logging/Log.h"
+#include "core/logging/LogOutputHandler.h"
 #include "core/managers/ComponentTypes.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/GlobalManager.h"
@@ -13,6 +15,7 @@
 #include "core/utils/PlayerPreferencesManager.h"
 #include "core/utils/UIConsts.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioSource.h"
 #include "mission/seams/MissionLinks.h"
 #include "engine/ui/UiModule.h"
 
@@ -24,6 +27,7 @@ MarevoFixture::MarevoFixture() {
     eng::ResetUi();
     eng::RegisterUiComponents();
     eng::RegisterAnimComponents();
+    eng::RegisterAudioComponents();
     eng::InstallUi(kit.Engine());
     jyr::managers::RegisterMarevoComponents();
 }
@@ -41,6 +45,8 @@ void MarevoFixture::ResetSystemStatics() {
     jyr::utils::MobilePlatform::Reset();
     jyr::utils::UIConsts::Reset();
     jyr::utils::HotkeysConsts::Reset();
+    jyr::utils::LogOutputHandler::Reset();
+    Libs::Log::Log::Reset();
     jyr::managers::ResetMissionLinks();
 }
 
@@ -107,13 +113,10 @@ void MarevoFixture::WriteSceneWithPaths(const std::string& sceneName, const std:
 
 void MarevoFixture::UseShippedScenes() {
     const char* source = std::getenv("MAREVO_SOURCE_DIR");
-    const std::filesystem::path shipped =
-        std::filesystem::path(source ? source : ".") / "assets" / "scenes";
-    std::filesystem::create_directories(kit.AssetsRoot() / "scenes");
-    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
-        std::filesystem::copy_file(entry.path(), kit.AssetsRoot() / "scenes" / entry.path().filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
+    // The scenes with everything they bind: controllers, mixer, clips.
+    const std::filesystem::path shipped = std::filesystem::path(source ? source : ".") / "assets";
+    std::filesystem::copy(shipped, kit.AssetsRoot(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace testing_support

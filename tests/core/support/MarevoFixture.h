@@ -28,7 +28,7 @@ protected:
     void WriteSceneWithPaths(const std::string& sceneName, const std::string& rootName,
                              const std::vector<std::string>& paths,
                              const std::vector<std::string>& inactivePaths = {});
-    // Copies the shipped scenes of assets/scenes into the test's assets folder.
+    // Copies the shipped assets (scenes and what they use) into the test's assets folder.
     void UseShippedScenes();
 
     std::filesystem::path DataDir() const { return kit.DataDir(); }

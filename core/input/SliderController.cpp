@@ -1,0 +1,18 @@
+#include "core/input/SliderController.h"
+
+#include "engine/runtime/Event.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+
+namespace jyr::utils {
+
+void SliderController::Start() {
+    if (buttonPlus) buttonPlus->onClick.Add(eng::HandlerKey::Explicit(this, 1), [this] { RaiseSliderBy(delta); });
+    if (buttonMinus) buttonMinus->onClick.Add(eng::HandlerKey::Explicit(this, 2), [this] { RaiseSliderBy(-delta); });
+}
+
+void SliderController::RaiseSliderBy(float value) {
+    if (slider) slider->SetValue(slider->GetValue() + value);
+}
+
+}  // namespace jyr::utils
