@@ -175,6 +175,15 @@ std::shared_ptr<DownloadPromise> WebRequestServices::Download(const std::string&
     auto promise = std::make_shared<DownloadPromiseImpl>();
     DownloadCache cache(CacheFolder());
     const bool lost = ConnectionWasLost();
+    // The cached copy serves unless the connection was lost; true when it did.
+    auto servedFromCache = [&](const std::filesystem::path& file) {
+        cache.MakeFolders(file);
+        if (lost) return false;
+        auto bytes = cache.ReadNonEmpty(file);
+        if (!bytes) return false;
+        promise->TriggerFulfill(Bytes(std::move(*bytes)));
+        return true;
+    };
 
     if (StartsWith(address, linksFileAddress)) {
         std::optional<std::filesystem::path> file = cache.FileFor(LastSegment(linksFileAddress));
@@ -183,13 +192,7 @@ std::shared_ptr<DownloadPromise> WebRequestServices::Download(const std::string&
             promise->TriggerReject(Refusal(std::string(UNSAFE_PATH)));
             return promise;
         }
-        cache.MakeFolders(*file);
-        if (!lost) {
-            if (auto bytes = cache.ReadNonEmpty(*file)) {
-                promise->TriggerFulfill(Bytes(std::move(*bytes)));
-                return promise;
-            }
-        }
+        if (servedFromCache(*file)) return promise;
         // NOTE: after a lost connection the cached links file may be stale, so
         // a fresh one is fetched and replaces it; without a connection the
         // request fails and the menu goes on without the addresses.
@@ -211,13 +214,7 @@ std::shared_ptr<DownloadPromise> WebRequestServices::Download(const std::string&
         promise->TriggerReject(Refusal(std::string(UNSAFE_PATH) + ": " + reason));
         return promise;
     }
-    cache.MakeFolders(*file);
-    if (!lost) {
-        if (auto bytes = cache.ReadNonEmpty(*file)) {
-            promise->TriggerFulfill(Bytes(std::move(*bytes)));
-            return promise;
-        }
-    }
+    if (servedFromCache(*file)) return promise;
     if (!connectivityProbe) {
         SendDownload(address, *file, promise);
         return promise;
