@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/views/ILocalisableText.h"
+#include "engine/input/KeyCode.h"
 #include "engine/object/Component.h"
 
 namespace jyr::views {
@@ -15,6 +16,10 @@ class ShowTextID : public eng::Component {
 public:
     // The translator id of the text shown.
     std::string id;
+    // Keys for a translator's build to switch the display; nothing reads them yet.
+    eng::KeyCode hotkeyShow = eng::KeyCode::LeftArrow;
+    eng::KeyCode hotkeyHide = eng::KeyCode::RightArrow;
+    eng::KeyCode hotkeyMode = eng::KeyCode::UpArrow;
 
     void Init();
     void ShowID();
