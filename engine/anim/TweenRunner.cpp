@@ -8,11 +8,11 @@
 
 namespace eng {
 
-TweenHandle TweenRunner::Start(Spec spec, std::uint64_t frame) {
+TweenHandle TweenRunner::Start(Motion motion, std::uint64_t frame) {
     Tween tween;
     tween.id = nextId++;
     tween.startFrame = frame;
-    tween.spec = std::move(spec);
+    tween.motion = std::move(motion);
     tweens.push_back(std::move(tween));
     return TweenHandle{tweens.back().id};
 }
@@ -20,8 +20,8 @@ TweenHandle TweenRunner::Start(Spec spec, std::uint64_t frame) {
 bool TweenRunner::Write(Tween& tween, glm::vec3 value) {
     // The moved component and the owner are checked before each write: the
     // previous step's callbacks may have destroyed either.
-    if (!tween.spec.target || !tween.spec.owner) return false;
-    tween.spec.properties->SetAnimatedProperty(tween.spec.property, PropertyValue(value));
+    if (!tween.motion.target || !tween.motion.owner) return false;
+    tween.motion.properties->SetAnimatedProperty(tween.motion.property, PropertyValue(value));
     return true;
 }
 
@@ -32,13 +32,13 @@ void TweenRunner::Advance(const Time& time) {
     for (std::size_t i = 0; i < count; ++i) {
         Tween& tween = tweens[i];
         if (tween.finished || tween.startFrame >= time.frameCount) continue;
-        if (dt <= 0.0f && tween.spec.duration > 0.0f) continue;
+        if (dt <= 0.0f && tween.motion.duration > 0.0f) continue;
         tween.elapsed += dt;
-        const bool last = tween.elapsed >= tween.spec.duration;
-        const float progress = last ? 1.0f : EvaluateEase(tween.spec.options.ease, tween.elapsed / tween.spec.duration);
-        const glm::vec3 value = tween.spec.followsPath
-                                    ? tween.spec.path.PointAtFraction(progress)
-                                    : tween.spec.from + (tween.spec.to - tween.spec.from) * progress;
+        const bool last = tween.elapsed >= tween.motion.duration;
+        const float progress = last ? 1.0f : EvaluateEase(tween.motion.options.ease, tween.elapsed / tween.motion.duration);
+        const glm::vec3 value = tween.motion.followsPath
+                                    ? tween.motion.path.PointAtFraction(progress)
+                                    : tween.motion.from + (tween.motion.to - tween.motion.from) * progress;
         if (!Write(tween, value)) {
             tween.finished = true;
             continue;
@@ -48,11 +48,11 @@ void TweenRunner::Advance(const Time& time) {
         // references), but the callbacks are moved out before the last calls so
         // a callback that stops its own tween cannot pull them from under itself.
         if (!last) {
-            if (tween.spec.options.onUpdate) tween.spec.options.onUpdate();
+            if (tween.motion.options.onUpdate) tween.motion.options.onUpdate();
             continue;
         }
-        TweenOptions options = std::move(tween.spec.options);
-        tween.spec.options = {};
+        TweenOptions options = std::move(tween.motion.options);
+        tween.motion.options = {};
         if (options.onUpdate) options.onUpdate();
         if (options.onComplete) options.onComplete();
     }
@@ -73,24 +73,24 @@ void TweenRunner::Stop(TweenHandle handle) {
 
 void TweenRunner::StopObject(const SceneObject& object) {
     for (Tween& tween : tweens) {
-        if (tween.spec.object == &object) tween.finished = true;
+        if (tween.motion.object == &object) tween.finished = true;
     }
 }
 
 void TweenRunner::StopOwner(const Component& owner) {
     for (Tween& tween : tweens) {
-        if (tween.spec.owner == &owner) tween.finished = true;
+        if (tween.motion.owner == &owner) tween.finished = true;
     }
 }
 
 bool TweenRunner::IsRunning(TweenHandle handle) const {
     const Tween* tween = Find(handle.id);
-    return tween != nullptr && !tween->finished && tween->spec.target && tween->spec.owner;
+    return tween != nullptr && !tween->finished && tween->motion.target && tween->motion.owner;
 }
 
 std::size_t TweenRunner::RunningCount() const {
     return static_cast<std::size_t>(std::count_if(tweens.begin(), tweens.end(), [](const Tween& tween) {
-        return !tween.finished && tween.spec.target && tween.spec.owner;
+        return !tween.finished && tween.motion.target && tween.motion.owner;
     }));
 }
 

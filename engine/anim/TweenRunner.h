@@ -30,7 +30,7 @@ struct Time;
 // when it is stopped.
 class TweenRunner {
 public:
-    struct Spec {
+    struct Motion {
         Ref<Component> owner;
         Ref<SceneObject> object;
         Ref<Component> target;
@@ -44,7 +44,7 @@ public:
         TweenOptions options;
     };
 
-    TweenHandle Start(Spec spec, std::uint64_t frame);
+    TweenHandle Start(Motion motion, std::uint64_t frame);
     void Advance(const Time& time);
 
     void Stop(TweenHandle handle);
@@ -59,7 +59,7 @@ private:
         std::uint64_t startFrame = 0;
         float elapsed = 0.0f;
         bool finished = false;
-        Spec spec;
+        Motion motion;
     };
 
     const Tween* Find(std::uint64_t id) const;

@@ -17,7 +17,7 @@ namespace {
 enum class Mode { To, From, By };
 
 // The component of the object that exposes the vector property, with its value.
-bool FindVectorProperty(SceneObject& object, std::string_view property, TweenRunner::Spec& spec, glm::vec3& current) {
+bool FindVectorProperty(SceneObject& object, std::string_view property, TweenRunner::Motion& motion, glm::vec3& current) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* component = object.GetComponentAt(i);
         auto* properties = dynamic_cast<AnimatedProperties*>(component);
@@ -25,9 +25,9 @@ bool FindVectorProperty(SceneObject& object, std::string_view property, TweenRun
         if (properties == nullptr || !properties->GetAnimatedProperty(property, value)) continue;
         const glm::vec3* vector = std::get_if<glm::vec3>(&value);
         if (vector == nullptr) continue;
-        spec.target = Ref<Component>(component);
-        spec.properties = properties;
-        spec.property = property;
+        motion.target = Ref<Component>(component);
+        motion.properties = properties;
+        motion.property = property;
         current = *vector;
         return true;
     }
@@ -35,47 +35,47 @@ bool FindVectorProperty(SceneObject& object, std::string_view property, TweenRun
 }
 
 bool Prepare(Component& owner, SceneObject& object, std::string_view property, const char* operation,
-             TweenRunner::Spec& spec, glm::vec3& current) {
-    if (!FindVectorProperty(object, property, spec, current)) {
+             TweenRunner::Motion& motion, glm::vec3& current) {
+    if (!FindVectorProperty(object, property, motion, current)) {
         Console::Error(std::string("Tweens: ") + operation + " finds no component with a vector property '" +
                        std::string(property) + "' on '" + object.GetFullPath() + "'; the tween does not start");
         return false;
     }
-    spec.owner = Ref<Component>(&owner);
-    spec.object = Ref<SceneObject>(&object);
+    motion.owner = Ref<Component>(&owner);
+    motion.object = Ref<SceneObject>(&object);
     return true;
 }
 
-TweenHandle Launch(TweenRunner::Spec spec) {
+TweenHandle Launch(TweenRunner::Motion motion) {
     Runtime& runtime = Runtime::Get();
-    return AnimationWorld::For(runtime).Tweens().Start(std::move(spec), runtime.time.frameCount);
+    return AnimationWorld::For(runtime).Tweens().Start(std::move(motion), runtime.time.frameCount);
 }
 
 TweenHandle StartVector(Component& owner, SceneObject& object, std::string_view property, Mode mode, glm::vec3 value,
                         float duration, TweenOptions options, const char* operation) {
-    TweenRunner::Spec spec;
+    TweenRunner::Motion motion;
     glm::vec3 current(0.0f);
-    if (!Prepare(owner, object, property, operation, spec, current)) return {};
+    if (!Prepare(owner, object, property, operation, motion, current)) return {};
     const bool scaling = property == AnimatedProperties::LOCAL_SCALE;
     switch (mode) {
         case Mode::To:
-            spec.from = current;
-            spec.to = value;
+            motion.from = current;
+            motion.to = value;
             break;
         case Mode::From:
-            spec.from = value;
-            spec.to = current;
+            motion.from = value;
+            motion.to = current;
             // The object shows the start value from the moment the tween is made.
-            spec.properties->SetAnimatedProperty(property, PropertyValue(value));
+            motion.properties->SetAnimatedProperty(property, PropertyValue(value));
             break;
         case Mode::By:
-            spec.from = current;
-            spec.to = scaling ? current * value : current + value;
+            motion.from = current;
+            motion.to = scaling ? current * value : current + value;
             break;
     }
-    spec.duration = duration > 0.0f ? duration : 0.0f;
-    spec.options = std::move(options);
-    return Launch(std::move(spec));
+    motion.duration = duration > 0.0f ? duration : 0.0f;
+    motion.options = std::move(options);
+    return Launch(std::move(motion));
 }
 
 }  // namespace
@@ -132,16 +132,16 @@ TweenHandle Tweens::MoveAlongPath(Component& owner, SceneObject& object, std::ve
                        std::to_string(pace.value) + ", which is not above 0; the tween does not start");
         return {};
     }
-    TweenRunner::Spec spec;
+    TweenRunner::Motion motion;
     glm::vec3 current(0.0f);
-    if (!Prepare(owner, object, AnimatedProperties::POSITION, "MoveAlongPath", spec, current)) return {};
-    spec.followsPath = true;
-    spec.path = Path(std::move(points));
-    const float duration = pace.isSpeed ? spec.path.Length() / pace.value : pace.value;
-    spec.duration = duration > 0.0f ? duration : 0.0f;
-    spec.options = std::move(options);
-    spec.properties->SetAnimatedProperty(AnimatedProperties::POSITION, PropertyValue(spec.path.Points().front()));
-    return Launch(std::move(spec));
+    if (!Prepare(owner, object, AnimatedProperties::POSITION, "MoveAlongPath", motion, current)) return {};
+    motion.followsPath = true;
+    motion.path = Path(std::move(points));
+    const float duration = pace.isSpeed ? motion.path.Length() / pace.value : pace.value;
+    motion.duration = duration > 0.0f ? duration : 0.0f;
+    motion.options = std::move(options);
+    motion.properties->SetAnimatedProperty(AnimatedProperties::POSITION, PropertyValue(motion.path.Points().front()));
+    return Launch(std::move(motion));
 }
 
 void Tweens::Stop(TweenHandle handle) {

@@ -7,7 +7,7 @@ namespace {
 
 using jyr::managers::ProfilTraveller;
 using jyr::utils::LogCategory;
-using missiontest::ItemSpec;
+using missiontest::ItemCardValues;
 using missiontest::ItemXml;
 using missiontest::Strings;
 

@@ -11,7 +11,7 @@ using jyr::managers::ProfilTraveller;
 using jyr::model::ItemCard;
 using jyr::model::Location;
 using jyr::model::NewList;
-using missiontest::ItemSpec;
+using missiontest::ItemCardValues;
 using missiontest::ItemXml;
 using missiontest::Strings;
 
@@ -148,10 +148,10 @@ TEST_F(CardManagerTest, MissingTravellerOrCardDataFailsTheCriterionAndOnlyAMissi
 }
 
 TEST_F(CardManagerTest, IndexKeepsTheFirstOfADuplicateAndPrefersItemCards) {
-    ItemSpec first{.id = "Card_A", .locationId = "Area_First"};
-    ItemSpec second{.id = "Card_A", .locationId = "Area_Second"};
-    ItemSpec later{.id = "Card_Later", .releaseDate = "2099-01-01T00:00:00"};
-    ItemSpec both{.id = "Card_Both"};
+    ItemCardValues first{.id = "Card_A", .locationId = "Area_First"};
+    ItemCardValues second{.id = "Card_A", .locationId = "Area_Second"};
+    ItemCardValues later{.id = "Card_Later", .releaseDate = "2099-01-01T00:00:00"};
+    ItemCardValues both{.id = "Card_Both"};
     LoadCatalogue({.items = {ItemXml(first), ItemXml(second), ItemXml(later), ItemXml(both)},
                    .bonus = {missiontest::BonusXml("Bonus_X", {"E"}), missiontest::BonusXml("Card_Both", {"E"}),
                              missiontest::BonusXml("Bonus_X", {"F"})}});

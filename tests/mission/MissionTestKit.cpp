@@ -46,13 +46,13 @@ std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(),
 
 }  // namespace
 
-std::string ItemXml(const ItemSpec& spec) {
-    return "<ItemCard id=\"" + spec.id + "\" locationId=\"" + spec.locationId + "\" locationSatisfaction=\"" +
-           std::to_string(spec.location) + "\" categoriesSatisfaction=\"" + std::to_string(spec.categories_) +
-           "\" profilesSatisfaction=\"" + std::to_string(spec.profile) + "\" lengthOfStaySatisfaction=\"" +
-           std::to_string(spec.stay) + "\">" + StringList("categoriesIds", spec.categories) +
-           StringList("profilesIds", spec.profiles) + StringList("lengthOfStaysIds", spec.stays) +
-           Release(spec.releaseDate) + "</ItemCard>";
+std::string ItemXml(const ItemCardValues& card) {
+    return "<ItemCard id=\"" + card.id + "\" locationId=\"" + card.locationId + "\" locationSatisfaction=\"" +
+           std::to_string(card.location) + "\" categoriesSatisfaction=\"" + std::to_string(card.categories_) +
+           "\" profilesSatisfaction=\"" + std::to_string(card.profile) + "\" lengthOfStaySatisfaction=\"" +
+           std::to_string(card.stay) + "\">" + StringList("categoriesIds", card.categories) +
+           StringList("profilesIds", card.profiles) + StringList("lengthOfStaysIds", card.stays) +
+           Release(card.releaseDate) + "</ItemCard>";
 }
 
 std::string BonusXml(const std::string& id, const Strings& effects, const std::string& releaseDate) {

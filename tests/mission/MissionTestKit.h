@@ -21,7 +21,7 @@ using Strings = std::vector<std::string>;
 
 // --- Catalogue text ----------------------------------------------------------------
 
-struct ItemSpec {
+struct ItemCardValues {
     std::string id{};
     std::string locationId = "Area_Any";
     Strings categories{};
@@ -31,7 +31,7 @@ struct ItemSpec {
     int location = 0, categories_ = 0, profile = 0, stay = 0;
     std::string releaseDate{};  // "" for none
 };
-std::string ItemXml(const ItemSpec& spec);
+std::string ItemXml(const ItemCardValues& card);
 std::string BonusXml(const std::string& id, const Strings& effects, const std::string& releaseDate = "");
 std::string ComboXml(const std::string& id, const Strings& cards, const Strings& effects = {"Effect_Add_10"});
 std::string OperatorXml(const std::string& id, int factor, const std::string& op, const std::string& targetType,
