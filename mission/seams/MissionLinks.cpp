@@ -8,11 +8,6 @@ namespace jyr::managers {
 
 namespace {
 
-std::unique_ptr<PlayerProfilMissionProfile>& LinkedProfil() {
-    static std::unique_ptr<PlayerProfilMissionProfile> adapter;
-    return adapter;
-}
-
 std::unique_ptr<PlayerProfilMissionProfile>& RegistryProfil() {
     static std::unique_ptr<PlayerProfilMissionProfile> adapter;
     return adapter;
@@ -38,17 +33,7 @@ MissionLinks& GetMissionLinks() {
 
 void ResetMissionLinks() {
     GetMissionLinks() = MissionLinks{};
-    LinkedProfil().reset();
     RegistryProfil().reset();
-}
-
-void LinkPlayerProfil(PlayerProfilBackupManager* manager) {
-    std::unique_ptr<PlayerProfilMissionProfile>& adapter = LinkedProfil();
-    MissionLinks& links = GetMissionLinks();
-    // NOTE: a profile set by hand (a test's stand-in) is left alone by an unlink.
-    if (links.profile == adapter.get()) links.profile = nullptr;
-    adapter = manager ? std::make_unique<PlayerProfilMissionProfile>(*manager) : nullptr;
-    if (adapter) links.profile = adapter.get();
 }
 
 }  // namespace jyr::managers

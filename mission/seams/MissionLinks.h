@@ -35,13 +35,8 @@ struct MissionLinks {
 };
 
 MissionLinks& GetMissionLinks();
-// Clears every field and drops the profile adapter LinkPlayerProfil made.
+// Clears every field and drops the adapter over the registry's profile.
 void ResetMissionLinks();
-
-// Start-up's way of giving the rules a chosen player profile: `profile` is
-// set to an adapter over the manager, kept here until the next call or
-// ResetMissionLinks. Null unlinks the profile. The manager must outlive the link.
-void LinkPlayerProfil(PlayerProfilBackupManager* manager);
 
 // The rules' face of the registry's player profile manager (an adapter kept
 // for as long as that manager is the registry's); null without a registry.

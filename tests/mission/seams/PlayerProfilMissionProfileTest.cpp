@@ -28,12 +28,13 @@ protected:
         manager.SetDataManager(&data);
         manager.CreateProfilPlayer(nullptr, false);
         ASSERT_TRUE(manager.IsPlayerProfilBackupExist());
-        jyr::managers::LinkPlayerProfil(&manager);
+        GetMissionLinks().profile = &adapter;
     }
 
     int Now() { return static_cast<int>(kit.Clock().NowSecondsSince1970()); }
 
     jyr::managers::PlayerProfilBackupManager manager;
+    jyr::managers::PlayerProfilMissionProfile adapter{manager};
 };
 
 TEST_F(PlayerProfilMissionProfileTest, OwnedBonusCardsWithCopiesExpandInProfileOrder) {
@@ -79,20 +80,11 @@ TEST_F(PlayerProfilMissionProfileTest, BusinessHoursAndTheirStampAreWrittenIntoT
     EXPECT_EQ(manager.GetSavedBusinessHour(), before + 2);
 }
 
-TEST_F(PlayerProfilMissionProfileTest, UnlinkingClearsOnlyTheLinkedProfile) {
-    ASSERT_NE(GetMissionLinks().profile, nullptr);
-    jyr::managers::LinkPlayerProfil(nullptr);
-    EXPECT_EQ(GetMissionLinks().profile, nullptr);
+TEST_F(PlayerProfilMissionProfileTest, WithoutAProfileTheRulesOwnNothing) {
+    manager.UpdateSavedBonusCardObtain("Bonus_C");
+    ASSERT_EQ(cards.GetAllBonusCardsPossesses(), (Strings{"Bonus_C"}));
+    GetMissionLinks().profile = nullptr;  // and no registry to fall back on
     EXPECT_TRUE(cards.GetAllBonusCardsPossesses().empty());
-
-    // A stand-in set by hand is not the link's to clear.
-    GetMissionLinks().profile = &profile;
-    jyr::managers::LinkPlayerProfil(nullptr);
-    EXPECT_EQ(GetMissionLinks().profile, &profile);
-
-    jyr::managers::LinkPlayerProfil(&manager);
-    jyr::managers::ResetMissionLinks();
-    EXPECT_EQ(GetMissionLinks().profile, nullptr);
 }
 
 }  // namespace
