@@ -19,7 +19,7 @@ struct PermissionCallbacks {
 // RequestUserPermission returns) and recorded for tests.
 class Permission {
 public:
-    static constexpr const char* ExternalStorageWrite = "android.permission.WRITE_EXTERNAL_STORAGE";
+    static constexpr const char* EXTERNAL_STORAGE_WRITE = "android.permission.WRITE_EXTERNAL_STORAGE";
 
     static bool HasUserAuthorizedPermission(const std::string& permission);
     static void RequestUserPermission(const std::string& permission, const PermissionCallbacks& callbacks = {});

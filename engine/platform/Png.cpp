@@ -48,7 +48,7 @@ void Flush(png_structp) {}
 }  // namespace
 
 Outcome<std::vector<std::uint8_t>> Png::Encode(const PixelImage& image) {
-    if (image.width < 1 || image.height < 1 || image.width > MaxSide || image.height > MaxSide) {
+    if (image.width < 1 || image.height < 1 || image.width > MAX_SIDE || image.height > MAX_SIDE) {
         return Outcome<std::vector<std::uint8_t>>::Failure(
             "PNG: cannot encode an image of " + std::to_string(image.width) + " x " + std::to_string(image.height));
     }
@@ -102,7 +102,7 @@ Outcome<PixelImage> Png::Decode(const std::vector<std::uint8_t>& bytes) {
         return Outcome<PixelImage>::Failure(std::string("PNG: corrupt file: ") + sink.message);
     }
     png_set_read_fn(png, &reader, ReadBytes);
-    png_set_user_limits(png, MaxSide, MaxSide);
+    png_set_user_limits(png, MAX_SIDE, MAX_SIDE);
     png_read_info(png, info);
 
     // Whatever the stored format, hand back 8-bit RGBA.

@@ -13,7 +13,7 @@ namespace eng {
 // images larger than 8192 pixels on a side are refused rather than allocated.
 class Png {
 public:
-    static constexpr int MaxSide = 8192;
+    static constexpr int MAX_SIDE = 8192;
 
     static Outcome<std::vector<std::uint8_t>> Encode(const PixelImage& image);
     static Outcome<PixelImage> Decode(const std::vector<std::uint8_t>& bytes);

@@ -16,7 +16,7 @@ std::shared_ptr<FrameSource>& Source() {
 
 Outcome<PixelImage> ScreenCapture::Capture(int x, int y, int width, int height) {
     const auto& source = Source();
-    if (!source) return Outcome<PixelImage>::Failure(NoCamera);
+    if (!source) return Outcome<PixelImage>::Failure(NO_CAMERA);
     if (width < 1 || height < 1) {
         return Outcome<PixelImage>::Failure("capture: empty rectangle " + std::to_string(width) + " x " +
                                        std::to_string(height));

@@ -13,7 +13,7 @@ namespace eng {
 // fails with the error "no camera" and writes nothing.
 class ScreenCapture {
 public:
-    static constexpr const char* NoCamera = "no camera";
+    static constexpr const char* NO_CAMERA = "no camera";
 
     static Outcome<PixelImage> Capture(int x, int y, int width, int height);
     // The whole screen (Screen's size), encoded as PNG into the file.

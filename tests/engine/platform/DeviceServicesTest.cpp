@@ -40,7 +40,7 @@ TEST_F(DeviceServicesTest, DeviceAndVersionAreSettingsWithDefaults) {
 }
 
 TEST_F(DeviceServicesTest, PermissionRequestIsGrantedAtOnce) {
-    const std::string storage = eng::Permission::ExternalStorageWrite;
+    const std::string storage = eng::Permission::EXTERNAL_STORAGE_WRITE;
     std::vector<std::string> answers;
     EXPECT_FALSE(eng::Permission::HasUserAuthorizedPermission(storage));
     eng::Permission::RequestUserPermission(
