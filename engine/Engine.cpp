@@ -43,10 +43,13 @@ void PlugPlatformIntoInput(Runtime& runtime, Platform& platform) {
         WindowEvents events;
         platform.PumpEvents(Input::State(), events);
         if (auto screen = platform.CurrentScreen()) {
-            if (screen->width != Screen::Width() || screen->height != Screen::Height()) {
+            // NOTE: a minimised window has no surface (0 x 0); the screen keeps
+            // its last size rather than refusing the size again every frame.
+            const bool sized = screen->width >= 1 && screen->height >= 1;
+            if (sized && (screen->width != Screen::Width() || screen->height != Screen::Height())) {
                 Screen::SetResolution(screen->width, screen->height);
             }
-            if (screen->dpi != Screen::Dpi()) Screen::SetDpi(screen->dpi);
+            if (screen->dpi > 0.0f && screen->dpi != Screen::Dpi()) Screen::SetDpi(screen->dpi);
         }
         if (events.focus) Application::SetFocus(*events.focus);
         if (events.quitRequested) Application::Quit();

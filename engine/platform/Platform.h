@@ -43,7 +43,8 @@ public:
     virtual void PumpEvents(InputState& input, WindowEvents& events) = 0;
 
     // The window's size and density now, which eng::Screen then reports;
-    // nothing keeps Screen's settings as they are.
+    // nothing keeps Screen's settings as they are. A size below one pixel (a
+    // minimised window) or a density of zero keeps the last one.
     virtual std::optional<ScreenMetrics> CurrentScreen() = 0;
 
     // Draws the frame: every loaded scene of the runtime as the frame left it.

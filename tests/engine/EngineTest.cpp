@@ -167,6 +167,12 @@ TEST_F(EngineTest, TheWindowsScreenIsTheScreenTheGameAndItsUiSee) {
     platform.screen = eng::ScreenMetrics{800, 600, 144.0f};
     kit.Tick();
     EXPECT_EQ(eng::UiScreen::Size(), glm::vec2(800.0f, 600.0f)) << "a resized window lays the UI out anew";
+
+    platform.screen = eng::ScreenMetrics{0, 0, 0.0f};
+    kit.Frames(3);
+    EXPECT_EQ(eng::UiScreen::Size(), glm::vec2(800.0f, 600.0f)) << "a minimised window keeps the last size";
+    EXPECT_FLOAT_EQ(eng::Screen::Dpi(), 144.0f);
+    EXPECT_TRUE(kit.Console().Texts(eng::ConsoleStream::Error).empty());
 }
 
 TEST_F(EngineTest, SoundPlaysThroughThePlatformsBackend) {
