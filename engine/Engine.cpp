@@ -1,5 +1,8 @@
 #include "engine/Engine.h"
 
+#include <cstdint>
+#include <set>
+
 #include <glm/vec2.hpp>
 
 #include "engine/anim/AnimComponents.h"
@@ -31,11 +34,11 @@ namespace eng {
 
 namespace {
 
-// The runtime modules were last installed on, by its id (an address can be
+// The runtimes the modules are installed on, by id (an address can be
 // reused by the next runtime).
-std::uint64_t& InstalledRuntime() {
-    static std::uint64_t id = 0;
-    return id;
+std::set<std::uint64_t>& InstalledRuntimes() {
+    static std::set<std::uint64_t> ids;
+    return ids;
 }
 
 void PlugPlatformIntoInput(Runtime& runtime, Platform& platform) {
@@ -59,8 +62,7 @@ void PlugPlatformIntoInput(Runtime& runtime, Platform& platform) {
 }  // namespace
 
 void InstallModules(Runtime& runtime, Platform& platform) {
-    if (InstalledRuntime() == runtime.Id()) return;
-    InstalledRuntime() = runtime.Id();
+    if (!InstalledRuntimes().insert(runtime.Id()).second) return;
 
     RegisterUiComponents();
     RegisterAnimComponents();
@@ -84,7 +86,7 @@ void InstallModules(Runtime& runtime) {
 }
 
 void ResetModules() {
-    InstalledRuntime() = 0;
+    InstalledRuntimes().clear();
     ComponentRegistry::Reset();
     StateBehaviourRegistry::Reset();
     AnimationEventMethods::Reset();

@@ -105,6 +105,18 @@ TEST_F(EngineTest, InstallsOncePerRuntime) {
     EXPECT_EQ(journal, (Journal{"pump", "render frame 1"})) << "one platform, called once per frame";
 }
 
+TEST_F(EngineTest, ARuntimeMadeInsideAnotherDoesNotReinstallTheOuterOne) {
+    eng::InstallModules(kit.Engine());
+    const std::size_t input = kit.Engine().Hooks().Count(eng::FrameStage::Input);
+    {
+        eng::Runtime inner;
+        eng::InstallModules(inner);
+        EXPECT_EQ(inner.Hooks().Count(eng::FrameStage::Input), input);
+    }
+    eng::InstallModules(kit.Engine());
+    EXPECT_EQ(kit.Engine().Hooks().Count(eng::FrameStage::Input), input);
+}
+
 TEST_F(EngineTest, AFreshRuntimeGetsItsOwnInstall) {
     eng::InstallModules(kit.Engine());
     kit.Shutdown();
