@@ -70,7 +70,8 @@ void InstallModules(Runtime& runtime, Platform& platform) {
     RegisterPlatformComponents();
 
     Audio::SetBackend(platform.CreateAudioBackend());
-    UiScreen::SetSource([] { return glm::vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())); });
+    UiScreen::SetSource(
+        [] { return glm::vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())); });
 
     PlugPlatformIntoInput(runtime, platform);
     InstallUi(runtime);

@@ -50,7 +50,8 @@ public:
     // Draws the frame: every loaded scene of the runtime as the frame left it.
     virtual void Render(Runtime& runtime) = 0;
 
-    // The sound output audio sources play through; asked for once, at install.
+    // The sound output audio sources play through (never null); asked for
+    // once, at install.
     virtual std::unique_ptr<AudioBackend> CreateAudioBackend() = 0;
 
     // Returns when the next frame may start, at most `frameSeconds` from now.

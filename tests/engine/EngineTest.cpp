@@ -163,8 +163,8 @@ TEST_F(EngineTest, WindowQuitAndFocusReachTheApplication) {
     EXPECT_TRUE(eng::Application::IsFocused());
     EXPECT_TRUE(eng::Application::IsQuitting());
     EXPECT_EQ(eng::Application::ExitCode(), 0);
-    EXPECT_EQ(journal, (Journal{"pump", "blur", "OnGUI", "render frame 2", "pump", "focus", "quit", "OnGUI",
-                                "render frame 3"}));
+    EXPECT_EQ(journal,
+              (Journal{"pump", "blur", "OnGUI", "render frame 2", "pump", "focus", "quit", "OnGUI", "render frame 3"}));
 }
 
 TEST_F(EngineTest, TheWindowsScreenIsTheScreenTheGameAndItsUiSee) {
