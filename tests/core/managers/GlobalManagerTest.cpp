@@ -15,9 +15,9 @@
 #include "data/model/LocMarevoConsts.h"
 #include "engine/scene/Find.h"
 #include "mission/CardManager.h"
-#include "tests/core/support/JournalFilter.h"
-#include "tests/core/support/MarevoFixture.h"
-#include "tests/core/support/RecordingStandIns.h"
+#include "tests/kit/JournalFilter.h"
+#include "tests/kit/MarevoFixture.h"
+#include "tests/kit/RecordingStandIns.h"
 
 namespace {
 

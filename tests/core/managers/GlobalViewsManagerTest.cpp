@@ -17,8 +17,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "world/DisableInvisibleRenderers.h"
-#include "tests/core/support/MarevoFixture.h"
-#include "tests/core/support/RecordingStandIns.h"
+#include "tests/kit/MarevoFixture.h"
+#include "tests/kit/RecordingStandIns.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/managers/PlayerProfilBackupManager.h"
-#include "tests/mission/MissionTestKit.h"
+#include "tests/kit/MissionTestKit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/mission/MissionTestKit.h"
+#include "tests/kit/MissionTestKit.h"
 
 #include <cstdint>
 
