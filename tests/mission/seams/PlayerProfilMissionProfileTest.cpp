@@ -7,19 +7,19 @@
 
 namespace {
 
-using jyr::managers::GetMissionLinks;
+using jyr::managers::RegistryMissionProfile;
 using jyr::managers::OperationType;
 using jyr::managers::ProfileEntry;
 using missiontest::BonusXml;
 using missiontest::HoursXml;
 using missiontest::Strings;
 
-// The rule managers linked to a real player profile, built fresh over a small
-// catalogue: four bonus cards, a business-hour effect, one wait step.
-class PlayerProfilMissionProfileTest : public missiontest::MissionRulesTest {
+// The rule managers on the registry's real player profile, built fresh over a
+// small catalogue: four bonus cards, a business-hour effect, one wait step.
+class PlayerProfilMissionProfileTest : public missiontest::MissionRegistryTest {
 protected:
     void SetUp() override {
-        MissionRulesTest::SetUp();
+        MissionRegistryTest::SetUp();
         LoadCatalogue({.bonus = {BonusXml("Bonus_A", {}), BonusXml("Bonus_B", {}), BonusXml("Bonus_C", {}),
                                  BonusXml("Bonus_D", {})},
                        .hours = {HoursXml("Hours3", 3)}});
@@ -28,13 +28,14 @@ protected:
         manager.SetDataManager(&data);
         manager.CreateProfilPlayer(nullptr, false);
         ASSERT_TRUE(manager.IsPlayerProfilBackupExist());
-        GetMissionLinks().profile = &adapter;
     }
 
     int Now() { return static_cast<int>(kit.Clock().NowSecondsSince1970()); }
+    jyr::managers::MissionProfile* RulesProfile() {
+        return RegistryMissionProfile(registry.playerProfilBackupManager.get());
+    }
 
-    jyr::managers::PlayerProfilBackupManager manager;
-    jyr::managers::PlayerProfilMissionProfile adapter{manager};
+    jyr::managers::PlayerProfilBackupManager& manager = *registry.playerProfilBackupManager;
 };
 
 TEST_F(PlayerProfilMissionProfileTest, OwnedBonusCardsWithCopiesExpandInProfileOrder) {
@@ -47,7 +48,7 @@ TEST_F(PlayerProfilMissionProfileTest, OwnedBonusCardsWithCopiesExpandInProfileO
     EXPECT_EQ(cards.GetAllBonusCardsPossesses(), (Strings{"Bonus_B", "Bonus_B", "Bonus_B", "Bonus_C"}));
     EXPECT_EQ(cards.GetNumberBonusCardsPossesses_Unique(), 2);
 
-    jyr::managers::MissionProfile* profile = GetMissionLinks().profile;
+    jyr::managers::MissionProfile* profile = RulesProfile();
     ASSERT_NE(profile, nullptr);
     auto entries = [](const std::vector<ProfileEntry>& list) {
         std::vector<std::pair<std::string, int>> pairs;
@@ -76,14 +77,14 @@ TEST_F(PlayerProfilMissionProfileTest, BusinessHoursAndTheirStampAreWrittenIntoT
     EXPECT_TRUE(businessHours.IsMissionRealizable(before + 4));
     EXPECT_FALSE(businessHours.IsMissionRealizable(before + 5));
 
-    GetMissionLinks().profile->UpdateSavedBusinessHour(2, OperationType::Substract);
+    RulesProfile()->UpdateSavedBusinessHour(2, OperationType::Substract);
     EXPECT_EQ(manager.GetSavedBusinessHour(), before + 2);
 }
 
 TEST_F(PlayerProfilMissionProfileTest, WithoutAProfileTheRulesOwnNothing) {
     manager.UpdateSavedBonusCardObtain("Bonus_C");
     ASSERT_EQ(cards.GetAllBonusCardsPossesses(), (Strings{"Bonus_C"}));
-    GetMissionLinks().profile = nullptr;  // and no registry to fall back on
+    registry.playerProfilBackupManager.reset();
     EXPECT_TRUE(cards.GetAllBonusCardsPossesses().empty());
 }
 
