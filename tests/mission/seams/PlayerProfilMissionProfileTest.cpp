@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "data/managers/PlayerProfilBackupManager.h"
 #include "tests/kit/MissionTestKit.h"
 
@@ -86,6 +88,25 @@ TEST_F(PlayerProfilMissionProfileTest, WithoutAProfileTheRulesOwnNothing) {
     ASSERT_EQ(cards.GetAllBonusCardsPossesses(), (Strings{"Bonus_C"}));
     registry.playerProfilBackupManager.reset();
     EXPECT_TRUE(cards.GetAllBonusCardsPossesses().empty());
+}
+
+// The adapter over the profile is kept only while its manager is the
+// registry's: a profile put in its place is the one the rules read, and the
+// old one may be gone by then.
+TEST_F(PlayerProfilMissionProfileTest, TheRulesFollowAProfilePutIntoTheRegistry) {
+    manager.UpdateSavedBonusCardObtain("Bonus_C");
+    ASSERT_EQ(cards.GetAllBonusCardsPossesses(), (Strings{"Bonus_C"}));
+
+    auto replacement = std::make_unique<jyr::managers::PlayerProfilBackupManager>();
+    jyr::managers::PlayerProfilBackupManager& next = *replacement;
+    registry.playerProfilBackupManager = std::move(replacement);  // the first profile is destroyed here
+    next.SetDataManager(&data);
+    next.CreateProfilPlayer(nullptr, false);
+    next.UpdateSavedBonusCardObtain("Bonus_A");
+    next.UpdateSavedBonusCardObtain("Bonus_A");
+
+    EXPECT_EQ(cards.GetAllBonusCardsPossesses(), (Strings{"Bonus_A", "Bonus_A"}));
+    EXPECT_EQ(RulesProfile()->GetSavedBusinessHour(), next.GetSavedBusinessHour());
 }
 
 }  // namespace
