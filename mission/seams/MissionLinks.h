@@ -6,8 +6,6 @@
 
 namespace jyr::managers {
 
-class MissionProfile;
-class PlayerProfilBackupManager;
 class RunningMission;
 class BusinessHourScreen;
 
@@ -28,21 +26,13 @@ struct MissionLinks {
 };
 
 MissionLinks& GetMissionLinks();
-// Clears every field and drops the adapter over the registry's profile.
+// Clears every field.
 void ResetMissionLinks();
 
-// The rules' face of the registry's player profile manager (an adapter kept
-// for as long as that manager is the registry's); null without a registry.
-MissionProfile* RegistryMissionProfile(PlayerProfilBackupManager* manager);
-
-// Base of the rule managers: the accessors bear the names of the registry's.
-// The player profile is the registry's, seen through the rules' face; the
-// running mission is the one linked above.
+// Base of the rule managers: the running mission's accessor bears the
+// registry's name and answers the one linked above.
 class MissionLinkedManager : public BaseManager {
 protected:
-    MissionProfile* playerProfilBackupManager() const {
-        return RegistryMissionProfile(BaseManager::playerProfilBackupManager());
-    }
     RunningMission* missionGameManager() const { return GetMissionLinks().missionGame; }
 };
 

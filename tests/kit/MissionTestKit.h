@@ -13,7 +13,6 @@
 #include "mission/EffectManager.h"
 #include "mission/seams/BusinessHourScreen.h"
 #include "mission/seams/MissionLinks.h"
-#include "mission/seams/MissionProfile.h"
 #include "mission/seams/RunningMission.h"
 #include "tests/kit/EngineFixture.h"
 
@@ -46,11 +45,17 @@ struct CatalogueText {
 
 // --- Recording stand-ins for the neighbours -------------------------------------------
 
+// One saved bonus card of the recording profile.
+struct SavedEntry {
+    std::string id;
+    int state = -1;
+};
+
 // The registry's player profile in the rules' tests: the operations the rules
 // call answer these fields and are noted in `calls`.
 class RecordingProfile final : public jyr::managers::PlayerProfilBackupManager {
 public:
-    std::vector<jyr::managers::ProfileEntry> bonusCards;
+    std::vector<SavedEntry> bonusCards;
     int businessHour = 0;
     // The "now" update reads the engine's local wall clock, as the profile does.
     int stamp = 0;
