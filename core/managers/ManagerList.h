@@ -9,44 +9,44 @@
 // Each entry is X(scope, Type, field): `field` is the registry's field and the
 // accessor's name; `scope` says where `Type` lives, `managers` for
 // jyr::managers and `global` for the global namespace (GameManager).
-#define MAREVO_MANAGERS(X)                                    \
-    X(managers, MenuManager, menuManager)                     \
-    X(managers, DataManager, dataManager)                     \
-    X(managers, LocalisationManager, localisationManager)     \
-    X(managers, PlayerProfilBackupManager, playerProfilBackupManager) \
-    X(managers, BackendManager, backendManager)               \
-    X(managers, BackendFailureManager, backendFailureManager) \
-    X(global, GameManager, gameManager)                       \
-    X(managers, TrackingManager, trackingManager)             \
-    X(managers, BusinessHourManager, businessHourManager)     \
-    X(managers, DailyRewardsManager, dailyRewardsManager)     \
-    X(managers, SceneManager, sceneManager)                   \
-    X(managers, MissionManager, missionManager)               \
-    X(managers, MissionGameManager, missionGameManager)       \
-    X(managers, LocationPhaseManager, locationPhaseManager)   \
-    X(managers, QTEPhaseManager, qtePhaseManager)             \
-    X(managers, DeckPhaseManager, deckPhaseManager)           \
-    X(managers, GamePhaseManager, gamePhaseManager)           \
-    X(managers, PickersOnMapPhaseManager, pickersOnMapPhaseManager) \
-    X(managers, BilanPhaseManager, bilanPhaseManager)         \
-    X(managers, RewardsPhaseManager, rewardsPhaseManager)     \
-    X(managers, CardManager, cardManager)                     \
-    X(managers, ComboManager, comboManager)                   \
-    X(managers, EffectManager, effectManager)                 \
-    X(managers, AchievementManager, achievementManager)       \
-    X(managers, PlayerManager, playerManager)                 \
-    X(managers, EnvironmentManager, environmentManager)       \
-    X(managers, ZoomCardManager, zoomCardManager)             \
-    X(managers, DragAndDropCardManager, dragAndDropCardManager) \
-    X(managers, TutorialManager, tutorialManager)             \
-    X(managers, DioramaManager, dioramaManager)               \
-    X(managers, CollectionManager, collectionManager)         \
-    X(managers, SoundManager, soundManager)                   \
-    X(managers, ZoomMapManager, zoomMapManager)               \
-    X(managers, SettingsManager, settingsManager)             \
-    X(managers, NewsManager, newsManager)                     \
-    X(managers, TournamentManager, tournamentManager)         \
-    X(managers, LoadingManager, loadingManager)               \
+#define MAREVO_MANAGERS(X)                                               \
+    X(managers, MenuManager, menuManager)                                \
+    X(managers, DataManager, dataManager)                                \
+    X(managers, LocalisationManager, localisationManager)                \
+    X(managers, PlayerProfilBackupManager, playerProfilBackupManager)    \
+    X(managers, BackendManager, backendManager)                          \
+    X(managers, BackendFailureManager, backendFailureManager)            \
+    X(global, GameManager, gameManager)                                  \
+    X(managers, TrackingManager, trackingManager)                        \
+    X(managers, BusinessHourManager, businessHourManager)                \
+    X(managers, DailyRewardsManager, dailyRewardsManager)                \
+    X(managers, SceneManager, sceneManager)                              \
+    X(managers, MissionManager, missionManager)                          \
+    X(managers, MissionGameManager, missionGameManager)                  \
+    X(managers, LocationPhaseManager, locationPhaseManager)              \
+    X(managers, QTEPhaseManager, qtePhaseManager)                        \
+    X(managers, DeckPhaseManager, deckPhaseManager)                      \
+    X(managers, GamePhaseManager, gamePhaseManager)                      \
+    X(managers, PickersOnMapPhaseManager, pickersOnMapPhaseManager)      \
+    X(managers, BilanPhaseManager, bilanPhaseManager)                    \
+    X(managers, RewardsPhaseManager, rewardsPhaseManager)                \
+    X(managers, CardManager, cardManager)                                \
+    X(managers, ComboManager, comboManager)                              \
+    X(managers, EffectManager, effectManager)                            \
+    X(managers, AchievementManager, achievementManager)                  \
+    X(managers, PlayerManager, playerManager)                            \
+    X(managers, EnvironmentManager, environmentManager)                  \
+    X(managers, ZoomCardManager, zoomCardManager)                        \
+    X(managers, DragAndDropCardManager, dragAndDropCardManager)          \
+    X(managers, TutorialManager, tutorialManager)                        \
+    X(managers, DioramaManager, dioramaManager)                          \
+    X(managers, CollectionManager, collectionManager)                    \
+    X(managers, SoundManager, soundManager)                              \
+    X(managers, ZoomMapManager, zoomMapManager)                          \
+    X(managers, SettingsManager, settingsManager)                        \
+    X(managers, NewsManager, newsManager)                                \
+    X(managers, TournamentManager, tournamentManager)                    \
+    X(managers, LoadingManager, loadingManager)                          \
     X(managers, TipsManager, tipsManager)
 
 // The fully qualified type of an entry, and its forward declaration at
