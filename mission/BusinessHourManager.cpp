@@ -9,6 +9,7 @@
 #include "mission/Int32Math.h"
 #include "mission/MissionDevices.h"
 #include "mission/seams/BusinessHourScreen.h"
+#include "mission/seams/MissionLinks.h"
 
 namespace jyr::managers {
 
