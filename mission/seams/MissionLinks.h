@@ -29,8 +29,8 @@ MissionLinks& GetMissionLinks();
 // Clears every field.
 void ResetMissionLinks();
 
-// Base of the rule managers: the running mission's accessor bears the
-// registry's name and answers the one linked above.
+// Base of the rule managers that read the running mission: its accessor bears
+// the registry's name and answers the one linked above.
 class MissionLinkedManager : public BaseManager {
 protected:
     RunningMission* missionGameManager() const { return GetMissionLinks().missionGame; }
