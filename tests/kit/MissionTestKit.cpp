@@ -1,6 +1,8 @@
 #include "tests/kit/MissionTestKit.h"
 
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 
 #include "core/managers/StartupConsts.h"
 #include "data/model/SavedData.h"
@@ -155,7 +157,8 @@ jyr::managers::GlobalManager& CreateRegistry() {
     jyr::managers::ResetMissionLinks();
     eng::CreateObject(jyr::managers::StartupConsts::MAIN_ROOT);
     jyr::managers::GlobalManager* registry = jyr::managers::GlobalManager::Instance();
-    EXPECT_NE(registry, nullptr);
+    // A fixture cannot assert while it is constructed; the test fails on the throw.
+    if (registry == nullptr) throw std::logic_error("the registry was not created on MainRoot");
     return *registry;
 }
 
