@@ -5,10 +5,11 @@
 
 #include "core/log/JLog.h"
 #include "data/managers/DataManager.h"
+#include "data/managers/PlayerProfilBackupManager.h"
 #include "mission/Int32Math.h"
 #include "mission/MissionDevices.h"
 #include "mission/seams/BusinessHourScreen.h"
-#include "mission/seams/MissionProfile.h"
+#include "mission/seams/MissionLinks.h"
 
 namespace jyr::managers {
 
@@ -17,7 +18,7 @@ using utils::JLog;
 void BusinessHourManager::InitData() { missionSelectionView = GetMissionLinks().missionSelectionView; }
 
 std::pair<std::int32_t, std::int32_t> BusinessHourManager::CalculateBusinessHourObtainedByTime() {
-    MissionProfile* profile = playerProfilBackupManager();
+    PlayerProfilBackupManager* profile = playerProfilBackupManager();
     if (!profile) {
         JLog::Error(*this, "CalculateBusinessHourObtainedByTime - the player profile is not available");
         return {0, 0};
@@ -54,7 +55,7 @@ void BusinessHourManager::SendChange() {
 
 void BusinessHourManager::UpdateBusinessHour() {
     const auto [count, seconds] = CalculateBusinessHourObtainedByTime();
-    MissionProfile* profile = playerProfilBackupManager();
+    PlayerProfilBackupManager* profile = playerProfilBackupManager();
     if (profile && count != profile->GetSavedBusinessHour()) {
         // The stamp is now, not the end of the last step reached: the part of
         // the running step already waited is not kept.
@@ -79,7 +80,7 @@ void BusinessHourManager::UpdateBusinessHour() {
 
 void BusinessHourManager::AddBusinessHourAfterTimer() {
     if (missionSelectionView) missionSelectionView->TimerBH_Ended = nullptr;
-    if (MissionProfile* profile = playerProfilBackupManager()) {
+    if (PlayerProfilBackupManager* profile = playerProfilBackupManager()) {
         profile->UpdateSavedBusinessHour(SaturateToInt32(std::int64_t{profile->GetSavedBusinessHour()} + 1),
                                          OperationType::Replace);
         profile->UpdateSavedBusinessHour_TimeLastUpdateInSeconds_Now();
@@ -95,7 +96,7 @@ void BusinessHourManager::StopBusinessHourTimer() {
 }
 
 void BusinessHourManager::SetCurrentBusinessHourView(int value, OperationType operation) {
-    MissionProfile* profile = playerProfilBackupManager();
+    PlayerProfilBackupManager* profile = playerProfilBackupManager();
     const std::int64_t saved = profile ? profile->GetSavedBusinessHour() : 0;
     std::int64_t shown = saved;
     switch (operation) {
@@ -112,7 +113,7 @@ void BusinessHourManager::SetCurrentBusinessHourView(int value, OperationType op
 }
 
 bool BusinessHourManager::IsMissionRealizable(int cost) {
-    MissionProfile* profile = playerProfilBackupManager();
+    PlayerProfilBackupManager* profile = playerProfilBackupManager();
     const std::int64_t saved = profile ? profile->GetSavedBusinessHour() : 0;
     return saved - cost >= 0;
 }

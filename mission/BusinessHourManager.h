@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/managers/BaseManager.h"
 #include "data/managers/SavedDataType.h"
-#include "mission/seams/MissionLinks.h"
 
 namespace jyr::managers {
+
+class BusinessHourScreen;
 
 // Business hours come back with time, one per wait step of the game data,
 // up to the number of steps. This manager works out the hours regained since
@@ -14,7 +16,7 @@ namespace jyr::managers {
 // and countdown of the mission selection screen and answers whether a
 // mission can be paid. Times are whole seconds since 1970-01-01 00:00 read
 // on the local wall clock, with no time-zone correction.
-class BusinessHourManager : public MissionLinkedManager {
+class BusinessHourManager : public BaseManager {
 public:
     // The stamp a profile that was never stamped counts from: 2017-01-09 06:00.
     static constexpr std::int32_t DEFAULT_TIME_LAST_UPDATE = 1483941600;

@@ -7,8 +7,8 @@
 
 #include "core/log/JLog.h"
 #include "data/managers/DataManager.h"
+#include "data/managers/PlayerProfilBackupManager.h"
 #include "mission/Int32Math.h"
-#include "mission/seams/MissionProfile.h"
 
 namespace jyr::managers {
 
@@ -180,13 +180,16 @@ int CardManager::GetSatisfactionItemCard(const model::ItemCard& card, ProfilTrav
 
 std::vector<std::string> CardManager::GetAllBonusCardsPossesses() {
     std::vector<std::string> result;
-    MissionProfile* profile = playerProfilBackupManager();
+    PlayerProfilBackupManager* profile = playerProfilBackupManager();
     if (!profile) {
         JLog::Error(*this, "GetAllBonusCardsPossesses - the player profile is not available");
         return result;
     }
-    for (const ProfileEntry& entry : profile->GetSavedBonusCards(1, true)) {
-        for (int copy = 0; copy < entry.state; ++copy) result.push_back(entry.id);
+    const PlayerProfilBackupManager::SavedList saved = profile->GetSavedBonusCards(1, true);
+    if (!saved) return result;
+    for (const std::shared_ptr<model::SavedData>& entry : *saved) {
+        if (!entry) continue;
+        for (int copy = 0; copy < entry->state; ++copy) result.push_back(entry->id);
     }
     return result;
 }

@@ -10,7 +10,7 @@
 #include "data/model/Cards.h"
 #include "mission/BonusCardKinds.h"
 #include "mission/ProfilTraveller.h"
-#include "mission/seams/MissionLinks.h"
+#include "core/managers/BaseManager.h"
 
 namespace jyr::managers {
 
@@ -18,7 +18,7 @@ namespace jyr::managers {
 // whether an item card suits the traveller and the satisfaction it brings,
 // the bonus cards the player owns, the generations dealt in the deck phase
 // and the kind of a bonus card.
-class CardManager : public MissionLinkedManager {
+class CardManager : public BaseManager {
 public:
     using ItemCardPtr = std::shared_ptr<model::ItemCard>;
     using BonusCardPtr = std::shared_ptr<model::BonusCard>;

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "data/model/Combo.h"
-#include "mission/seams/MissionLinks.h"
+#include "core/managers/BaseManager.h"
 
 namespace jyr::managers {
 
 // Indexes the catalogue's combos by id and by card, finds the combos a set
 // of played cards completes and orders them for play.
-class ComboManager : public MissionLinkedManager {
+class ComboManager : public BaseManager {
 public:
     using ComboPtr = std::shared_ptr<model::Combo>;
 

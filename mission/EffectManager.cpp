@@ -4,9 +4,9 @@
 
 #include "core/log/JLog.h"
 #include "data/managers/DataManager.h"
+#include "data/managers/PlayerProfilBackupManager.h"
 #include "mission/BusinessHourManager.h"
 #include "mission/Int32Math.h"
-#include "mission/seams/MissionProfile.h"
 #include "mission/seams/RunningMission.h"
 
 namespace jyr::managers {
@@ -188,7 +188,7 @@ void EffectManager::ApplyEffect(const std::string& effectID) {
     if (!effect) return;
 
     if (auto hours = std::dynamic_pointer_cast<model::BusinessHourEffect>(effect)) {
-        MissionProfile* profile = playerProfilBackupManager();
+        PlayerProfilBackupManager* profile = playerProfilBackupManager();
         if (!profile) {
             JLog::Error(*this, "ApplyEffect - the player profile is not available");
             return;

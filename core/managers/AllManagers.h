@@ -1,6 +1,6 @@
 #pragma once
 
-// Every manager class, in the registry's order, for the code that creates
+// Every manager class, in the registry's order (ManagerList.h), for the code that creates
 // them or calls into many of them.
 #include "menus/MenuManager.h"
 #include "data/managers/DataManager.h"

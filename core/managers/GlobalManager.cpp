@@ -65,44 +65,9 @@ void Create(std::unique_ptr<T>& field) {
 }  // namespace
 
 void GlobalManager::InitManagers() {
-    Create(menuManager);
-    Create(dataManager);
-    Create(localisationManager);
-    Create(playerProfilBackupManager);
-    Create(backendManager);
-    Create(backendFailureManager);
-    Create(gameManager);
-    Create(trackingManager);
-    Create(businessHourManager);
-    Create(dailyRewardsManager);
-    Create(sceneManager);
-    Create(missionManager);
-    Create(missionGameManager);
-    Create(locationPhaseManager);
-    Create(qtePhaseManager);
-    Create(deckPhaseManager);
-    Create(gamePhaseManager);
-    Create(pickersOnMapPhaseManager);
-    Create(bilanPhaseManager);
-    Create(rewardsPhaseManager);
-    Create(cardManager);
-    Create(comboManager);
-    Create(effectManager);
-    Create(achievementManager);
-    Create(playerManager);
-    Create(environmentManager);
-    Create(zoomCardManager);
-    Create(dragAndDropCardManager);
-    Create(tutorialManager);
-    Create(dioramaManager);
-    Create(collectionManager);
-    Create(soundManager);
-    Create(zoomMapManager);
-    Create(settingsManager);
-    Create(newsManager);
-    Create(tournamentManager);
-    Create(loadingManager);
-    Create(tipsManager);
+#define MAREVO_CREATE_MANAGER(scope, Type, field) Create(field);
+    MAREVO_MANAGERS(MAREVO_CREATE_MANAGER)
+#undef MAREVO_CREATE_MANAGER
 }
 
 void GlobalManager::Initialize() {

@@ -15,7 +15,7 @@ namespace jyr::managers {
 
 // The registry of managers: a component on the persistent root object
 // "MainRoot". The first read of Instance once "MainRoot" exists creates it,
-// all 38 managers (in the order of the fields below, which is the order they
+// all 38 managers (in the order of ManagerList.h, which is the order they
 // are constructed in) and the game-service component on the child "Backend".
 // It forwards the engine's per-frame calls to the managers that need them and
 // is the object on which the system's routines run.
@@ -39,44 +39,10 @@ public:
     // The objects themselves belong to the world; tests drop them with it.
     static void Reset();
 
-    std::unique_ptr<MenuManager> menuManager;
-    std::unique_ptr<DataManager> dataManager;
-    std::unique_ptr<LocalisationManager> localisationManager;
-    std::unique_ptr<PlayerProfilBackupManager> playerProfilBackupManager;
-    std::unique_ptr<BackendManager> backendManager;
-    std::unique_ptr<BackendFailureManager> backendFailureManager;
-    std::unique_ptr<::GameManager> gameManager;
-    std::unique_ptr<TrackingManager> trackingManager;
-    std::unique_ptr<BusinessHourManager> businessHourManager;
-    std::unique_ptr<DailyRewardsManager> dailyRewardsManager;
-    std::unique_ptr<SceneManager> sceneManager;
-    std::unique_ptr<MissionManager> missionManager;
-    std::unique_ptr<MissionGameManager> missionGameManager;
-    std::unique_ptr<LocationPhaseManager> locationPhaseManager;
-    std::unique_ptr<QTEPhaseManager> qtePhaseManager;
-    std::unique_ptr<DeckPhaseManager> deckPhaseManager;
-    std::unique_ptr<GamePhaseManager> gamePhaseManager;
-    std::unique_ptr<PickersOnMapPhaseManager> pickersOnMapPhaseManager;
-    std::unique_ptr<BilanPhaseManager> bilanPhaseManager;
-    std::unique_ptr<RewardsPhaseManager> rewardsPhaseManager;
-    std::unique_ptr<CardManager> cardManager;
-    std::unique_ptr<ComboManager> comboManager;
-    std::unique_ptr<EffectManager> effectManager;
-    std::unique_ptr<AchievementManager> achievementManager;
-    std::unique_ptr<PlayerManager> playerManager;
-    std::unique_ptr<EnvironmentManager> environmentManager;
-    std::unique_ptr<ZoomCardManager> zoomCardManager;
-    std::unique_ptr<DragAndDropCardManager> dragAndDropCardManager;
-    std::unique_ptr<TutorialManager> tutorialManager;
-    std::unique_ptr<DioramaManager> dioramaManager;
-    std::unique_ptr<CollectionManager> collectionManager;
-    std::unique_ptr<SoundManager> soundManager;
-    std::unique_ptr<ZoomMapManager> zoomMapManager;
-    std::unique_ptr<SettingsManager> settingsManager;
-    std::unique_ptr<NewsManager> newsManager;
-    std::unique_ptr<TournamentManager> tournamentManager;
-    std::unique_ptr<LoadingManager> loadingManager;
-    std::unique_ptr<TipsManager> tipsManager;
+    // One field per manager of ManagerList.h, named as its accessor.
+#define MAREVO_MANAGER_FIELD(scope, Type, field) std::unique_ptr<MAREVO_MANAGER_TYPE(scope, Type)> field;
+    MAREVO_MANAGERS(MAREVO_MANAGER_FIELD)
+#undef MAREVO_MANAGER_FIELD
 
     // The game-service component on "Backend".
     eng::Ref<Assets::Scripts::Backend::MarevoServices> marevoServices;

@@ -1,43 +1,12 @@
 #include "core/managers/GlobalViewsManager.h"
 
 #include "core/input/InteractionTouch.h"
+#include "core/managers/AllViews.h"
 #include "core/managers/GlobalManager.h"
 #include "core/managers/SceneManager.h"
 #include "core/managers/StartupConsts.h"
 #include "core/utils/SceneObjectHierarchy.h"
 #include "core/utils/SceneObjectUtils.h"
-#include "backend/BackendFailureView.h"
-#include "data/views/LocalisationView.h"
-#include "core/views/CommunElementsView.h"
-#include "core/views/FadeController.h"
-#include "core/views/LoadingView.h"
-#include "core/views/PauseView.h"
-#include "core/views/PopupView.h"
-#include "core/views/TipsView.h"
-#include "menus/MenuView.h"
-#include "menus/SettingsView.h"
-#include "menus/VideoPlayerView.h"
-#include "mission_screens/MissionBilanExpandedView.h"
-#include "mission_screens/MissionBilanView.h"
-#include "mission_screens/MissionPopupView.h"
-#include "mission_screens/MissionRewardsView.h"
-#include "mission_screens/MissionSelectionPopupView.h"
-#include "mission_screens/MissionSelectionView.h"
-#include "mission_views/MissionCardSelectionView.h"
-#include "mission_views/MissionDeckView.h"
-#include "mission_views/MissionGameBoardView.h"
-#include "mission_views/MissionLeftPanelView.h"
-#include "mission_views/MissionLocationSelectionView.h"
-#include "mission_views/MissionPickersOnMapView.h"
-#include "mission_views/QteView.h"
-#include "mission_views/ZoomCardView.h"
-#include "progression/AchievementView.h"
-#include "progression/CollectionView.h"
-#include "progression/DailyRewardsView.h"
-#include "progression/NewsView.h"
-#include "progression/TournamentPopupView.h"
-#include "progression/TournamentSelectionPopupView.h"
-#include "world/ZoomMapView.h"
 #include "mission_screens/CardAnimations.h"
 #include "mission_screens/Particle2DEmitter.h"
 #include "mission_screens/ParticlePathAnimation.h"
@@ -96,38 +65,9 @@ void GlobalViewsManager::Reset() {
 }
 
 void GlobalViewsManager::AddViews(eng::SceneObject& views) {
-    menuView = &views.AddComponent<views::MenuView>();
-    missionSelectionView = &views.AddComponent<views::MissionSelectionView>();
-    missionSelectionPopupView = &views.AddComponent<views::MissionSelectionPopupView>();
-    missionPopupView = &views.AddComponent<views::MissionPopupView>();
-    missionLeftPanelView = &views.AddComponent<views::MissionLeftPanelView>();
-    missionLocationSelectionView = &views.AddComponent<views::MissionLocationSelectionView>();
-    missionCardSelectionView = &views.AddComponent<views::MissionCardSelectionView>();
-    missionDeckView = &views.AddComponent<views::MissionDeckView>();
-    missionGameBoardView = &views.AddComponent<views::MissionGameBoardView>();
-    missionPickersOnMapView = &views.AddComponent<views::MissionPickersOnMapView>();
-    missionBilanView = &views.AddComponent<views::MissionBilanView>();
-    missionBilanExpandedView = &views.AddComponent<views::MissionBilanExpandedView>();
-    missionRewardsView = &views.AddComponent<views::MissionRewardsView>();
-    zoomCardView = &views.AddComponent<views::ZoomCardView>();
-    zoomMapView = &views.AddComponent<views::ZoomMapView>();
-    qteView = &views.AddComponent<views::QteView>();
-    popupView = &views.AddComponent<views::PopupView>();
-    videoPlayerView = &views.AddComponent<views::VideoPlayerView>();
-    pauseView = &views.AddComponent<views::PauseView>();
-    backendFailureView = &views.AddComponent<views::BackendFailureView>();
-    communElementsView = &views.AddComponent<views::CommunElementsView>();
-    collectionView = &views.AddComponent<views::CollectionView>();
-    achievementView = &views.AddComponent<views::AchievementView>();
-    dailyRewardsView = &views.AddComponent<views::DailyRewardsView>();
-    tipsView = &views.AddComponent<views::TipsView>();
-    loadingView = &views.AddComponent<views::LoadingView>();
-    settingsView = &views.AddComponent<views::SettingsView>();
-    newsView = &views.AddComponent<views::NewsView>();
-    tournamentSelectionPopupView = &views.AddComponent<views::TournamentSelectionPopupView>();
-    tournamentPopupView = &views.AddComponent<views::TournamentPopupView>();
-    fadeController = &views.AddComponent<views::FadeController>();
-    localisationView = &views.AddComponent<views::LocalisationView>();
+#define MAREVO_ADD_VIEW(Type, field) field = &views.AddComponent<views::Type>();
+    MAREVO_VIEWS(MAREVO_ADD_VIEW)
+#undef MAREVO_ADD_VIEW
 }
 
 std::unique_ptr<utils::SceneObjectHierarchy> GlobalViewsManager::GetSceneObjectHierarchyFromUIMenu() {

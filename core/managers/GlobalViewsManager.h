@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/managers/ViewList.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
@@ -16,45 +17,16 @@ class SceneObjectHierarchy;
 }
 
 namespace jyr::views {
-class MenuView;
-class MissionSelectionView;
-class MissionSelectionPopupView;
-class MissionPopupView;
-class MissionLeftPanelView;
-class MissionLocationSelectionView;
-class MissionCardSelectionView;
-class MissionDeckView;
-class MissionGameBoardView;
-class MissionPickersOnMapView;
-class MissionBilanView;
-class MissionBilanExpandedView;
-class MissionRewardsView;
-class ZoomCardView;
-class ZoomMapView;
-class QteView;
-class PopupView;
-class VideoPlayerView;
-class PauseView;
-class BackendFailureView;
-class CommunElementsView;
-class CollectionView;
-class AchievementView;
-class DailyRewardsView;
-class TipsView;
-class LoadingView;
-class SettingsView;
-class NewsView;
-class TournamentSelectionPopupView;
-class TournamentPopupView;
-class FadeController;
-class LocalisationView;
+#define MAREVO_DECLARE_VIEW(Type, field) class Type;
+MAREVO_VIEWS(MAREVO_DECLARE_VIEW)
+#undef MAREVO_DECLARE_VIEW
 }  // namespace jyr::views
 
 namespace jyr::managers {
 
 // The registry of views: a component on the child "Views" of "MainRoot". The
 // first read of Instance once "MainRoot" exists creates it and the 32 view
-// components on "Views", in the order of the fields below. BindMenuView and
+// components on "Views", in the order of ViewList.h. BindMenuView and
 // BindViews bind the views to the menu and user-interface scenes through one
 // snapshot of each scene, taken for the binding and dropped after it.
 class GlobalViewsManager : public eng::Component {
@@ -87,38 +59,10 @@ public:
     // excluded, kept by the name rule above.
     static std::vector<eng::CanvasGroup*> InvisibleRendererGroups(eng::SceneObject& root);
 
-    eng::Ref<views::MenuView> menuView;
-    eng::Ref<views::MissionSelectionView> missionSelectionView;
-    eng::Ref<views::MissionSelectionPopupView> missionSelectionPopupView;
-    eng::Ref<views::MissionPopupView> missionPopupView;
-    eng::Ref<views::MissionLeftPanelView> missionLeftPanelView;
-    eng::Ref<views::MissionLocationSelectionView> missionLocationSelectionView;
-    eng::Ref<views::MissionCardSelectionView> missionCardSelectionView;
-    eng::Ref<views::MissionDeckView> missionDeckView;
-    eng::Ref<views::MissionGameBoardView> missionGameBoardView;
-    eng::Ref<views::MissionPickersOnMapView> missionPickersOnMapView;
-    eng::Ref<views::MissionBilanView> missionBilanView;
-    eng::Ref<views::MissionBilanExpandedView> missionBilanExpandedView;
-    eng::Ref<views::MissionRewardsView> missionRewardsView;
-    eng::Ref<views::ZoomCardView> zoomCardView;
-    eng::Ref<views::ZoomMapView> zoomMapView;
-    eng::Ref<views::QteView> qteView;
-    eng::Ref<views::PopupView> popupView;
-    eng::Ref<views::VideoPlayerView> videoPlayerView;
-    eng::Ref<views::PauseView> pauseView;
-    eng::Ref<views::BackendFailureView> backendFailureView;
-    eng::Ref<views::CommunElementsView> communElementsView;
-    eng::Ref<views::CollectionView> collectionView;
-    eng::Ref<views::AchievementView> achievementView;
-    eng::Ref<views::DailyRewardsView> dailyRewardsView;
-    eng::Ref<views::TipsView> tipsView;
-    eng::Ref<views::LoadingView> loadingView;
-    eng::Ref<views::SettingsView> settingsView;
-    eng::Ref<views::NewsView> newsView;
-    eng::Ref<views::TournamentSelectionPopupView> tournamentSelectionPopupView;
-    eng::Ref<views::TournamentPopupView> tournamentPopupView;
-    eng::Ref<views::FadeController> fadeController;
-    eng::Ref<views::LocalisationView> localisationView;
+    // One field per view of ViewList.h.
+#define MAREVO_VIEW_FIELD(Type, field) eng::Ref<views::Type> field;
+    MAREVO_VIEWS(MAREVO_VIEW_FIELD)
+#undef MAREVO_VIEW_FIELD
 
 private:
     std::unique_ptr<utils::SceneObjectHierarchy> BuildHierarchy(eng::SceneObject* root);

@@ -74,7 +74,9 @@ public:
                          OperationType operation);
 
     SavedList GetSavedItemCards(int state, bool equalAndSuperior) const;
-    SavedList GetSavedBonusCards(int state, bool equalAndSuperior) const;
+    // Virtual, as are the business-hour operations the mission rules call: a
+    // test puts a recording profile into the registry in their place.
+    virtual SavedList GetSavedBonusCards(int state, bool equalAndSuperior) const;
     SavedList GetSavedCombos(int state, bool equalAndSuperior) const;
     SavedList GetSavedQtes(int state, bool equalAndSuperior) const;
     SavedList GetSavedAchievements(int state, bool equalAndSuperior) const;
@@ -102,13 +104,13 @@ public:
 
     // --- Business hours and daily reward --------------------------------------------
 
-    int GetSavedBusinessHour();
-    void UpdateSavedBusinessHour(int value, OperationType operationType);
+    virtual int GetSavedBusinessHour();
+    virtual void UpdateSavedBusinessHour(int value, OperationType operationType);
     void UpdateSavedBusinessHourUsed(int value);
-    void UpdateSavedBusinessHourObtain(int value);
+    virtual void UpdateSavedBusinessHourObtain(int value);
     void UpdateSavedBusinessHour_TimeLastUpdateInSeconds(int valueInSeconds);
-    void UpdateSavedBusinessHour_TimeLastUpdateInSeconds_Now();
-    int GetSavedBusinessHour_TimeLastUpdateInSeconds() const;
+    virtual void UpdateSavedBusinessHour_TimeLastUpdateInSeconds_Now();
+    virtual int GetSavedBusinessHour_TimeLastUpdateInSeconds() const;
 
     void UpdateSavedDailyReward_DayNumber(int value);
     int GetSavedDailyReward_DayNumber() const;

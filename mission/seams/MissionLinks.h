@@ -6,26 +6,17 @@
 
 namespace jyr::managers {
 
-class DataManager;
-class CardManager;
-class EffectManager;
-class BusinessHourManager;
-class MissionProfile;
-class PlayerProfilBackupManager;
 class RunningMission;
 class BusinessHourScreen;
 
-// Where the mission rules find the neighbours that the registry does not hand
-// out as they need them (the profile, the running mission and the screen, seen
-// through narrow faces), and where a test links its stand-ins. Every field may
-// stay empty, and a rule that needs a missing neighbour logs and answers its
-// neutral value. ResetMissionLinks gives every test a clean start.
+// Where the mission rules find the neighbours that are not part of the build
+// yet (the running mission and the selection screen, seen through narrow
+// faces, and the uploads of the backend), and where a test links its
+// stand-ins for them. Every field may stay empty, and a rule that needs a
+// missing neighbour logs and answers its neutral value. ResetMissionLinks
+// gives every test a clean start. The managers that exist come from the
+// registry, stand-ins included.
 struct MissionLinks {
-    DataManager* data = nullptr;
-    CardManager* card = nullptr;
-    EffectManager* effect = nullptr;
-    BusinessHourManager* businessHour = nullptr;
-    MissionProfile* profile = nullptr;
     RunningMission* missionGame = nullptr;
     BusinessHourScreen* missionSelectionView = nullptr;
     // Converts the profile into the game record and uploads it.
@@ -35,38 +26,13 @@ struct MissionLinks {
 };
 
 MissionLinks& GetMissionLinks();
-// Clears every field and drops the adapter over the registry's profile.
+// Clears every field.
 void ResetMissionLinks();
 
-// The rules' face of the registry's player profile manager (an adapter kept
-// for as long as that manager is the registry's); null without a registry.
-MissionProfile* RegistryMissionProfile(PlayerProfilBackupManager* manager);
-
-// Base of the rule managers: the accessors bear the names of the registry's.
-// A neighbour linked here wins; otherwise the data, card, effect and
-// business-hour managers and the player profile come from the registry.
+// Base of the rule managers that read the running mission: its accessor bears
+// the registry's name and answers the one linked above.
 class MissionLinkedManager : public BaseManager {
 protected:
-    DataManager* dataManager() const {
-        DataManager* linked = GetMissionLinks().data;
-        return linked ? linked : BaseManager::dataManager();
-    }
-    CardManager* cardManager() const {
-        CardManager* linked = GetMissionLinks().card;
-        return linked ? linked : BaseManager::cardManager();
-    }
-    EffectManager* effectManager() const {
-        EffectManager* linked = GetMissionLinks().effect;
-        return linked ? linked : BaseManager::effectManager();
-    }
-    BusinessHourManager* businessHourManager() const {
-        BusinessHourManager* linked = GetMissionLinks().businessHour;
-        return linked ? linked : BaseManager::businessHourManager();
-    }
-    MissionProfile* playerProfilBackupManager() const {
-        MissionProfile* linked = GetMissionLinks().profile;
-        return linked ? linked : RegistryMissionProfile(BaseManager::playerProfilBackupManager());
-    }
     RunningMission* missionGameManager() const { return GetMissionLinks().missionGame; }
 };
 

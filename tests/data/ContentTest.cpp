@@ -10,7 +10,7 @@
 #include "data/managers/DataManager.h"
 #include "data/model/Consts.h"
 #include "engine/runtime/Console.h"
-#include "tests/data/DataTestKit.h"
+#include "tests/kit/DataTestKit.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/mission/MissionTestKit.h"
+#include "tests/kit/MissionTestKit.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ TEST_F(BusinessHourManagerTest, NothingIsSavedOrSentWhenNoHourCameBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        profile = {};
+        profile.Clear();
         profile.businessHour = c.count;
         profile.stamp = Now() + c.stampFromNow;
         screen.calls.clear();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mission/CardManager.h"
-#include "tests/mission/MissionTestKit.h"
+#include "tests/kit/MissionTestKit.h"
 
 namespace {
 

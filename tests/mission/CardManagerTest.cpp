@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/mission/MissionTestKit.h"
+#include "tests/kit/MissionTestKit.h"
 
 namespace {
 

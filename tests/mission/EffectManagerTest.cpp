@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/mission/MissionTestKit.h"
+#include "tests/kit/MissionTestKit.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ TEST_F(EffectManagerTest, ApplyEffectChangesTheRunningMissionOrTheSavedBusinessH
         mission.score = 120;
         mission.satisfaction = 7;
         mission.budget = 50;
-        profile = {};
+        profile.Clear();
         profile.businessHour = 2;
         screen.calls.clear();
         effects.ApplyEffect(c.effect);
@@ -180,7 +180,7 @@ TEST_F(EffectManagerTest, ApplyEffectChangesTheRunningMissionOrTheSavedBusinessH
     EXPECT_TRUE(kit.Log().ContainsError("ApplyEffect - Effect Nope doesn't exists"));
 
     // The stamp is the local wall clock's now.
-    profile = {};
+    profile.Clear();
     effects.ApplyEffect("Hours4");
     EXPECT_EQ(profile.stamp, kit.Clock().NowSecondsSince1970());
 }

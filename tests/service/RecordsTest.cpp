@@ -7,7 +7,7 @@
 #include "backend/wire/json/RecordWriter.h"
 #include "backend/wire/records/mission/GameResponse.h"
 #include "backend/wire/records/tracking/DataResponse.h"
-#include "tests/backend/wire/AnswerKit.h"
+#include "tests/kit/AnswerKit.h"
 #include "tests/service/ServiceFixture.h"
 
 namespace service_test {

@@ -4,7 +4,7 @@
 
 #include "backend/wire/answers/AnswerRules.h"
 #include "backend/wire/records/Responses.h"
-#include "tests/backend/wire/AnswerKit.h"
+#include "tests/kit/AnswerKit.h"
 #include "tests/service/ServiceFixture.h"
 
 namespace service_test {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/engine/net/LoopbackPeer.h"
+#include "tests/kit/loopback/LoopbackPeer.h"
 
 namespace servicetest {
 

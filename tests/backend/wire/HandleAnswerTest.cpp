@@ -11,7 +11,7 @@
 #include "backend/wire/answers/AnswerRules.h"
 #include "backend/crypt/Hash.h"
 #include "backend/wire/json/ResourceParser.h"
-#include "tests/backend/wire/AnswerKit.h"
+#include "tests/kit/AnswerKit.h"
 
 namespace {
 

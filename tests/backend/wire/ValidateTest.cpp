@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/wire/records/BackendResponse.h"
-#include "tests/backend/wire/AnswerKit.h"
+#include "tests/kit/AnswerKit.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Slider.h"
-#include "tests/core/support/MarevoFixture.h"
+#include "tests/kit/MarevoFixture.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/runtime/Waits.h"
 #include "engine/scene/Find.h"
-#include "tests/core/support/JournalFilter.h"
-#include "tests/core/support/MarevoFixture.h"
-#include "tests/core/support/RecordingStandIns.h"
+#include "tests/kit/JournalFilter.h"
+#include "tests/kit/MarevoFixture.h"
+#include "tests/kit/RecordingStandIns.h"
 
 namespace {
 

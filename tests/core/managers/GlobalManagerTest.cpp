@@ -12,12 +12,13 @@
 #include "core/log/TypeName.h"
 #include "core/managers/AllManagers.h"
 #include "core/managers/GlobalManager.h"
+#include "core/managers/ManagerList.h"
 #include "data/model/LocMarevoConsts.h"
 #include "engine/scene/Find.h"
 #include "mission/CardManager.h"
-#include "tests/core/support/JournalFilter.h"
-#include "tests/core/support/MarevoFixture.h"
-#include "tests/core/support/RecordingStandIns.h"
+#include "tests/kit/JournalFilter.h"
+#include "tests/kit/MarevoFixture.h"
+#include "tests/kit/RecordingStandIns.h"
 
 namespace {
 
@@ -72,6 +73,32 @@ TEST_F(GlobalManagerTest, TheSceneManagerIsInitialisedAndAccessorsAnswerTheRegis
     EXPECT_EQ(any.dataManager(), registry->dataManager.get());
     EXPECT_EQ(any.gameManager(), registry->gameManager.get());
     EXPECT_EQ(any.tipsManager(), registry->tipsManager.get());
+}
+
+// Every entry of the list makes a field, its accessor and its construction;
+// one that reads another entry's field, or a field that holds another class,
+// shows up here by name.
+TEST_F(GlobalManagerTest, EveryAccessorAnswersItsOwnFieldHoldingItsOwnClass) {
+    const jyr::managers::TipsManager lone;
+    std::vector<std::string> answeredBeforeTheRegistry;
+#define MAREVO_CHECK_NULL(scope, Type, field) \
+    if (lone.field() != nullptr) answeredBeforeTheRegistry.push_back(#field);
+    MAREVO_MANAGERS(MAREVO_CHECK_NULL)
+#undef MAREVO_CHECK_NULL
+    EXPECT_TRUE(answeredBeforeTheRegistry.empty()) << ::testing::PrintToString(answeredBeforeTheRegistry);
+
+    CreateMainRoot();
+    GlobalManager* registry = GlobalManager::Instance();
+    ASSERT_NE(registry, nullptr);
+    std::vector<std::string> wrong;
+#define MAREVO_CHECK_FIELD(scope, Type, field)                                                            \
+    if (!registry->field || lone.field() != registry->field.get() ||                                      \
+        jyr::utils::SimpleTypeNameOf(*registry->field) != #Type) {                                        \
+        wrong.push_back(#field);                                                                          \
+    }
+    MAREVO_MANAGERS(MAREVO_CHECK_FIELD)
+#undef MAREVO_CHECK_FIELD
+    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
 }
 
 TEST_F(GlobalManagerTest, LifeCycleCallsReachTheirManagersInTheirOrders) {

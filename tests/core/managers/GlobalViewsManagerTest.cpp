@@ -7,6 +7,8 @@
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "core/managers/SceneManager.h"
+#include "core/managers/ViewList.h"
+#include "core/managers/AllViews.h"
 #include "core/utils/SceneObjectHierarchy.h"
 #include "core/utils/SceneObjectUtils.h"
 #include "engine/scene/Find.h"
@@ -17,8 +19,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "world/DisableInvisibleRenderers.h"
-#include "tests/core/support/MarevoFixture.h"
-#include "tests/core/support/RecordingStandIns.h"
+#include "tests/kit/MarevoFixture.h"
+#include "tests/kit/RecordingStandIns.h"
 
 namespace {
 
@@ -58,6 +60,21 @@ TEST_F(GlobalViewsManagerTest, TheViewsAreCreatedOnceOnViewsInTheirOrder) {
         "TournamentPopupView", "FadeController", "LocalisationView"};
     EXPECT_EQ(order, expected);
     EXPECT_EQ(views->fadeController.Get(), object->GetComponentAt(31));
+}
+
+TEST_F(GlobalViewsManagerTest, EveryFieldHoldsAViewOfItsOwnClassOnViews) {
+    CreateMainRoot();
+    GlobalViewsManager* views = GlobalViewsManager::Instance();
+    ASSERT_NE(views, nullptr);
+    std::vector<std::string> wrong;
+#define MAREVO_CHECK_VIEW(Type, field)                                                                   \
+    if (!views->field || &views->field->Object() != GlobalViewsManager::viewsGO() ||                    \
+        jyr::utils::SimpleTypeNameOf(*views->field.Get()) != #Type) {                                    \
+        wrong.push_back(#field);                                                                         \
+    }
+    MAREVO_VIEWS(MAREVO_CHECK_VIEW)
+#undef MAREVO_CHECK_VIEW
+    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
 }
 
 TEST_F(GlobalViewsManagerTest, AMissingSceneRootIsReportedAndNothingIsBound) {

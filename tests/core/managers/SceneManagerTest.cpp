@@ -10,7 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/Slider.h"
-#include "tests/core/support/MarevoFixture.h"
+#include "tests/kit/MarevoFixture.h"
 
 namespace {
 

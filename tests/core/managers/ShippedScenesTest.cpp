@@ -19,7 +19,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneSystem.h"
-#include "tests/core/support/MarevoFixture.h"
+#include "tests/kit/MarevoFixture.h"
 
 namespace {
 

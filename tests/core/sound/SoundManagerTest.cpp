@@ -11,7 +11,7 @@
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/object/SceneObject.h"
 #include "menus/VideoPlayerView.h"
-#include "tests/core/support/MarevoFixture.h"
+#include "tests/kit/MarevoFixture.h"
 #include "tests/kit/EngineServices.h"
 
 namespace {

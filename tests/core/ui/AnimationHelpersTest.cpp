@@ -14,7 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "mission_screens/Particle2DEmitter.h"
-#include "tests/core/support/ShellFixture.h"
+#include "tests/kit/ShellFixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiScreen.h"
-#include "tests/core/support/ShellFixture.h"
+#include "tests/kit/ShellFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/platform/CredentialStore.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "tests/core/support/MarevoFixture.h"
+#include "tests/kit/MarevoFixture.h"
 
 namespace {
 

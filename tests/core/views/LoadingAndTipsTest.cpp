@@ -11,7 +11,7 @@
 #include "core/views/TipsView.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "tests/core/support/ShellFixture.h"
+#include "tests/kit/ShellFixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "tests/core/support/ShellFixture.h"
+#include "tests/kit/ShellFixture.h"
 
 namespace {
 

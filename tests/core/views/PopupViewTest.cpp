@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tests/core/support/ShellFixture.h"
+#include "tests/kit/ShellFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Console.h"
-#include "tests/data/DataTestKit.h"
+#include "tests/kit/DataTestKit.h"
 
 namespace {
 

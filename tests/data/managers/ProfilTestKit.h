@@ -6,7 +6,7 @@
 
 #include "data/managers/DataManager.h"
 #include "data/managers/PlayerProfilBackupManager.h"
-#include "tests/data/DataTestKit.h"
+#include "tests/kit/DataTestKit.h"
 #include "tests/kit/ManualWallClock.h"
 
 namespace profiltest {

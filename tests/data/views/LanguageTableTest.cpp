@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/data/DataTestKit.h"
+#include "tests/kit/DataTestKit.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/data/DataTestKit.h"
+#include "tests/kit/DataTestKit.h"
 #include "tests/kit/UiDriver.h"
 
 namespace {

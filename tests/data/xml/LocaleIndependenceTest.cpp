@@ -6,7 +6,7 @@
 
 #include "data/model/Mission.h"
 #include "data/xml/XMLLoader.h"
-#include "tests/data/DataTestKit.h"
+#include "tests/kit/DataTestKit.h"
 
 namespace {
 

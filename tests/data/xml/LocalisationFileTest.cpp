@@ -3,7 +3,7 @@
 #include "data/model/LocalizableContentContainer.h"
 #include "data/xml/XMLLoader.h"
 #include "engine/runtime/Console.h"
-#include "tests/data/DataTestKit.h"
+#include "tests/kit/DataTestKit.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "data/model/Mission.h"
 #include "data/model/Missions.h"
 #include "data/model/UIMenu.h"
-#include "tests/data/DataTestKit.h"
+#include "tests/kit/DataTestKit.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/object/Lifetime.h"
 #include "engine/runtime/Waits.h"
 #include "engine/scene/Instantiate.h"
-#include "tests/engine/anim/AnimTestKit.h"
+#include "tests/kit/AnimTestKit.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
-#include "tests/engine/anim/AnimTestKit.h"
+#include "tests/kit/AnimTestKit.h"
 
 namespace {
 

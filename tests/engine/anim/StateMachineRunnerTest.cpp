@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/StateMachineRunner.h"
-#include "tests/engine/anim/AnimTestKit.h"
+#include "tests/kit/AnimTestKit.h"
 
 namespace {
 

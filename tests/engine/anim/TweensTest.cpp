@@ -6,7 +6,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/object/Lifetime.h"
 #include "engine/runtime/Waits.h"
-#include "tests/engine/anim/AnimTestKit.h"
+#include "tests/kit/AnimTestKit.h"
 
 namespace {
 

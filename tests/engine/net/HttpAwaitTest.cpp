@@ -8,7 +8,7 @@
 #include "engine/object/Lifetime.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Runtime.h"
-#include "tests/engine/net/LoopbackPeer.h"
+#include "tests/kit/loopback/LoopbackPeer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Console.h"
-#include "tests/engine/net/LoopbackPeer.h"
+#include "tests/kit/loopback/LoopbackPeer.h"
 #include "tests/kit/TempDir.h"
 
 namespace {

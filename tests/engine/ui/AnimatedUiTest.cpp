@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/anim/AnimTestKit.h"
+#include "tests/kit/AnimTestKit.h"
 #include "tests/engine/ui/UiTestObjects.h"
 #include "tests/kit/UiDriver.h"
 

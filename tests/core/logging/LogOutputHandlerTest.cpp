@@ -9,8 +9,8 @@
 #include "engine/object/SceneObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SystemInfo.h"
-#include "tests/core/support/MarevoFixture.h"
-#include "tests/engine/net/LoopbackPeer.h"
+#include "tests/kit/MarevoFixture.h"
+#include "tests/kit/loopback/LoopbackPeer.h"
 #include "tests/kit/EngineServices.h"
 
 namespace {

@@ -1,8 +1,13 @@
-#include "tests/mission/MissionTestKit.h"
+#include "tests/kit/MissionTestKit.h"
 
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 
+#include "core/managers/StartupConsts.h"
+#include "data/model/SavedData.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/object/SceneObject.h"
 #include "mission/MissionDevices.h"
 
 namespace missiontest {
@@ -75,11 +80,20 @@ std::string HoursXml(const std::string& id, int hours) {
 
 // --- Stand-ins -------------------------------------------------------------------------
 
-std::vector<jyr::managers::ProfileEntry> RecordingProfile::GetSavedBonusCards(int state, bool equalAndSuperior) {
+void RecordingProfile::Clear() {
+    bonusCards.clear();
+    businessHour = 0;
+    stamp = 0;
+    calls.clear();
+}
+
+RecordingProfile::SavedList RecordingProfile::GetSavedBonusCards(int state, bool equalAndSuperior) const {
     calls.push_back("GetSavedBonusCards " + std::to_string(state) + (equalAndSuperior ? " true" : " false"));
-    std::vector<jyr::managers::ProfileEntry> result;
+    SavedList result = jyr::model::NewList<std::shared_ptr<jyr::model::SavedData>>();
     for (const auto& entry : bonusCards) {
-        if (entry.state == state || (equalAndSuperior && entry.state >= state)) result.push_back(entry);
+        if (entry.state == state || (equalAndSuperior && entry.state >= state)) {
+            result->push_back(std::make_shared<jyr::model::SavedData>(entry.id, entry.state));
+        }
     }
     return result;
 }
@@ -136,15 +150,40 @@ void RecordingMission::SetCurrentBudget(int value, OperationType operation, bool
 
 // --- Fixture ---------------------------------------------------------------------------
 
-void MissionRulesTest::SetUp() {
-    eng::PlayerPrefs::Open(kit.ConfigDir() / "preferences");
+namespace {
+
+jyr::managers::GlobalManager& CreateRegistry() {
+    jyr::managers::GlobalManager::Reset();
     jyr::managers::ResetMissionLinks();
+    eng::CreateObject(jyr::managers::StartupConsts::MAIN_ROOT);
+    jyr::managers::GlobalManager* registry = jyr::managers::GlobalManager::Instance();
+    // A fixture cannot assert while it is constructed; the test fails on the throw.
+    if (registry == nullptr) throw std::logic_error("the registry was not created on MainRoot");
+    return *registry;
+}
+
+RecordingProfile& InstallProfile(jyr::managers::GlobalManager& registry) {
+    auto profile = std::make_unique<RecordingProfile>();
+    RecordingProfile& installed = *profile;
+    registry.playerProfilBackupManager = std::move(profile);
+    return installed;
+}
+
+}  // namespace
+
+MissionRegistryTest::MissionRegistryTest()
+    : registry(CreateRegistry()),
+      data(*registry.dataManager),
+      cards(*registry.cardManager),
+      effects(*registry.effectManager),
+      combos(*registry.comboManager),
+      businessHours(*registry.businessHourManager) {}
+
+MissionRulesTest::MissionRulesTest() : profile(InstallProfile(registry)) {}
+
+void MissionRegistryTest::SetUp() {
+    eng::PlayerPrefs::Open(kit.ConfigDir() / "preferences");
     jyr::managers::MissionLinks& links = jyr::managers::GetMissionLinks();
-    links.data = &data;
-    links.card = &cards;
-    links.effect = &effects;
-    links.businessHour = &businessHours;
-    links.profile = &profile;
     links.missionGame = &mission;
     links.missionSelectionView = &screen;
     links.uploadGameRecord = [this] { ++uploads; };
@@ -152,13 +191,14 @@ void MissionRulesTest::SetUp() {
     businessHours.InitData();
 }
 
-void MissionRulesTest::TearDown() {
+void MissionRegistryTest::TearDown() {
     jyr::managers::ResetMissionLinks();
     eng::PlayerPrefs::Reset();
     EngineFixture::TearDown();
+    jyr::managers::GlobalManager::Reset();
 }
 
-void MissionRulesTest::LoadCatalogue(const CatalogueText& text) {
+void MissionRegistryTest::LoadCatalogue(const CatalogueText& text) {
     const std::string body = Wrapped("itemCards", text.items) + Wrapped("bonusCards", text.bonus) +
                              Wrapped("combos", text.combos) + Wrapped("operatorEffects", text.operators) +
                              Wrapped("businessHourEffects", text.hours);
@@ -166,17 +206,17 @@ void MissionRulesTest::LoadCatalogue(const CatalogueText& text) {
     ASSERT_TRUE(data.SetData_Cards(bytes)) << body;
 }
 
-void MissionRulesTest::LoadSteps(const Strings& steps) {
+void MissionRegistryTest::LoadSteps(const Strings& steps) {
     const auto bytes = Bytes(Document("Miscellaneous", StringList("energyRecoveringTimers", steps)));
     ASSERT_TRUE(data.SetData_Misc(bytes));
 }
 
-void MissionRulesTest::LoadMissions(const Strings& ordered) {
+void MissionRegistryTest::LoadMissions(const Strings& ordered) {
     const auto bytes = Bytes(Document("Missions", StringList("ordonnedMissions", ordered) + "<otherMissions />"));
     ASSERT_TRUE(data.SetData_Missions(bytes));
 }
 
-Strings MissionRulesTest::Logged(jyr::utils::LogCategory category) {
+Strings MissionRegistryTest::Logged(jyr::utils::LogCategory category) {
     Strings messages;
     for (const std::string& line : kit.Log().Texts(category)) {
         const std::size_t end = line.find("] ");
@@ -185,7 +225,7 @@ Strings MissionRulesTest::Logged(jyr::utils::LogCategory category) {
     return messages;
 }
 
-std::size_t MissionRulesTest::CountLogged(jyr::utils::LogCategory category, const std::string& text) {
+std::size_t MissionRegistryTest::CountLogged(jyr::utils::LogCategory category, const std::string& text) {
     std::size_t count = 0;
     for (const std::string& line : kit.Log().Texts(category)) {
         if (line.find(text) != std::string::npos) ++count;

@@ -1,4 +1,4 @@
-#include "tests/core/support/MarevoFixture.h"
+#include "tests/kit/MarevoFixture.h"
 
 #include <cstdlib>
 #include <map>

@@ -1,25 +1,23 @@
-#include "mission/seams/PlayerProfilMissionProfile.h"
-
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "data/managers/PlayerProfilBackupManager.h"
-#include "tests/mission/MissionTestKit.h"
+#include "tests/kit/MissionTestKit.h"
 
 namespace {
 
-using jyr::managers::GetMissionLinks;
 using jyr::managers::OperationType;
-using jyr::managers::ProfileEntry;
 using missiontest::BonusXml;
 using missiontest::HoursXml;
 using missiontest::Strings;
 
-// The rule managers linked to a real player profile, built fresh over a small
-// catalogue: four bonus cards, a business-hour effect, one wait step.
-class PlayerProfilMissionProfileTest : public missiontest::MissionRulesTest {
+// The rule managers on the registry's real player profile, built fresh over a
+// small catalogue: four bonus cards, a business-hour effect, one wait step.
+class PlayerProfilRulesTest : public missiontest::MissionRegistryTest {
 protected:
     void SetUp() override {
-        MissionRulesTest::SetUp();
+        MissionRegistryTest::SetUp();
         LoadCatalogue({.bonus = {BonusXml("Bonus_A", {}), BonusXml("Bonus_B", {}), BonusXml("Bonus_C", {}),
                                  BonusXml("Bonus_D", {})},
                        .hours = {HoursXml("Hours3", 3)}});
@@ -28,16 +26,14 @@ protected:
         manager.SetDataManager(&data);
         manager.CreateProfilPlayer(nullptr, false);
         ASSERT_TRUE(manager.IsPlayerProfilBackupExist());
-        GetMissionLinks().profile = &adapter;
     }
 
     int Now() { return static_cast<int>(kit.Clock().NowSecondsSince1970()); }
 
-    jyr::managers::PlayerProfilBackupManager manager;
-    jyr::managers::PlayerProfilMissionProfile adapter{manager};
+    jyr::managers::PlayerProfilBackupManager& manager = *registry.playerProfilBackupManager;
 };
 
-TEST_F(PlayerProfilMissionProfileTest, OwnedBonusCardsWithCopiesExpandInProfileOrder) {
+TEST_F(PlayerProfilRulesTest, OwnedBonusCardsWithCopiesExpandInProfileOrder) {
     manager.UpdateSavedBonusCard("Bonus_B", 1);  // never obtained: now one copy
     manager.UpdateSavedBonusCard("Bonus_B", 2);
     manager.UpdateSavedBonusCardObtain("Bonus_A");
@@ -47,20 +43,20 @@ TEST_F(PlayerProfilMissionProfileTest, OwnedBonusCardsWithCopiesExpandInProfileO
     EXPECT_EQ(cards.GetAllBonusCardsPossesses(), (Strings{"Bonus_B", "Bonus_B", "Bonus_B", "Bonus_C"}));
     EXPECT_EQ(cards.GetNumberBonusCardsPossesses_Unique(), 2);
 
-    jyr::managers::MissionProfile* profile = GetMissionLinks().profile;
-    ASSERT_NE(profile, nullptr);
-    auto entries = [](const std::vector<ProfileEntry>& list) {
+    auto entries = [](const jyr::managers::PlayerProfilBackupManager::SavedList& list) {
         std::vector<std::pair<std::string, int>> pairs;
-        for (const ProfileEntry& entry : list) pairs.emplace_back(entry.id, entry.state);
+        if (list) {
+            for (const auto& entry : *list) pairs.emplace_back(entry->id, entry->state);
+        }
         return pairs;
     };
     using Pairs = std::vector<std::pair<std::string, int>>;
-    EXPECT_EQ(entries(profile->GetSavedBonusCards(0, false)), (Pairs{{"Bonus_A", 0}}));
-    EXPECT_EQ(entries(profile->GetSavedBonusCards(-1, true)),
+    EXPECT_EQ(entries(manager.GetSavedBonusCards(0, false)), (Pairs{{"Bonus_A", 0}}));
+    EXPECT_EQ(entries(manager.GetSavedBonusCards(-1, true)),
               (Pairs{{"Bonus_A", 0}, {"Bonus_B", 3}, {"Bonus_C", 1}, {"Bonus_D", -1}}));
 }
 
-TEST_F(PlayerProfilMissionProfileTest, BusinessHoursAndTheirStampAreWrittenIntoTheProfile) {
+TEST_F(PlayerProfilRulesTest, BusinessHoursAndTheirStampAreWrittenIntoTheProfile) {
     const int before = manager.GetSavedBusinessHour();
     kit.Clock().Advance(600);
     effects.ApplyEffect("Hours3");
@@ -76,15 +72,37 @@ TEST_F(PlayerProfilMissionProfileTest, BusinessHoursAndTheirStampAreWrittenIntoT
     EXPECT_TRUE(businessHours.IsMissionRealizable(before + 4));
     EXPECT_FALSE(businessHours.IsMissionRealizable(before + 5));
 
-    GetMissionLinks().profile->UpdateSavedBusinessHour(2, OperationType::Substract);
+    // The rules' validity check reads the profile as it is now.
+    manager.UpdateSavedBusinessHour(2, OperationType::Substract);
     EXPECT_EQ(manager.GetSavedBusinessHour(), before + 2);
+    EXPECT_FALSE(businessHours.IsMissionRealizable(before + 3));
 }
 
-TEST_F(PlayerProfilMissionProfileTest, WithoutAProfileTheRulesOwnNothing) {
+TEST_F(PlayerProfilRulesTest, WithoutAProfileTheRulesOwnNothing) {
     manager.UpdateSavedBonusCardObtain("Bonus_C");
     ASSERT_EQ(cards.GetAllBonusCardsPossesses(), (Strings{"Bonus_C"}));
-    GetMissionLinks().profile = nullptr;  // and no registry to fall back on
+    registry.playerProfilBackupManager.reset();
     EXPECT_TRUE(cards.GetAllBonusCardsPossesses().empty());
+}
+
+// The rules read the registry's profile on every call: a profile put in its
+// place is the one they read, and the old one is gone by then.
+TEST_F(PlayerProfilRulesTest, TheRulesFollowAProfilePutIntoTheRegistry) {
+    manager.UpdateSavedBonusCardObtain("Bonus_C");
+    ASSERT_EQ(cards.GetAllBonusCardsPossesses(), (Strings{"Bonus_C"}));
+
+    auto replacement = std::make_unique<jyr::managers::PlayerProfilBackupManager>();
+    jyr::managers::PlayerProfilBackupManager& next = *replacement;
+    registry.playerProfilBackupManager = std::move(replacement);  // the first profile is destroyed here
+    next.SetDataManager(&data);
+    next.CreateProfilPlayer(nullptr, false);
+    next.UpdateSavedBonusCardObtain("Bonus_A");
+    next.UpdateSavedBonusCardObtain("Bonus_A");
+
+    EXPECT_EQ(cards.GetAllBonusCardsPossesses(), (Strings{"Bonus_A", "Bonus_A"}));
+    const int before = next.GetSavedBusinessHour();
+    effects.ApplyEffect("Hours3");
+    EXPECT_EQ(next.GetSavedBusinessHour(), before + 3);
 }
 
 }  // namespace

@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "core/managers/GlobalManager.h"
 #include "data/managers/DataManager.h"
+#include "data/managers/PlayerProfilBackupManager.h"
 #include "mission/BusinessHourManager.h"
 #include "mission/CardManager.h"
 #include "mission/ComboManager.h"
 #include "mission/EffectManager.h"
 #include "mission/seams/BusinessHourScreen.h"
 #include "mission/seams/MissionLinks.h"
-#include "mission/seams/MissionProfile.h"
 #include "mission/seams/RunningMission.h"
 #include "tests/kit/EngineFixture.h"
 
@@ -44,17 +45,29 @@ struct CatalogueText {
 
 // --- Recording stand-ins for the neighbours -------------------------------------------
 
-class RecordingProfile final : public jyr::managers::MissionProfile {
+// One saved bonus card of the recording profile.
+struct SavedEntry {
+    std::string id;
+    int state = -1;
+};
+
+// The registry's player profile in the rules' tests: the operations the rules
+// call answer these fields and are noted in `calls`.
+class RecordingProfile final : public jyr::managers::PlayerProfilBackupManager {
 public:
-    std::vector<jyr::managers::ProfileEntry> bonusCards;
+    std::vector<SavedEntry> bonusCards;
     int businessHour = 0;
     // The "now" update reads the engine's local wall clock, as the profile does.
     int stamp = 0;
-    std::vector<std::string> calls;
+    // NOTE: the rules read through a const face, so the note of a read is mutable.
+    mutable std::vector<std::string> calls;
 
-    std::vector<jyr::managers::ProfileEntry> GetSavedBonusCards(int state, bool equalAndSuperior) override;
+    // Forgets the fields and the calls, as a fresh profile.
+    void Clear();
+
+    SavedList GetSavedBonusCards(int state, bool equalAndSuperior) const override;
     int GetSavedBusinessHour() override { return businessHour; }
-    int GetSavedBusinessHour_TimeLastUpdateInSeconds() override { return stamp; }
+    int GetSavedBusinessHour_TimeLastUpdateInSeconds() const override { return stamp; }
     void UpdateSavedBusinessHour(int value, jyr::managers::OperationType operationType) override;
     void UpdateSavedBusinessHourObtain(int value) override;
     void UpdateSavedBusinessHour_TimeLastUpdateInSeconds_Now() override;
@@ -84,10 +97,12 @@ public:
     void SetCurrentBudget(int value, jyr::managers::OperationType operation, bool updateView, bool animate) override;
 };
 
-// A fresh engine (scripted random draws, manual clock, captured log), the real
-// data manager and the rule managers wired to recording neighbours.
-class MissionRulesTest : public kit::EngineFixture {
+// A fresh engine (scripted random draws, manual clock, captured log) and the
+// registry on "MainRoot" with its real data, rule and profile managers, and
+// recording neighbours linked where the registry has none yet.
+class MissionRegistryTest : public kit::EngineFixture {
 protected:
+    MissionRegistryTest();
     void SetUp() override;
     void TearDown() override;
 
@@ -101,16 +116,25 @@ protected:
     // How many logged lines of that category contain the text.
     std::size_t CountLogged(jyr::utils::LogCategory category, const std::string& text);
 
-    jyr::managers::DataManager data;
-    jyr::managers::CardManager cards;
-    jyr::managers::EffectManager effects;
-    jyr::managers::ComboManager combos;
-    jyr::managers::BusinessHourManager businessHours;
-    RecordingProfile profile;
+    // The registry's own managers.
+    jyr::managers::GlobalManager& registry;
+    jyr::managers::DataManager& data;
+    jyr::managers::CardManager& cards;
+    jyr::managers::EffectManager& effects;
+    jyr::managers::ComboManager& combos;
+    jyr::managers::BusinessHourManager& businessHours;
     RecordingScreen screen;
     RecordingMission mission;
     int uploads = 0;
     int trackingSends = 0;
+};
+
+// The same with the registry's player profile replaced by a recording one.
+class MissionRulesTest : public MissionRegistryTest {
+protected:
+    MissionRulesTest();
+
+    RecordingProfile& profile;
 };
 
 }  // namespace missiontest

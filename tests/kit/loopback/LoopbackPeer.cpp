@@ -1,4 +1,4 @@
-#include "tests/engine/net/LoopbackPeer.h"
+#include "tests/kit/loopback/LoopbackPeer.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -24,8 +24,8 @@ LoopbackServer::LoopbackServer(const std::function<void(httplib::Server&)>& rout
     if (security == Security::SelfSignedTls) {
         // A certificate for 127.0.0.1 that no authority signed: a client that
         // verifies peers must refuse it.
-        server = std::make_unique<httplib::SSLServer>(SourceFile("tests/engine/net/loopback-test.crt").c_str(),
-                                                      SourceFile("tests/engine/net/loopback-test.key").c_str());
+        server = std::make_unique<httplib::SSLServer>(SourceFile("tests/kit/loopback/loopback-test.crt").c_str(),
+                                                      SourceFile("tests/kit/loopback/loopback-test.key").c_str());
         scheme = "https";
     } else {
         server = std::make_unique<httplib::Server>();

@@ -1,4 +1,4 @@
-#include "tests/data/DataTestKit.h"
+#include "tests/kit/DataTestKit.h"
 
 #include <algorithm>
 #include <cstdlib>

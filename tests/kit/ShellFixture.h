@@ -8,7 +8,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
-#include "tests/core/support/MarevoFixture.h"
+#include "tests/kit/MarevoFixture.h"
 
 namespace testing_support {
 
