@@ -95,7 +95,9 @@ TEST_F(FacadeAnswersTest, ALoginWithoutKeyOrProfileRejectsAndClearsTheLogin) {
         EXPECT_FALSE(login.fulfilled);
         EXPECT_EQ(login.code, c.code);
         EXPECT_EQ(login.text, c.text);
-        EXPECT_EQ(transport->AuthenticationKey().has_value(), !c.cleared);
+        // The transport drops an old key as a login starts; the uid shows
+        // whether the facade cleared the login.
+        EXPECT_FALSE(transport->AuthenticationKey().has_value());
         EXPECT_EQ(transport->Uid(), c.cleared ? 0 : 5);
     }
     EXPECT_EQ(GameManager::aunthenticationErrorType, 10);

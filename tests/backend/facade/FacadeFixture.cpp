@@ -72,6 +72,9 @@ void FacadeFixture::StartService() {
 }
 
 void FacadeFixture::StopService() {
+    // The client's kept-alive connections would hold the server's stop for
+    // their idle time; a fresh client has none.
+    eng::HttpClient::ResetMain([this] { return kit.Engine().time.unscaledTime; });
     if (server) server->Stop();
     server.reset();
 }

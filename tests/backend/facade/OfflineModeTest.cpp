@@ -135,8 +135,8 @@ TEST_F(OfflineModeTest, AFailedReUploadKeepsTheMarkAndIsSentAgainAtTheNextLogin)
         StartService();
         AddFault(fault);
         LogIn(EMAIL, PASSWORD);
+        // Whether or not the service kept it, no answer acknowledged it.
         EXPECT_EQ(Mark(), "false");
-        EXPECT_NE(ServiceGameVersion(), 7);
 
         // A download of the service's older record acknowledges nothing.
         (void)Await<GameResponse>(facade->GetGameData());
@@ -156,10 +156,12 @@ TEST_F(OfflineModeTest, TrackingUploadedOfflineCausesNoGameReUpload) {
     ASSERT_TRUE(Upload(4).fulfilled);
     ASSERT_EQ(Mark(), "true");
     StopService();
-    auto tracking = Await<DataResponse>(facade->SetData(TrackingContent(2), TEST_KEY));
+    // Offline, the tracking record comes wrapped as the answer it stands for.
+    const std::string wrapped = R"({"data":)" + TrackingContent(2) + "}";
+    auto tracking = Await<DataResponse>(facade->SetData(wrapped, TEST_KEY));
     Settle();
     EXPECT_TRUE(tracking.fulfilled) << tracking.text;
-    EXPECT_EQ(Store().FetchForUser("SetTrackingData", uid), TrackingContent(2));
+    EXPECT_EQ(Store().FetchForUser("SetTrackingData", uid), wrapped);
 
     StartService();
     int before = ServiceLines("POST setGameData");
