@@ -127,6 +127,7 @@ public:
 
     IServices* Transport() const { return services; }
     void SetUtcClock(UtcClock clock) { utcClock = std::move(clock); }
+    std::int64_t UtcNowSeconds() const;
     // "yyyy-MM-dd HH:mm:ss" of the UTC clock.
     std::string UtcNowText() const;
 

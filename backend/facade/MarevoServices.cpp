@@ -122,12 +122,14 @@ void MarevoServices::SetBackendUrl(std::string url) {
     if (services != nullptr) services->SetBackendUrl(backendUrl);
 }
 
+std::int64_t MarevoServices::UtcNowSeconds() const {
+    if (utcClock) return utcClock();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 std::string MarevoServices::UtcNowText() const {
-    std::int64_t seconds = utcClock ? utcClock()
-                                    : std::chrono::duration_cast<std::chrono::seconds>(
-                                          std::chrono::system_clock::now().time_since_epoch())
-                                          .count();
-    std::time_t time = static_cast<std::time_t>(seconds);
+    std::time_t time = static_cast<std::time_t>(UtcNowSeconds());
     std::tm utc{};
     gmtime_r(&time, &utc);
     return DateTimeText(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
@@ -167,6 +169,7 @@ void MarevoServices::ProbeFirst(std::function<std::shared_ptr<ServicePromise>()>
                                 std::function<void()> offline) {
     StartCoroutine(checkInternetConnection([send, online, onlineFailure, offline](bool connected) {
         std::shared_ptr<ServicePromise> call = send();
+        if (!call) return;
         if (connected) {
             call->Fulfill([online](const ServiceResponse& answer) { online(answer ? answer->Text() : std::string()); });
             call->Reject([onlineFailure](const ServiceResponse&) { onlineFailure(); });
@@ -660,11 +663,7 @@ void MarevoServices::OnlineGetData(const std::string& text, const std::shared_pt
     }
     // A record the service has never stamped: stamp it now and upload it, so
     // the service's copy and its hash agree from here on.
-    std::int64_t now = utcClock ? utcClock()
-                                : std::chrono::duration_cast<std::chrono::seconds>(
-                                      std::chrono::system_clock::now().time_since_epoch())
-                                      .count();
-    answer->data->last_update = static_cast<std::int32_t>(now);
+    answer->data->last_update = static_cast<std::int32_t>(UtcNowSeconds());
     (void)SetData(Libs::IO::ToJson(*answer->data), UploadKey());
     FulfillAnswer(*promise, answer);
 }

@@ -11,6 +11,7 @@
 #include "engine/platform/CredentialStore.h"
 #include "tests/backend/facade/FacadeFixture.h"
 #include "tests/backend/services/ServicePeer.h"
+#include "tests/engine/net/LoopbackPeer.h"
 
 namespace facadetest {
 namespace {
@@ -194,6 +195,56 @@ TEST_F(FacadeAnswersTest, UnauthenticateFulfilsWhateverTheAnswerAndKeepsTheLogin
     EXPECT_TRUE(out->Fulfilled());
     EXPECT_EQ(transport->AuthenticationKey(), std::string("K"));
     EXPECT_EQ(transport->Uid(), 7);
+}
+
+TEST_F(FacadeAnswersTest, DownloadsAndTheTestRequestSettleWithTheirCodes) {
+    transport->SetContentBaseAddress(peer.Url("/document/"));
+    peer.Script("/document/full.bin", {200, "bytes"});
+    peer.Script("/document/empty.bin", {200, ""});
+    peer.Script("/document/missing.bin", {404, "not here"});
+    struct Case {
+        const char* file;
+        bool fulfilled;
+        std::string text;
+        std::string bytes;
+    };
+    const std::vector<Case> cases{
+        {"full.bin", true, "", "bytes"},
+        {"empty.bin", false, std::string(AnswerTexts::DOWNLOADED_DATA_EMPTY), ""},
+        {"missing.bin", false, std::string(Services::RESPONSE_SYSTEM_ERROR_MESSAGE), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto download = facade->Download(peer.Url("/document/") + c.file);
+        ASSERT_TRUE(Pump(download));
+        EXPECT_EQ(download->Fulfilled(), c.fulfilled);
+        download->Settle([&](const DownloadResponse& response) {
+            ASSERT_TRUE(response);
+            EXPECT_EQ(response->Code(), c.fulfilled ? 0 : 1);
+            EXPECT_EQ(response->Text(), c.text);
+            EXPECT_EQ(std::string(response->Data().begin(), response->Data().end()), c.bytes);
+        });
+    }
+
+    auto reachable = facade->CheckConnection(peer.Url("/test"));
+    auto closed = facade->CheckConnection("http://127.0.0.1:" + std::to_string(nettest::ClosedPort()) + "/test");
+    ASSERT_TRUE(Pump(reachable));
+    ASSERT_TRUE(Pump(closed));
+    EXPECT_TRUE(reachable->Fulfilled());
+    EXPECT_TRUE(closed->Rejected());
+}
+
+TEST_F(FacadeAnswersTest, ARegistrationTheTransportCannotSendClearsTheLogin) {
+    transport->SetAuthenticationKey(std::string("K"));
+    transport->SetUid(7);
+    Connect("http://127.0.0.1:" + std::to_string(nettest::ClosedPort()));
+    auto registered = Await<ProfileRequestResponse>(facade->Register(std::string("ana"), std::string("pw"),
+                                                                     std::string("{}")));
+    EXPECT_FALSE(registered.fulfilled);
+    EXPECT_EQ(registered.code, 1);
+    EXPECT_EQ(registered.text, Services::RESPONSE_SYSTEM_ERROR_MESSAGE);
+    EXPECT_FALSE(transport->AuthenticationKey().has_value());
+    EXPECT_EQ(transport->Uid(), 0);
 }
 
 }  // namespace
