@@ -8,14 +8,19 @@
 #include <fstream>
 #include <map>
 
+#include "backend/offline/BridgingDatabaseAndBackend.h"
+#include "backend/offline/DataBaseManager.h"
 #include "backend/offline/OfflineStore.h"
 #include "backend/offline/PasswordHash.h"
 #include "backend/offline/StoreTables.h"
+#include "engine/object/SceneObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "tests/kit/EngineFixture.h"
 
 namespace {
 
+using Assets::Scripts::Backend::BridgingDatabaseAndBackend;
+using Assets::Scripts::Backend::DataBaseManager;
 using Assets::Scripts::Backend::OfflineStore;
 using Assets::Scripts::Backend::PasswordHash;
 using Assets::Scripts::Backend::StoreTables;
@@ -200,6 +205,30 @@ TEST_F(OfflineStoreTest, AnOfflineUploadKeepsContentAndMarkTogether) {
     EXPECT_EQ(store->FetchForUser("GetGameData", "3"), "content-2");
     EXPECT_EQ(store->FetchForUser("SetGameData", "3"), R"({"game":content-2})");
     EXPECT_EQ(store->fetchSetGameDataForDataPosted("3"), "false");
+}
+
+TEST_F(OfflineStoreTest, TheFirstStoreAndBridgeStayWhenASecondOneWakes) {
+    eng::SceneObject& first = eng::CreateObject("Backend");
+    auto& manager = first.AddComponent<DataBaseManager>();
+    auto& bridge = first.AddComponent<BridgingDatabaseAndBackend>();
+    eng::SceneObject& second = eng::CreateObject("Copy");
+    second.AddComponent<DataBaseManager>();
+    eng::SceneObject& third = eng::CreateObject("Copy of the bridge");
+    third.AddComponent<BridgingDatabaseAndBackend>();
+    EXPECT_TRUE(second.IsDestroyPending());
+    EXPECT_TRUE(third.IsDestroyPending());
+    kit.Tick();
+    EXPECT_EQ(DataBaseManager::Instance(), &manager);
+    EXPECT_EQ(BridgingDatabaseAndBackend::Instance(), &bridge);
+    ASSERT_NE(manager.Store(), nullptr);
+    EXPECT_EQ(manager.Store()->File(), File());
+
+    // The bridge's current-user forms act for the account the preference names.
+    AsUser("12");
+    bridge.handleDataBaseOperationsWithLastUpdate("SetGameData", "game", "1", "false");
+    bridge.updateDataPosted("true");
+    EXPECT_EQ(manager.Store()->fetchSetGameDataForDataPosted("12"), "true");
+    EXPECT_EQ(bridge.handleDataFetchingBaseOperations("SetGameData"), "game");
 }
 
 // ---- the store under fault ------------------------------------------------------
