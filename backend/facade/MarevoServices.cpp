@@ -409,6 +409,8 @@ void MarevoServices::LoginSynchronisation(std::shared_ptr<ProfileResponse> answe
                     if (Trimmed(kept).empty()) {
                         if (bridge) bridge->UpdateDataPostedOf(userId, std::string(PostedMark::POSTED));
                     } else {
+                        // Sent as every game upload is, with the deployment's
+                        // upload key; its answer alone marks it posted.
                         (void)facade->SetGameData(kept, UploadKey());
                     }
                     if (bridge) bridge->UpdateLastLoginOf(userId, facade->UtcNowText());
