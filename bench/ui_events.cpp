@@ -50,7 +50,7 @@ struct UiWorld {
                 item.AddComponent<eng::Image>();
                 ++graphics;
                 if (i % 10 == 0) {
-                    item.AddComponent<eng::Button>().onClick.Add(eng::HandlerKey::Explicit(this), [this] { ++clicks; });
+                    item.AddComponent<eng::Button>().onClick.Add(eng::HandlerKey::Explicit(this), [this] { ++clicks; }).Release();
                 }
             }
         }

@@ -7,8 +7,8 @@
 namespace jyr::utils {
 
 void SliderController::Start() {
-    if (buttonPlus) buttonPlus->onClick.Add(eng::HandlerKey::Explicit(this, 1), [this] { RaiseSliderBy(delta); });
-    if (buttonMinus) buttonMinus->onClick.Add(eng::HandlerKey::Explicit(this, 2), [this] { RaiseSliderBy(-delta); });
+    if (buttonPlus) buttonPlus->onClick.Add(eng::HandlerKey::Explicit(this, 1), *this, [this] { RaiseSliderBy(delta); });
+    if (buttonMinus) buttonMinus->onClick.Add(eng::HandlerKey::Explicit(this, 2), *this, [this] { RaiseSliderBy(-delta); });
 }
 
 void SliderController::RaiseSliderBy(float value) {
