@@ -23,9 +23,10 @@ namespace eng {
 //
 // Ownership: a subscription never keeps its subscriber alive, and a dead
 // subscriber is never called:
-// - a member function of a tracked object (component, scene object) is
-//   skipped and dropped once that object is destroyed, even when an earlier
-//   handler of the same raise destroys it;
+// - a member function of a tracked object (component, scene object, manager)
+//   is skipped and dropped once that object is destroyed (for a deferred
+//   Destroy, at the end of that frame), even when an earlier handler of the
+//   same raise destroys it;
 // - a lambda is held by the Connection that Add returns, or by a tracked owner
 //   given to Add, and goes with it, with the same immediacy;
 // - a member function of an untracked object, a free function and a released
