@@ -98,8 +98,8 @@ public:
     }
     void Remove(const HandlerKey& key) {
         if (!list) return;
-        // NOTE: dead entries go first: a new object may live at a dead one's
-        // address and must not lose its handler to the dead one's key.
+        // NOTE: dead entries go first, so the occurrence taken away is the
+        // last live one even when a dead subscription shares its key.
         list->DropDead();
         auto& entries = list->entries;
         for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
@@ -140,8 +140,9 @@ public:
     // The live subscriptions.
     std::size_t Count() const {
         if (!list) return 0;
+        const auto& entries = list->entries;
         return static_cast<std::size_t>(
-            std::count_if(list->entries.begin(), list->entries.end(), [](const auto& entry) { return entry->IsLive(); }));
+            std::count_if(entries.begin(), entries.end(), [](const auto& entry) { return entry->IsLive(); }));
     }
     bool IsEmpty() const { return Count() == 0; }
     void Clear() {

@@ -147,16 +147,19 @@ TEST_F(EventOwnershipTest, AnEventDestroyedByItsOwnHandlerFinishesTheRaiseSafely
 TEST(ConnectionTest, GoingOutOfScopeOrDisconnectingRemovesTheHandlerAndReleasingKeepsIt) {
     Journal journal;
     Event<int> event;
+    const auto note = [&](const char* who) {
+        return [&journal, who](int v) { journal.push_back(who + (" " + std::to_string(v))); };
+    };
     {
-        Connection scoped = event.Add(HandlerKey::Explicit(&journal, 1), [&](int v) { journal.push_back("scoped " + std::to_string(v)); });
+        Connection scoped = event.Add(HandlerKey::Explicit(&journal, 1), note("scoped"));
         event.Invoke(1);
     }
-    Connection disconnected = event.Add(HandlerKey::Explicit(&journal, 2), [&](int v) { journal.push_back("disconnected " + std::to_string(v)); });
+    Connection disconnected = event.Add(HandlerKey::Explicit(&journal, 2), note("disconnected"));
     EXPECT_TRUE(disconnected.IsConnected());
     disconnected.Disconnect();
     EXPECT_FALSE(disconnected.IsConnected());
     {
-        Connection released = event.Add(HandlerKey::Explicit(&journal, 3), [&](int v) { journal.push_back("released " + std::to_string(v)); });
+        Connection released = event.Add(HandlerKey::Explicit(&journal, 3), note("released"));
         released.Release();
     }
     event.Invoke(2);
