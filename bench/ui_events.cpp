@@ -50,7 +50,8 @@ struct UiWorld {
                 item.AddComponent<eng::Image>();
                 ++graphics;
                 if (i % 10 == 0) {
-                    item.AddComponent<eng::Button>().onClick.Add(eng::HandlerKey::Explicit(this), [this] { ++clicks; });
+                    eng::Button& button = item.AddComponent<eng::Button>();
+                    button.onClick.Add(eng::HandlerKey::Explicit(this), [this] { ++clicks; }).Release();
                 }
             }
         }

@@ -6,6 +6,7 @@
 #include "core/log/JLog.h"
 #include "data/managers/DataManager.h"
 #include "data/managers/PlayerProfilBackupManager.h"
+#include "engine/object/WhileAlive.h"
 #include "mission/Int32Math.h"
 #include "mission/MissionDevices.h"
 #include "mission/seams/BusinessHourScreen.h"
@@ -74,7 +75,7 @@ void BusinessHourManager::UpdateBusinessHour() {
         return;
     }
     missionSelectionView->SetVisibilityBusinessHourTimer(true);
-    missionSelectionView->TimerBH_Ended = [this] { AddBusinessHourAfterTimer(); };
+    missionSelectionView->TimerBH_Ended = eng::WhileAlive(*this, [this] { AddBusinessHourAfterTimer(); });
     missionSelectionView->StartBusinessHourTimer(static_cast<float>(seconds));
 }
 

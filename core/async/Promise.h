@@ -25,6 +25,10 @@ public:
     using typename IPromise<T>::ArgAction;
     using Action = IPromise<void>::Action;
     using Condition = Callback::Condition;
+    // The owned forms of the interface stay visible beside the overrides.
+    using IPromise<T>::Fulfill;
+    using IPromise<T>::Reject;
+    using IPromise<T>::Settle;
 
     IPromise<T>& Fulfill(ArgAction callback) override { return AttachWithArg(Condition::Fulfill, std::move(callback)); }
     IPromise<T>& Fulfill(const std::vector<ArgAction>& list) override { return AttachEach(Condition::Fulfill, list); }
@@ -89,6 +93,9 @@ public:
     Promise& operator=(const Promise&) = delete;
 
     using Condition = Callback::Condition;
+    using IPromise<void>::Fulfill;
+    using IPromise<void>::Reject;
+    using IPromise<void>::Settle;
 
     IPromise<void>& Fulfill(Action callback) override { return Attach(Condition::Fulfill, std::move(callback)); }
     IPromise<void>& Reject(Action callback) override { return Attach(Condition::Reject, std::move(callback)); }

@@ -7,8 +7,13 @@
 namespace jyr::utils {
 
 void SliderController::Start() {
-    if (buttonPlus) buttonPlus->onClick.Add(eng::HandlerKey::Explicit(this, 1), [this] { RaiseSliderBy(delta); });
-    if (buttonMinus) buttonMinus->onClick.Add(eng::HandlerKey::Explicit(this, 2), [this] { RaiseSliderBy(-delta); });
+    // The buttons may live elsewhere and outlast this controller.
+    if (buttonPlus) {
+        buttonPlus->onClick.Add(eng::HandlerKey::Explicit(this, 1), *this, [this] { RaiseSliderBy(delta); });
+    }
+    if (buttonMinus) {
+        buttonMinus->onClick.Add(eng::HandlerKey::Explicit(this, 2), *this, [this] { RaiseSliderBy(-delta); });
+    }
 }
 
 void SliderController::RaiseSliderBy(float value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/managers/ManagerList.h"
+#include "engine/object/Tracked.h"
 
 // Every manager reaches the others through these accessors, so a manager's
 // header needs only these forward declarations.
@@ -13,8 +14,9 @@ class GlobalManager;
 // Base of every manager: the three life-cycle hooks the registry calls, and
 // one accessor per manager that answers the registry's field of that name
 // (null while the registry does not exist). Managers hold no references to
-// each other of their own.
-class BaseManager {
+// each other of their own. A manager is tracked, so what it subscribes to
+// other objects (member handlers, eng::WhileAlive callbacks) goes with it.
+class BaseManager : public eng::Tracked {
 public:
     virtual ~BaseManager() = default;
 

@@ -6,6 +6,7 @@
 #include "core/views/TipsView.h"
 #include "data/managers/DataManager.h"
 #include "data/model/LocMarevoConsts.h"
+#include "engine/object/WhileAlive.h"
 #include "engine/runtime/Runtime.h"
 
 namespace jyr::managers {
@@ -14,8 +15,8 @@ void TipsManager::InitData() {
     GlobalViewsManager* views = GlobalViewsManager::Instance();
     tipsView = views ? views->tipsView.Get() : nullptr;
     if (views::TipsView* view = tipsView.Get()) {
-        view->OnPassTips = [this] { PassTips(); };
-        view->OnCloseTips = [this] { CloseTips(); };
+        view->OnPassTips = eng::WhileAlive(*this, [this] { PassTips(); });
+        view->OnCloseTips = eng::WhileAlive(*this, [this] { CloseTips(); });
         if (DataManager* data = dataManager()) view->timeForReadingAChar = data->GetDisplayTimePerCharacter();
     }
     loc_Tips_originals.clear();

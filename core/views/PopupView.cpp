@@ -114,7 +114,7 @@ void PopupView::ShowPopup(const LocString& title, const LocString& content, floa
 
     if (!popupButton && popupAnimator) {
         eng::Button& button = popupAnimator->Object().AddComponent<eng::Button>();
-        button.onClick.Add(eng::HandlerKey::Explicit(this), [this] { SetVisibilityPopup(false); });
+        button.onClick.Add(eng::HandlerKey::Explicit(this), *this, [this] { SetVisibilityPopup(false); });
         popupButton = &button;
     }
 
@@ -205,7 +205,7 @@ void PopupView::ShowBigPopup(const LocString& title, const LocString& main, cons
     if (time <= 0.0f) return;
     if (!popupBigButton && popupBigAnimator) {
         eng::Button& button = popupBigAnimator->Object().AddComponent<eng::Button>();
-        button.onClick.Add(eng::HandlerKey::Explicit(this), [this] { SetVisibilityBigPopup(false); });
+        button.onClick.Add(eng::HandlerKey::Explicit(this), *this, [this] { SetVisibilityBigPopup(false); });
         popupBigButton = &button;
     }
     bigPopupTimer = StartCoroutine(CloseBigPopupAfter(time));

@@ -1,63 +1,17 @@
 #pragma once
 
-#include <array>
-#include <cstring>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/object/Tracked.h"
+#include "engine/runtime/Connection.h"
+#include "engine/runtime/HandlerKey.h"
+
 namespace eng {
-
-// Who a handler is: a target object and a member function, or a free
-// function, or an explicit key given with a lambda. Two keys are equal when
-// they name the same target and the same function.
-class HandlerKey {
-public:
-    HandlerKey() = default;
-
-    template <class T, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    static HandlerKey Of(const T* target, Method method) {
-        HandlerKey key;
-        key.target = target;
-        key.methodType = &typeid(Method);
-        static_assert(sizeof(Method) <= sizeof(key.method), "member function pointer larger than expected");
-        std::memcpy(key.method.data(), &method, sizeof(Method));
-        return key;
-    }
-
-    template <class R, class... A>
-    static HandlerKey Of(R (*function)(A...)) {
-        HandlerKey key;
-        key.target = reinterpret_cast<const void*>(function);
-        key.methodType = &typeid(R (*)(A...));
-        return key;
-    }
-
-    // A key for a lambda: any address that stays unique while subscribed
-    // (the subscriber's `this`, a static tag), plus an optional number to tell
-    // several lambdas of one subscriber apart.
-    static HandlerKey Explicit(const void* owner, int tag = 0) {
-        HandlerKey key;
-        key.target = owner;
-        key.tag = tag;
-        return key;
-    }
-
-    bool operator==(const HandlerKey& other) const {
-        return target == other.target && tag == other.tag && method == other.method &&
-               (methodType == other.methodType || (methodType && other.methodType && *methodType == *other.methodType));
-    }
-
-private:
-    const void* target = nullptr;
-    const std::type_info* methodType = nullptr;
-    std::array<unsigned char, 2 * sizeof(void*)> method{};
-    int tag = 0;
-};
 
 // An event with the semantics of a C# event:
 // - adding the same handler twice subscribes it twice (it runs twice);
@@ -67,34 +21,64 @@ private:
 //   may add or remove handlers (themselves included) while it runs; those
 //   changes apply from the next Invoke.
 //
+// Ownership: a subscription never keeps its subscriber alive, and a dead
+// subscriber is never called:
+// - a member function of a tracked object (component, scene object, manager)
+//   is skipped and dropped once that object is destroyed (for a deferred
+//   Destroy, at the end of that frame), even when an earlier handler of the
+//   same raise destroys it;
+// - a lambda is held by the Connection that Add returns, or by a tracked owner
+//   given to Add, and goes with it, with the same immediacy;
+// - a member function of an untracked object, a free function and a released
+//   Connection stay until removed: their subscriber must outlive the event or
+//   remove itself.
+//
 //     event.Add(this, &Board::OnScore);     event.Remove(this, &Board::OnScore);
-//     event.Add(HandlerKey::Explicit(this), [this](int s) { ... });
+//     scoreChanged = event.Add(HandlerKey::Explicit(this), [this](int s) { ... });   // a Connection member
+//     event.Add(HandlerKey::Explicit(this), *this, [this](int s) { ... });           // this is tracked
 template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
+
+    Event() = default;
+    // A copy has the same subscriptions, each still removed by its Connection
+    // or its owner.
+    Event(const Event& other) : list(Copy(other.list)) {}
+    Event& operator=(const Event& other) {
+        if (this != &other) list = Copy(other.list);
+        return *this;
+    }
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
 
     // The method may be declared in a base class C of the target's type.
     template <class T, class C, class R, class... P>
         requires std::is_base_of_v<C, T>
     void Add(T* target, R (C::*method)(P...)) {
         C* self = target;
-        Add(HandlerKey::Of(static_cast<const C*>(self), method),
-            [self, method](Args... args) { (self->*method)(std::forward<Args>(args)...); });
+        Push(HandlerKey::Of(static_cast<const C*>(self), method), AnchorOf(target),
+             [self, method](Args... args) { (self->*method)(std::forward<Args>(args)...); });
     }
     template <class T, class C, class R, class... P>
         requires std::is_base_of_v<C, T>
     void Add(const T* target, R (C::*method)(P...) const) {
         const C* self = target;
-        Add(HandlerKey::Of(self, method), [self, method](Args... args) { (self->*method)(std::forward<Args>(args)...); });
+        Push(HandlerKey::Of(self, method), AnchorOf(target),
+             [self, method](Args... args) { (self->*method)(std::forward<Args>(args)...); });
     }
     template <class R, class... P>
     void Add(R (*function)(P...)) {
-        Add(HandlerKey::Of(function), [function](Args... args) { function(std::forward<Args>(args)...); });
+        Push(HandlerKey::Of(function), nullptr, [function](Args... args) { function(std::forward<Args>(args)...); });
     }
-    void Add(HandlerKey key, Handler handler) {
-        handlers.push_back(std::make_shared<Entry>(Entry{key, std::move(handler)}));
+    [[nodiscard("the handler goes with the Connection: keep it, or Release() it when the event cannot outlive "
+                "the handler's captures")]] Connection
+    Add(HandlerKey key, Handler handler) {
+        std::shared_ptr<detail::Subscription> entry = Push(key, nullptr, std::move(handler));
+        return Connection(list, entry);
     }
+    // The handler lives as long as `owner`.
+    void Add(HandlerKey key, const Tracked& owner, Handler handler) { Push(key, owner.Anchor(), std::move(handler)); }
 
     template <class T, class C, class R, class... P>
         requires std::is_base_of_v<C, T>
@@ -113,9 +97,14 @@ public:
         Remove(HandlerKey::Of(function));
     }
     void Remove(const HandlerKey& key) {
-        for (auto entry = handlers.rbegin(); entry != handlers.rend(); ++entry) {
+        if (!list) return;
+        // NOTE: dead entries go first, so the occurrence taken away is the
+        // last live one even when a dead subscription shares its key.
+        list->DropDead();
+        auto& entries = list->entries;
+        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
             if ((*entry)->key == key) {
-                handlers.erase(std::next(entry).base());
+                entries.erase(std::next(entry).base());
                 return;
             }
         }
@@ -128,30 +117,66 @@ public:
         return Contains(HandlerKey::Of(self, method));
     }
     bool Contains(const HandlerKey& key) const {
-        for (const auto& entry : handlers) {
-            if (entry->key == key) return true;
-        }
-        return false;
+        if (!list) return false;
+        return std::any_of(list->entries.begin(), list->entries.end(),
+                           [&](const auto& entry) { return entry->IsLive() && entry->key == key; });
     }
 
     // Runs every handler subscribed when the call starts, in subscription
-    // order. With no handler it does nothing.
+    // order, except those whose subscriber has gone meanwhile. With no handler
+    // it does nothing.
     void Invoke(Args... args) const {
-        if (handlers.empty()) return;
-        const std::vector<std::shared_ptr<Entry>> snapshot = handlers;
-        for (const auto& entry : snapshot) entry->handler(args...);
+        if (!list || list->entries.empty()) return;
+        // NOTE: a handler may destroy the object that holds this event; the
+        // list stays alive through `held` until the raise ends.
+        const std::shared_ptr<detail::SubscriberList> held = list;
+        const std::vector<std::shared_ptr<detail::Subscription>> snapshot = held->entries;
+        for (const auto& entry : snapshot) {
+            if (entry->IsLive()) static_cast<const Entry&>(*entry).handler(args...);
+        }
+        held->DropDead();
     }
 
-    std::size_t Count() const { return handlers.size(); }
-    bool IsEmpty() const { return handlers.empty(); }
-    void Clear() { handlers.clear(); }
+    // The live subscriptions.
+    std::size_t Count() const {
+        if (!list) return 0;
+        const auto& entries = list->entries;
+        return static_cast<std::size_t>(
+            std::count_if(entries.begin(), entries.end(), [](const auto& entry) { return entry->IsLive(); }));
+    }
+    bool IsEmpty() const { return Count() == 0; }
+    void Clear() {
+        if (list) list->entries.clear();
+    }
 
 private:
-    struct Entry {
-        HandlerKey key;
+    struct Entry : detail::Subscription {
+        Entry(HandlerKey key, std::shared_ptr<LifeAnchor> owner, Handler handler)
+            : Subscription(key, std::move(owner)), handler(std::move(handler)) {}
         Handler handler;
     };
-    std::vector<std::shared_ptr<Entry>> handlers;
+
+    template <class T>
+    static std::shared_ptr<LifeAnchor> AnchorOf(const T* target) {
+        if constexpr (std::is_base_of_v<Tracked, T>) {
+            return target ? target->Anchor() : nullptr;
+        } else {
+            return nullptr;
+        }
+    }
+    static std::shared_ptr<detail::SubscriberList> Copy(const std::shared_ptr<detail::SubscriberList>& from) {
+        return from ? std::make_shared<detail::SubscriberList>(*from) : nullptr;
+    }
+
+    std::shared_ptr<detail::Subscription> Push(HandlerKey key, std::shared_ptr<LifeAnchor> owner, Handler handler) {
+        if (!list) list = std::make_shared<detail::SubscriberList>();
+        auto entry = std::make_shared<Entry>(key, std::move(owner), std::move(handler));
+        list->entries.push_back(entry);
+        return entry;
+    }
+
+    // Made on the first subscription: most events of a scene never get one.
+    std::shared_ptr<detail::SubscriberList> list;
 };
 
 // A single-slot delegate field: a plain replaceable callable.

@@ -30,7 +30,10 @@
 // (deriving from eng::AsyncOperation is the usual way) and handing a shared
 // pointer to WaitFor; or, for anything else, by a WaitUntil predicate. Both
 // are polled once per frame in step 4, so no operation needs to know about
-// routines.
+// routines. A layer above the engine makes its own type awaitable the same
+// way: an awaiter whose await_suspend parks the routine with
+// ParkRoutine(waiting, WaitKind::Condition, 0, predicate) and whose
+// await_ready answers at once when there is nothing to wait for.
 namespace eng {
 
 enum class WaitKind { None, ScaledSeconds, RealtimeSeconds, NextFrame, EndOfFrame, FixedStep, Condition };

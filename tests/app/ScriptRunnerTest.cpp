@@ -95,11 +95,11 @@ protected:
         label.raycastTarget = false;
         field = &nameBox.AddComponent<eng::InputField>();
         field->textComponent = eng::Ref<eng::Text>(label);
-        field->onSubmit.Add(eng::HandlerKey::Explicit(this), [this](std::string text) { journal.push_back("submit " + text); });
+        field->onSubmit.Add(eng::HandlerKey::Explicit(this), [this](std::string text) { journal.push_back("submit " + text); }).Release();
 
         eng::SceneObject& ok = Box(root, "Ok", {500, 100}, {200, 40});
         ok.AddComponent<eng::Image>();
-        ok.AddComponent<eng::Button>().onClick.Add(eng::HandlerKey::Explicit(this), [this] { journal.push_back("Ok"); });
+        ok.AddComponent<eng::Button>().onClick.Add(eng::HandlerKey::Explicit(this), [this] { journal.push_back("Ok"); }).Release();
     }
     ~ScriptRunnerUiTest() override { eng::ResetModules(); }
 

@@ -22,14 +22,14 @@ class InteractionTouchTest : public testing_support::MarevoFixture {
 protected:
     void SetUp() override {
         touch = &eng::CreateObject("Card").AddComponent<InteractionTouch>();
-        touch->OnTouchName.Add(eng::HandlerKey::Explicit(this, 1), [this](const std::string& n) { heard.push_back("tap " + n); });
+        touch->OnTouchName.Add(eng::HandlerKey::Explicit(this, 1), [this](const std::string& n) { heard.push_back("tap " + n); }).Release();
         kit.Tick();
     }
     void HoldSubscribers() {
         touch->OnTouchStayEnterGO.Add(eng::HandlerKey::Explicit(this, 2),
-                                      [this](eng::SceneObject* o) { heard.push_back("hold " + o->Name()); });
+                                      [this](eng::SceneObject* o) { heard.push_back("hold " + o->Name()); }).Release();
         touch->OnTouchStayExitGo.Add(eng::HandlerKey::Explicit(this, 3),
-                                     [this](eng::SceneObject* o) { heard.push_back("release " + o->Name()); });
+                                     [this](eng::SceneObject* o) { heard.push_back("release " + o->Name()); }).Release();
     }
 
     eng::PointerEventData event;
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(InteractionTouchTest, WithoutHoldSubscribersTheTapFiresOnPointerDown) {
-    touch->OnTouchStayEnterName.Add(eng::HandlerKey::Explicit(this, 4), [](const std::string&) {});
+    touch->OnTouchStayEnterName.Add(eng::HandlerKey::Explicit(this, 4), [](const std::string&) {}).Release();
     touch->OnPointerDown(event);
     EXPECT_EQ(heard, std::vector<std::string>{"tap Card"});
     touch->OnPointerUp(event);
@@ -90,8 +90,8 @@ protected:
 TEST_F(TwoStepsTest, AnOffToggleIsArmedFirstAndAnOnToggleSwitchesOffInOneTap) {
     auto& toggle = eng::CreateObject("Filter").AddComponent<jyr::utils::TwoStepsToggle>();
     std::vector<std::string> heard;
-    toggle.OnEnterName.Add(eng::HandlerKey::Explicit(this, 1), [&](const std::string& n) { heard.push_back("enter " + n); });
-    toggle.OnExitName.Add(eng::HandlerKey::Explicit(this, 2), [&](const std::string& n) { heard.push_back("exit " + n); });
+    toggle.OnEnterName.Add(eng::HandlerKey::Explicit(this, 1), [&](const std::string& n) { heard.push_back("enter " + n); }).Release();
+    toggle.OnExitName.Add(eng::HandlerKey::Explicit(this, 2), [&](const std::string& n) { heard.push_back("exit " + n); }).Release();
     toggle.SetIsOnWithoutNotify(false);
 
     toggle.OnPointerClick(click);
@@ -112,7 +112,7 @@ TEST_F(TwoStepsTest, AnOffToggleIsArmedFirstAndAnOnToggleSwitchesOffInOneTap) {
 TEST_F(TwoStepsTest, AButtonClicksOnTheSecondTapUnlessPhonesAreExempted) {
     auto& button = eng::CreateObject("Play").AddComponent<jyr::utils::TwoStepsButton>();
     int clicks = 0;
-    button.onClick.Add(eng::HandlerKey::Explicit(this), [&] { ++clicks; });
+    button.onClick.Add(eng::HandlerKey::Explicit(this), [&] { ++clicks; }).Release();
     button.OnPointerClick(click);
     EXPECT_EQ(clicks, 0);
     button.OnPointerClick(click);

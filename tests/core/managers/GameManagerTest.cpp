@@ -211,6 +211,15 @@ TEST_F(GameManagerTest, QuitGameUnloadsTheSlotsOfTheGame) {
     EXPECT_EQ(Scenes().GetNameOfSceneType(ESceneType::MenuScene), GameManager::MenuSceneName());
 }
 
+TEST_F(GameManagerTest, AGameManagerGoneBeforeTheMenuSceneLoadsIsNotCalledBack) {
+    registry->gameManager->PrepareGame();
+    const std::size_t subscribers = Scenes().OnSceneLoaded.Count();
+    registry->gameManager.reset();
+    EXPECT_EQ(Scenes().OnSceneLoaded.Count(), subscribers - 1);
+    ASSERT_TRUE(kit.UpdateUntil(30, [&] { return Scenes().scenesInLoading == 0; }));
+    EXPECT_EQ(Scenes().sceneNameBySceneType.count(ESceneType::UIScene), 0u);  // nobody went on to it
+}
+
 class MainTest : public testing_support::MarevoFixture {};
 
 TEST_F(MainTest, TheConsoleOutputIsRegisteredBeforeStartingTheGame) {

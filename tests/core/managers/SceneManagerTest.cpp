@@ -29,8 +29,8 @@ protected:
         ASSERT_NE(registry, nullptr);
         scenes = registry->sceneManager.get();
         scenes->OnSceneLoaded.Add(eng::HandlerKey::Explicit(this),
-                                  [this](const std::string& name) { events.push_back("loaded " + name); });
-        scenes->OnAllScenesLoaded.Add(eng::HandlerKey::Explicit(this), [this] { events.push_back("all loaded"); });
+                                  [this](const std::string& name) { events.push_back("loaded " + name); }).Release();
+        scenes->OnAllScenesLoaded.Add(eng::HandlerKey::Explicit(this), [this] { events.push_back("all loaded"); }).Release();
         kit.WriteAsset("scenes/Menu.scene",
                        "<?xml version=\"1.0\"?>\n<scene><object name=\"MenuRoot\"><object name=\"Canvas\">"
                        "<object name=\"Loading\"><object name=\"LoadingBar\" active=\"false\">"
@@ -76,7 +76,7 @@ TEST_F(SceneManagerTest, LaterLoadsShowTheLoadingBarFillTheGaugeAndLeaveItUp) {
     ASSERT_NE(gauge, nullptr);
     gauge->SetValue(0.5f);
     std::vector<float> values;
-    gauge->onValueChanged.Add(eng::HandlerKey::Explicit(this), [&](float value) { values.push_back(value); });
+    gauge->onValueChanged.Add(eng::HandlerKey::Explicit(this), [&](float value) { values.push_back(value); }).Release();
     kit.Engine().Scenes().objectsPerFrame = 1;
 
     scenes->LoadScene("Interface", ESceneType::UIScene, ESceneLoadMode::Additive);
@@ -169,7 +169,7 @@ TEST_F(SceneManagerTest, ALoadThatWasNeverCountedDrivesTheCounterBelowZero) {
 
 TEST_F(SceneManagerTest, SceneFailedToLoadRaisesItsEvent) {
     int failures = 0;
-    scenes->OnSceneFailedToLoad.Add(eng::HandlerKey::Explicit(this), [&] { ++failures; });
+    scenes->OnSceneFailedToLoad.Add(eng::HandlerKey::Explicit(this), [&] { ++failures; }).Release();
     scenes->SceneFailedToLoad();
     EXPECT_EQ(failures, 1);
 }

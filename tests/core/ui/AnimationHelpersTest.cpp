@@ -126,7 +126,7 @@ TEST_F(AnimationHelpersTest, TheEndEventFiresOncePerExitFromItsState) {
     kit.Tick();
     animator.SetTrigger("Play");
     kit.Tick();
-    marker->OnAnimationEnd.Add(eng::HandlerKey::Explicit(this), [&] { ++ends; });  // added during the state
+    marker->OnAnimationEnd.Add(eng::HandlerKey::Explicit(this), [&] { ++ends; }).Release();  // added during the state
     animator.SetTrigger("Done");
     kit.Frames(2);
     EXPECT_EQ(ends, 1);

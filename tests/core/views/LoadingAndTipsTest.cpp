@@ -141,4 +141,18 @@ TEST_F(LoadingAndTipsTest, TheChordNeedsBothKeysHeld) {
     EXPECT_FALSE(tips->passTips);
 }
 
+TEST_F(LoadingAndTipsTest, ATipsManagerGoneBeforeItsViewLeavesTheViewsCallbacksHarmless) {
+    kit.Random().PushIndex(0);
+    tips->LaunchTips();
+    jyr::views::TipsView& view = *views->tipsView;
+    ASSERT_EQ(view.OnTimeEnded.Count(), 1u);
+    registry->tipsManager.reset();
+    EXPECT_EQ(view.OnTimeEnded.Count(), 0u);
+    // The view still holds the manager's callbacks; they must not reach it.
+    view.OnPassTips();
+    view.OnCloseTips();
+    view.OnTimeEnded.Invoke();
+    EXPECT_EQ(view.OnTimeEnded.Count(), 0u);
+}
+
 }  // namespace

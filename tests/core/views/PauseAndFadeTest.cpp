@@ -30,7 +30,7 @@ protected:
             heard.push_back(std::string(paused ? "paused" : "resumed") + " scale " +
                             std::to_string(static_cast<int>(kit.Time().timeScale)) + " overlay " +
                             (pause->overlayGO->IsActiveSelf() ? "on" : "off"));
-        });
+        }).Release();
     }
     void TearDown() override {
         eng::Application::Reset();
@@ -76,7 +76,7 @@ TEST_F(ShellUISceneTest, AFadeEasesInAndOutAndANewFadeReplacesTheRunningOne) {
     ASSERT_TRUE(fade.fadePanel);
     EXPECT_FALSE(fade._root->IsActiveSelf());
     int ended = 0;
-    fade.OnFadeEnded.Add(eng::HandlerKey::Explicit(this), [&] { ++ended; });
+    fade.OnFadeEnded.Add(eng::HandlerKey::Explicit(this), [&] { ++ended; }).Release();
 
     fade.StartFadeIn(true);
     EXPECT_TRUE(fade._root->IsActiveSelf());
@@ -107,8 +107,8 @@ TEST_F(ShellUISceneTest, TheNewsBadgeShowsItsCountAndTheMapToggleReports) {
     EXPECT_FALSE(common.mapToggle->Object().IsActiveSelf());
     std::vector<bool> switched;
     int news = 0;
-    common.OnSwitch.Add(eng::HandlerKey::Explicit(this), [&](bool on) { switched.push_back(on); });
-    common.OnClickOnNews.Add(eng::HandlerKey::Explicit(this), [&] { ++news; });
+    common.OnSwitch.Add(eng::HandlerKey::Explicit(this), [&](bool on) { switched.push_back(on); }).Release();
+    common.OnClickOnNews.Add(eng::HandlerKey::Explicit(this), [&] { ++news; }).Release();
 
     common.SetNotificationsOnNews(3);
     eng::SceneObject& badge = common.newsNotificationAnimator->Object();

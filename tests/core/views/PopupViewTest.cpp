@@ -24,8 +24,8 @@ protected:
         root = &LoadScene("UIScene_Mobile");
         popup = &eng::CreateObject("Views").AddComponent<PopupView>();
         popup->Bind(*Snapshot(*root));
-        popup->OnPopupIsHided.Add(eng::HandlerKey::Explicit(this), [this] { ++hidden; });
-        popup->OnBigPopupIsHided.Add(eng::HandlerKey::Explicit(this), [this] { ++bigHidden; });
+        popup->OnPopupIsHided.Add(eng::HandlerKey::Explicit(this), [this] { ++hidden; }).Release();
+        popup->OnBigPopupIsHided.Add(eng::HandlerKey::Explicit(this), [this] { ++bigHidden; }).Release();
     }
 
     // Seconds of 0.05 s frames until the count moves.

@@ -20,7 +20,7 @@ protected:
         player.events.Add(eng::HandlerKey::Explicit(this), [this](VideoPlayer& p, VideoEventType type) {
             seen.push_back({type, kit.Time().time});
             EXPECT_EQ(&p, &player);
-        });
+        }).Release();
     }
 
     std::vector<VideoEventType> Types() const {

@@ -80,8 +80,8 @@ TEST(EventTest, LambdasAreRemovedByTheirExplicitKey) {
     Journal journal;
     Event<const std::string&> event;
     int owner = 0;
-    event.Add(HandlerKey::Explicit(&owner), [&](const std::string& text) { journal.push_back("first " + text); });
-    event.Add(HandlerKey::Explicit(&owner, 1), [&](const std::string& text) { journal.push_back("second " + text); });
+    event.Add(HandlerKey::Explicit(&owner), [&](const std::string& text) { journal.push_back("first " + text); }).Release();
+    event.Add(HandlerKey::Explicit(&owner, 1), [&](const std::string& text) { journal.push_back("second " + text); }).Release();
     event.Remove(HandlerKey::Explicit(&owner));
     event.Invoke("x");
     EXPECT_EQ(journal, (Journal{"second x"}));
@@ -113,7 +113,7 @@ void FreeHandler(int) {}
 TEST(EventTest, FreeFunctionsHaveTheirOwnIdentity) {
     Event<int> event;
     event.Add(&FreeHandler);
-    event.Add(HandlerKey::Explicit(reinterpret_cast<const void*>(&FreeHandler)), [](int) {});
+    event.Add(HandlerKey::Explicit(reinterpret_cast<const void*>(&FreeHandler)), [](int) {}).Release();
     event.Remove(&FreeHandler);
     EXPECT_EQ(event.Count(), 1u);
     event.Clear();

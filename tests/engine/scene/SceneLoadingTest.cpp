@@ -71,16 +71,16 @@ TEST_F(SceneLoadingTest, TwoAdditiveLoadsProgressOverFramesAndFinishInFinishOrde
     kit.WriteAsset("scenes/Small.scene", SceneText(Objects("Small", 5)));
     Journal finished;
     Scenes().sceneLoaded.Add(eng::HandlerKey::Explicit(this),
-                             [&](Scene& scene, LoadSceneMode) { finished.push_back("loaded " + scene.Name()); });
+                             [&](Scene& scene, LoadSceneMode) { finished.push_back("loaded " + scene.Name()); }).Release();
 
     auto big = Scenes().LoadSceneAsync("Big");
     auto small = Scenes().LoadSceneAsync("Small");
     big->completed.Add(eng::HandlerKey::Explicit(this), [&](eng::SceneLoadOperation& op) {
         finished.push_back("completed " + op.SceneName());
-    });
+    }).Release();
     small->completed.Add(eng::HandlerKey::Explicit(this), [&](eng::SceneLoadOperation& op) {
         finished.push_back("completed " + op.SceneName());
-    });
+    }).Release();
     EXPECT_FLOAT_EQ(big->Progress(), 0.0f);
 
     std::vector<float> bigProgress;
@@ -162,7 +162,7 @@ TEST_F(SceneLoadingTest, UnloadingRemovesTheSceneObjectsButPersistentOnesSurvive
     Ref<SceneObject> lateRef(late);
 
     Journal unloaded;
-    Scenes().sceneUnloaded.Add(eng::HandlerKey::Explicit(this), [&](const std::string& name) { unloaded.push_back(name); });
+    Scenes().sceneUnloaded.Add(eng::HandlerKey::Explicit(this), [&](const std::string& name) { unloaded.push_back(name); }).Release();
     auto unload = Scenes().UnloadSceneAsync("Main");
     EXPECT_FALSE(unload->IsDone());
     kit.Tick();
@@ -251,7 +251,7 @@ TEST_P(BadSceneTest, LoadsNothingAndLogsAClearError) {
     if (c.content != nullptr) kit.WriteAsset(std::string("scenes/") + c.sceneName + ".scene", c.content);
     Journal loaded;
     Scenes().sceneLoaded.Add(eng::HandlerKey::Explicit(this),
-                             [&](Scene& scene, LoadSceneMode) { loaded.push_back(scene.Name()); });
+                             [&](Scene& scene, LoadSceneMode) { loaded.push_back(scene.Name()); }).Release();
 
     auto load = Scenes().LoadSceneAsync(c.sceneName);
     ASSERT_TRUE(kit.UpdateUntil(10, [&] { return load->IsDone(); }));

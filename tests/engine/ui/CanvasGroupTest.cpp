@@ -27,7 +27,7 @@ TEST_F(CanvasGroupTest, GroupsCombineDownTheTree) {
 
     int clicks = 0;
     auto& button = ok.AddComponent<eng::Button>();
-    button.onClick.Add(eng::HandlerKey::Explicit(this), [&] { ++clicks; });
+    button.onClick.Add(eng::HandlerKey::Explicit(this), [&] { ++clicks; }).Release();
     outer.interactable = false;
     EXPECT_FALSE(button.IsInteractable());
     ui.Tap("Canvas/Popup/Body/Ok");

@@ -34,9 +34,9 @@ protected:
         auto& field = object.AddComponent<eng::InputField>();
         field.textComponent = eng::Ref<eng::Text>(label);
         const eng::HandlerKey key = eng::HandlerKey::Explicit(&field);
-        field.onValueChanged.Add(key, [this, name](std::string t) { journal.push_back(name + ".changed " + t); });
-        field.onSubmit.Add(key, [this, name](std::string t) { journal.push_back(name + ".submit " + t); });
-        field.onEndEdit.Add(key, [this, name](std::string t) { journal.push_back(name + ".endEdit " + t); });
+        field.onValueChanged.Add(key, [this, name](std::string t) { journal.push_back(name + ".changed " + t); }).Release();
+        field.onSubmit.Add(key, [this, name](std::string t) { journal.push_back(name + ".submit " + t); }).Release();
+        field.onEndEdit.Add(key, [this, name](std::string t) { journal.push_back(name + ".endEdit " + t); }).Release();
         return field;
     }
     Journal Take() { return std::exchange(journal, {}); }

@@ -18,7 +18,7 @@ protected:
         scroll = &view.AddComponent<eng::ScrollRect>();
         content = &RectTransform::Of(uitest::MakeBox(view, "Content", {0, 0}, {600, 400}));
         scroll->content = eng::Ref<RectTransform>(content);
-        scroll->onValueChanged.Add(eng::HandlerKey::Explicit(this), [this](glm::vec2 p) { changes.push_back(p); });
+        scroll->onValueChanged.Add(eng::HandlerKey::Explicit(this), [this](glm::vec2 p) { changes.push_back(p); }).Release();
     }
 
     eng::SceneObject& canvas = uitest::MakeCanvas();
@@ -41,7 +41,7 @@ TEST_F(ScrollRectTest, NormalizedPositionsMapTheContentOntoTheView) {
 TEST_F(ScrollRectTest, DraggingMovesTheContentWithinItsLimitsAndCancelsAButtonPress) {
     eng::SceneObject& item = uitest::MakeBox(content->Object(), "Item", {0, 0}, {100, 50});
     int clicks = 0;
-    item.AddComponent<eng::Button>().onClick.Add(eng::HandlerKey::Explicit(this), [&] { ++clicks; });
+    item.AddComponent<eng::Button>().onClick.Add(eng::HandlerKey::Explicit(this), [&] { ++clicks; }).Release();
 
     // Left 40 and up 20 in four steps: the drag begins at the first step,
     // (140, 125), past the threshold, and follows the pointer from there.

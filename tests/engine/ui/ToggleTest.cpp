@@ -19,7 +19,7 @@ protected:
         auto& toggle = object.AddComponent<eng::Toggle>();
         toggle.SetIsOnWithoutNotify(on);
         toggle.onValueChanged.Add(eng::HandlerKey::Explicit(this, static_cast<int>(offset)),
-                                  [this, name](bool value) { journal.push_back(name + (value ? ".on" : ".off")); });
+                                  [this, name](bool value) { journal.push_back(name + (value ? ".on" : ".off")); }).Release();
         toggle.SetGroup(group);
         return toggle;
     }
@@ -36,7 +36,7 @@ TEST_F(ToggleTest, SwitchingGroupFromAToBTurnsBOnThenNotifiesAOffThenBOn) {
     eng::Toggle& b = MakeToggle("B", false, &group);
     std::vector<std::string> seenByAOff;
     // When A hears it went off, B is already on.
-    a.onValueChanged.Add(eng::HandlerKey::Explicit(&seenByAOff), [&](bool) { seenByAOff.push_back(b.IsOn() ? "B on" : "B off"); });
+    a.onValueChanged.Add(eng::HandlerKey::Explicit(&seenByAOff), [&](bool) { seenByAOff.push_back(b.IsOn() ? "B on" : "B off"); }).Release();
 
     b.SetIsOn(true);
     EXPECT_EQ(Take(), (Journal{"A.off", "B.on"}));
@@ -103,7 +103,7 @@ TEST_F(ToggleTest, GroupSetAllTogglesOffAndJoiningSwitchesOthersOff) {
 TEST_F(ToggleTest, HandlerDestroyingTheToggleBeingSwitchedOnIsSurvived) {
     eng::Toggle& a = MakeToggle("A", true, &group);
     eng::Toggle& b = MakeToggle("B", false, &group);
-    a.onValueChanged.Add(eng::HandlerKey::Explicit(&group), [&](bool) { eng::DestroyImmediate(b.Object()); });
+    a.onValueChanged.Add(eng::HandlerKey::Explicit(&group), [&](bool) { eng::DestroyImmediate(b.Object()); }).Release();
     b.SetIsOn(true);
     EXPECT_EQ(Take(), Journal{"A.off"}) << "B's own notification is not sent from a destroyed toggle";
     EXPECT_TRUE(group.ActiveToggles().empty());

@@ -67,7 +67,7 @@ TEST_F(UiSceneFileTest, WidgetsArePlacedAndWiredFromASceneFile) {
     EXPECT_EQ(ok->GetComponent<eng::Image>()->sprite, "Gui_Assets/Sprites/Button");
     EXPECT_EQ(ui.Find("Canvas/Ok/Label")->GetComponent<eng::Text>()->fontSize, 18);
     int clicks = 0;
-    ok->GetComponent<eng::Button>()->onClick.Add(eng::HandlerKey::Explicit(this), [&] { ++clicks; });
+    ok->GetComponent<eng::Button>()->onClick.Add(eng::HandlerKey::Explicit(this), [&] { ++clicks; }).Release();
     ui.Tap("Canvas/Ok");
     EXPECT_EQ(clicks, 1);
 

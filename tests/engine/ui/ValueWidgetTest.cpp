@@ -20,7 +20,7 @@ TEST_F(ValueWidgetTest, SliderClampsAndNotifiesOncePerRealChange) {
     auto& slider = uitest::MakeBox(canvas, "Slider", {0, 0}, {200, 20}).AddComponent<eng::Slider>();
     slider.SetMinValue(0);
     slider.SetMaxValue(10);
-    slider.onValueChanged.Add(eng::HandlerKey::Explicit(this), [this](float v) { notified.push_back(std::to_string(v)); });
+    slider.onValueChanged.Add(eng::HandlerKey::Explicit(this), [this](float v) { notified.push_back(std::to_string(v)); }).Release();
 
     slider.SetValue(25);  // clamps to 10 and notifies once
     slider.SetValue(30);  // still 10: nothing
@@ -60,7 +60,7 @@ TEST_F(ValueWidgetTest, DropdownNotifiesOnlyWhenTheChosenIndexChanges) {
     auto& dropdown = object.AddComponent<eng::Dropdown>();
     dropdown.captionText = eng::Ref<eng::Text>(caption);
     dropdown.listTemplate = eng::Ref<eng::SceneObject>(list);
-    dropdown.onValueChanged.Add(eng::HandlerKey::Explicit(this), [this](int v) { notified.push_back(std::to_string(v)); });
+    dropdown.onValueChanged.Add(eng::HandlerKey::Explicit(this), [this](int v) { notified.push_back(std::to_string(v)); }).Release();
 
     dropdown.SetValue(2);  // no options: nothing to choose
     dropdown.AddOptions(std::vector<std::string>{"---Country---", "France", "Italy"});
