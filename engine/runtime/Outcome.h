@@ -6,8 +6,10 @@
 
 namespace eng {
 
-// The result of an operation on the outside world (files, codecs, devices):
-// a value, or an error text that says what went wrong. Callers must look.
+// The result of an operation on the outside world (files, XML, JSON, SQLite,
+// HTTP, codecs, devices): a value, or an error text that says what went wrong.
+// It is the one way the whole tree reports such failures; callers must look.
+// Our own broken invariants are not results: they stop the program (Verify.h).
 template <class T>
 struct [[nodiscard]] Outcome {
     std::optional<T> value;
