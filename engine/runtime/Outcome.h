@@ -19,6 +19,8 @@ struct [[nodiscard]] Outcome {
     static Outcome Failure(std::string e) { return {std::nullopt, std::move(e)}; }
     bool Ok() const { return value.has_value(); }
     explicit operator bool() const { return Ok(); }
+    // The value, or `fallback` when the operation failed.
+    T ValueOr(T fallback) const { return value ? *value : std::move(fallback); }
 };
 
 // An outcome without a value.

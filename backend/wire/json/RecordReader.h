@@ -9,16 +9,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/wire/json/ReadResult.h"
 #include "backend/wire/json/RecordMembers.h"
+#include "engine/runtime/Outcome.h"
 
 namespace Libs::IO {
 
 // Reads a JSON text into a record by member name. Members the record does not
 // have are skipped; members the text lacks keep the record's defaults; a member
-// whose value does not fit its type fails the whole read. Nothing is thrown.
+// whose value does not fit its type fails the whole read. An empty text (or a
+// bare null) reads as no record (a null pointer) and no error. Nothing is thrown.
 template <WireRecord R>
-ReadResult<R> ReadJsonRecord(const std::string& text);
+eng::Outcome<std::shared_ptr<R>> ReadJsonRecord(const std::string& text);
 
 namespace detail {
 
@@ -91,21 +92,24 @@ std::optional<std::string> ReadJsonObject(const nlohmann::json& object, R& out, 
 }  // namespace detail
 
 template <WireRecord R>
-ReadResult<R> ReadJsonRecord(const std::string& text) {
-    if (text.empty()) return {};
+eng::Outcome<std::shared_ptr<R>> ReadJsonRecord(const std::string& text) {
+    using Result = eng::Outcome<std::shared_ptr<R>>;
+    if (text.empty()) return Result::Success(nullptr);
     try {
         detail::ParsedJson parsed = detail::ParseJson(text);
-        if (parsed.error) return {nullptr, std::move(parsed.error)};
-        if (parsed.document.is_null()) return {};
-        if (!parsed.document.is_object()) return {nullptr, detail::TypeMismatch("", "an object", parsed.document)};
+        if (parsed.error) return Result::Failure(std::move(*parsed.error));
+        if (parsed.document.is_null()) return Result::Success(nullptr);
+        if (!parsed.document.is_object()) {
+            return Result::Failure(detail::TypeMismatch("", "an object", parsed.document));
+        }
         auto record = std::make_shared<R>();
-        if (auto error = detail::ReadJsonObject(parsed.document, *record, "")) return {nullptr, std::move(error)};
-        return {std::move(record), std::nullopt};
+        if (auto error = detail::ReadJsonObject(parsed.document, *record, "")) return Result::Failure(std::move(*error));
+        return Result::Success(std::move(record));
     } catch (...) {
         // NOTE: parsing reports its own errors; this catches what allocation or the
         // library might still throw, so a read never escapes with an exception. The
         // library's text is left out because it may quote the input.
-        return {nullptr, std::string("JSON could not be read")};
+        return Result::Failure("JSON could not be read");
     }
 }
 
