@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/runtime/Verify.h"
+
 namespace eng {
 
 // The result of an operation on the outside world (files, XML, JSON, SQLite,
@@ -21,6 +23,19 @@ struct [[nodiscard]] Outcome {
     explicit operator bool() const { return Ok(); }
     // The value, or `fallback` when the operation failed.
     T ValueOr(T fallback) const { return value ? *value : std::move(fallback); }
+
+    // The value of a success; reaching for the value of a failure is a fault
+    // of the caller, not of the outside world.
+    T& operator*() {
+        ENG_VERIFY_MSG(Ok(), "the value of a failed Outcome was used");
+        return *value;
+    }
+    const T& operator*() const {
+        ENG_VERIFY_MSG(Ok(), "the value of a failed Outcome was used");
+        return *value;
+    }
+    T* operator->() { return &**this; }
+    const T* operator->() const { return &**this; }
 };
 
 // An outcome without a value.
