@@ -95,9 +95,8 @@ int main(int argc, char** argv) {
     settings.passwordIterations = iterations;
     ServiceLog log(LogLevel::Warning);
     ServiceServer server(settings, log);
-    std::string error;
-    if (!server.Start(error)) {
-        std::fprintf(stderr, "cannot start the service: %s\n", error.c_str());
+    if (eng::Status started = server.Start(); !started) {
+        std::fprintf(stderr, "cannot start the service: %s\n", started.error.c_str());
         return 1;
     }
 
