@@ -78,7 +78,9 @@ eng::Outcome<PlayScript> ParsePlayScript(const std::string& text) {
         for (const KindName& candidate : KINDS) {
             if (words[0] == candidate.name) kind = &candidate;
         }
-        auto fail = [&](const std::string& why) { return Result::Failure("line " + std::to_string(number) + ": " + why); };
+        auto fail = [&](const std::string& why) {
+            return Result::Failure("line " + std::to_string(number) + ": " + why);
+        };
         if (kind == nullptr) return fail("unknown step '" + words[0] + "'");
 
         PlayStep step{kind->kind, {}, 0.0, number, line};

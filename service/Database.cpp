@@ -132,7 +132,9 @@ eng::Outcome<std::unique_ptr<Database>> Database::Open(const std::filesystem::pa
     std::unique_ptr<Database> db(new Database(connection));
     sqlite3_busy_timeout(connection, 5000);
     for (const char* sql : SCHEMA) {
-        if (!db->Execute(sql)) return Result::Failure("cannot prepare the database " + file.string() + ": " + db->LastError());
+        if (!db->Execute(sql)) {
+            return Result::Failure("cannot prepare the database " + file.string() + ": " + db->LastError());
+        }
     }
     return Result::Success(std::move(db));
 }

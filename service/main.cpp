@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
         }
     }
     ServiceSettings settings;
-    if (eng::Status loaded = LoadSettings(args, [](const char* name) { return std::getenv(name); }, settings); !loaded) {
+    eng::Status loaded = LoadSettings(args, [](const char* name) { return std::getenv(name); }, settings);
+    if (!loaded) {
         std::cerr << "marevo-service: " << loaded.error << "\n" << SettingsUsage();
         return 2;
     }

@@ -227,7 +227,8 @@ template <>
 struct XmlMembers<TutorialStep> {
     using M = Members<TutorialStep>;
     static constexpr std::string_view itemName = "TutorialStep";
-    static constexpr std::array attributes{M::Value<&TutorialStep::id>("id"), M::Value<&TutorialStep::eventId>("eventId"),
+    static constexpr std::array attributes{M::Value<&TutorialStep::id>("id"),
+                                           M::Value<&TutorialStep::eventId>("eventId"),
                                            M::Value<&TutorialStep::clickableLement>("clickableElement"),
                                            M::Value<&TutorialStep::isOverlayActive>("isOverlayActive")};
     static constexpr std::array elements{M::Child<&TutorialStep::effectsIds>("effectsIds")};

@@ -74,7 +74,9 @@ eng::Status ResolveElement(pugi::xml_node node, const NsScope* parentScope, NsSc
         element.localName = std::string_view(colon + 1, static_cast<std::size_t>(end - colon - 1));
     }
     bool resolved = scope == nullptr ? prefix.empty() : scope->Resolve(prefix, element.ns);
-    if (!resolved) return eng::Status::Failure("'" + std::string(prefix) + "' is an undeclared prefix" + element.Where());
+    if (!resolved) {
+        return eng::Status::Failure("'" + std::string(prefix) + "' is an undeclared prefix" + element.Where());
+    }
     return eng::Status::Success();
 }
 

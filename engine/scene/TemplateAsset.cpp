@@ -6,7 +6,9 @@ namespace eng {
 
 Status ReadXmlFile(const std::filesystem::path& file, pugi::xml_document& document) {
     std::error_code ignored;
-    if (!std::filesystem::is_regular_file(file, ignored)) return Status::Failure("file '" + file.string() + "' not found");
+    if (!std::filesystem::is_regular_file(file, ignored)) {
+        return Status::Failure("file '" + file.string() + "' not found");
+    }
     const pugi::xml_parse_result result = document.load_file(file.c_str());
     if (!result) {
         return Status::Failure("file '" + file.string() + "' is not well-formed XML (" + result.description() +
