@@ -5,13 +5,15 @@
 #include <sstream>
 
 #include "engine/input/KeyNames.h"
+#include "engine/runtime/Outcome.h"
 
 namespace app {
 
 namespace {
 
 // Splits a line into words; a double-quoted word may hold blanks.
-bool Tokenize(const std::string& line, std::vector<std::string>& words, std::string& error) {
+eng::Outcome<std::vector<std::string>> Tokenize(const std::string& line) {
+    std::vector<std::string> words;
     std::size_t i = 0;
     while (i < line.size()) {
         if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
@@ -31,16 +33,13 @@ bool Tokenize(const std::string& line, std::vector<std::string>& words, std::str
                 if (c == '\\' && i < line.size()) c = line[i++];
                 word += c;
             }
-            if (!closed) {
-                error = "a quoted text is not closed";
-                return false;
-            }
+            if (!closed) return eng::Outcome<std::vector<std::string>>::Failure("a quoted text is not closed");
         } else {
             while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
         }
         words.push_back(word);
     }
-    return true;
+    return eng::Outcome<std::vector<std::string>>::Success(std::move(words));
 }
 
 bool ParseSeconds(const std::string& text, double& out) {
@@ -62,19 +61,17 @@ constexpr KindName KINDS[] = {
 
 }  // namespace
 
-std::optional<PlayScript> ParsePlayScript(const std::string& text, std::string& error) {
+eng::Outcome<PlayScript> ParsePlayScript(const std::string& text) {
+    using Result = eng::Outcome<PlayScript>;
     PlayScript script;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
-        std::vector<std::string> words;
-        std::string problem;
-        if (!Tokenize(line, words, problem)) {
-            error = "line " + std::to_string(number) + ": " + problem;
-            return std::nullopt;
-        }
+        eng::Outcome<std::vector<std::string>> tokens = Tokenize(line);
+        if (!tokens) return Result::Failure("line " + std::to_string(number) + ": " + tokens.error);
+        std::vector<std::string>& words = *tokens;
         if (words.empty() || words[0][0] == '#') continue;
 
         const KindName* kind = nullptr;
@@ -82,8 +79,7 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, std::string& 
             if (words[0] == candidate.name) kind = &candidate;
         }
         auto fail = [&](const std::string& why) {
-            error = "line " + std::to_string(number) + ": " + why;
-            return std::nullopt;
+            return Result::Failure("line " + std::to_string(number) + ": " + why);
         };
         if (kind == nullptr) return fail("unknown step '" + words[0] + "'");
 
@@ -108,7 +104,7 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, std::string& 
         }
         script.steps.push_back(std::move(step));
     }
-    return script;
+    return Result::Success(std::move(script));
 }
 
 }  // namespace app

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/Outcome.h"
+
 namespace app {
 
 // One input of a play script. A script has one step a line; blank lines and
@@ -35,8 +37,7 @@ struct PlayScript {
     std::vector<PlayStep> steps;
 };
 
-// Parses a script; on the first bad line answers nothing and sets `error`
-// ("line 3: ...").
-std::optional<PlayScript> ParsePlayScript(const std::string& text, std::string& error);
+// Parses a script; the first bad line fails it ("line 3: ...").
+eng::Outcome<PlayScript> ParsePlayScript(const std::string& text);
 
 }  // namespace app

@@ -23,14 +23,11 @@ bool Known(const std::string& name) {
 }
 }  // namespace
 
-std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& arguments,
-                                                const std::filesystem::path& defaultAssets, std::string& error) {
+eng::Outcome<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& arguments,
+                                               const std::filesystem::path& defaultAssets) {
     RunnerOptions options;
     options.assets = defaultAssets;
-    auto fail = [&](std::string why) {
-        error = std::move(why);
-        return std::nullopt;
-    };
+    auto fail = [](std::string why) { return eng::Outcome<RunnerOptions>::Failure(std::move(why)); };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
         std::string value;
@@ -96,7 +93,7 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         }
     }
     if (options.runLengthGiven && options.script) return fail("--script cannot be combined with --frames or --seconds");
-    return options;
+    return eng::Outcome<RunnerOptions>::Success(std::move(options));
 }
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/Outcome.h"
+
 namespace app {
 
 // The runner's command line.
@@ -33,8 +35,8 @@ struct RunnerOptions {
 // Reads --frames N, --seconds S, --dt SECONDS, --assets DIR, --script FILE,
 // --time-limit SECONDS, --screen WIDTHxHEIGHT, --dpi N, --service ADDRESS,
 // --data-dir DIR and --config-dir DIR (each also as --name=value). On a bad or
-// unknown argument answers nothing and sets `error`.
-std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& arguments,
-                                                const std::filesystem::path& defaultAssets, std::string& error);
+// unknown argument fails with the reason.
+eng::Outcome<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& arguments,
+                                               const std::filesystem::path& defaultAssets);
 
 }  // namespace app

@@ -60,10 +60,9 @@ std::optional<app::PlayScript> LoadScript(const app::RunnerOptions& options) {
         }
         text.assign(std::istreambuf_iterator<char>(in), {});
     }
-    std::string error;
-    auto script = app::ParsePlayScript(text, error);
-    if (!script) eng::Console::Error("marevo: " + name + ", " + error);
-    return script;
+    eng::Outcome<app::PlayScript> script = app::ParsePlayScript(text);
+    if (!script) eng::Console::Error("marevo: " + name + ", " + script.error);
+    return std::move(script.value);
 }
 
 std::string LoadedScenes(eng::Runtime& runtime) {
@@ -74,11 +73,10 @@ std::string LoadedScenes(eng::Runtime& runtime) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    const auto options = app::ParseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc),
-                                                 MAREVO_DEFAULT_ASSETS_DIR, error);
+    const auto options =
+        app::ParseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), MAREVO_DEFAULT_ASSETS_DIR);
     if (!options) {
-        std::fprintf(stderr, "marevo: %s\n%s\n", error.c_str(), USAGE);
+        std::fprintf(stderr, "marevo: %s\n%s\n", options.error.c_str(), USAGE);
         return app::EXIT_USAGE;
     }
     ApplySettings(*options);

@@ -62,8 +62,7 @@ struct Counter : eng::StateMachineBehaviour {
 std::shared_ptr<const eng::AnimatorController> Controller() {
     pugi::xml_document document;
     document.load_string(CONTROLLER);
-    std::string error;
-    return eng::ReadController(document, "bench.controller", error);
+    return eng::ReadController(document, "bench.controller").ValueOr(nullptr);
 }
 
 void RunAnimators(benchmark::State& state, bool flipEveryFrame) {

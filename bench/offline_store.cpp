@@ -164,9 +164,9 @@ void LoginReUploadCycle(benchmark::State& state) {
     settings.logLevel = marevo::service::LogLevel::Error;
     marevo::service::ServiceLog log(marevo::service::LogLevel::Error);
     marevo::service::ServiceServer server(settings, log);
-    std::string error;
-    if (!server.Start(error)) {
-        state.SkipWithError(error.c_str());
+    eng::Status started = server.Start();
+    if (!started.Ok()) {
+        state.SkipWithError(started.error.c_str());
         return;
     }
     game.Connect(server.BaseUrl());

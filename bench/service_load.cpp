@@ -95,9 +95,8 @@ int main(int argc, char** argv) {
     settings.passwordIterations = iterations;
     ServiceLog log(LogLevel::Warning);
     ServiceServer server(settings, log);
-    std::string error;
-    if (!server.Start(error)) {
-        std::fprintf(stderr, "cannot start the service: %s\n", error.c_str());
+    if (eng::Status started = server.Start(); !started) {
+        std::fprintf(stderr, "cannot start the service: %s\n", started.error.c_str());
         return 1;
     }
 
@@ -148,11 +147,10 @@ int main(int argc, char** argv) {
                 // The record read must be the one this client wrote last, with
                 // a hash the client's own check accepts.
                 if (round > 0) {
-                    auto read = Libs::IO::ReadJsonRecord<GameResponse>(got->body);
-                    const bool own = read.record && read.record->game &&
-                                     Backend::CheckPayloadHash(read.record->game, read.record->hash) ==
-                                         Backend::HashCheck::Match &&
-                                     Libs::IO::ToJson(*read.record->game) == GameOf(c, round - 1);
+                    auto read = Libs::IO::ReadJsonRecord<GameResponse>(got->body).ValueOr(nullptr);
+                    const bool own = read && read->game &&
+                                     Backend::CheckPayloadHash(read->game, read->hash) == Backend::HashCheck::Match &&
+                                     Libs::IO::ToJson(*read->game) == GameOf(c, round - 1);
                     if (!own) ++mine.mixedUp;
                 }
                 const std::string game = GameOf(c, round);

@@ -83,9 +83,9 @@ bool CopyEditable(const Json& from, Json& to) {
 // member, in the client's order; the names and the last login come from the
 // account itself.
 std::string ProfileJson(const Account& account) {
-    Libs::IO::ReadResult<Assets::Scripts::Backend::Profile> read =
-        Libs::IO::ReadJsonRecord<Assets::Scripts::Backend::Profile>(account.profile);
-    Assets::Scripts::Backend::Profile profile = read.record ? *read.record : Assets::Scripts::Backend::Profile{};
+    std::shared_ptr<Assets::Scripts::Backend::Profile> stored =
+        Libs::IO::ReadJsonRecord<Assets::Scripts::Backend::Profile>(account.profile).ValueOr(nullptr);
+    Assets::Scripts::Backend::Profile profile = stored ? *stored : Assets::Scripts::Backend::Profile{};
     profile.username = account.username;
     profile.email = account.email;
     profile.last_login = account.lastLogin.empty() ? std::nullopt : std::optional(account.lastLogin);

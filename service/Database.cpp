@@ -119,24 +119,24 @@ std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(stat
 
 bool Statement::IsNull(int column) const { return sqlite3_column_type(statement, column) == SQLITE_NULL; }
 
-std::unique_ptr<Database> Database::Open(const std::filesystem::path& file, std::string& error) {
+eng::Outcome<std::unique_ptr<Database>> Database::Open(const std::filesystem::path& file) {
+    using Result = eng::Outcome<std::unique_ptr<Database>>;
     sqlite3* connection = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(file.c_str(), &connection, flags, nullptr) != SQLITE_OK) {
-        error = "cannot open the database " + file.string() + ": " +
-                (connection ? sqlite3_errmsg(connection) : "out of memory");
+        std::string error = "cannot open the database " + file.string() + ": " +
+                            (connection ? sqlite3_errmsg(connection) : "out of memory");
         sqlite3_close(connection);
-        return nullptr;
+        return Result::Failure(std::move(error));
     }
     std::unique_ptr<Database> db(new Database(connection));
     sqlite3_busy_timeout(connection, 5000);
     for (const char* sql : SCHEMA) {
         if (!db->Execute(sql)) {
-            error = "cannot prepare the database " + file.string() + ": " + db->LastError();
-            return nullptr;
+            return Result::Failure("cannot prepare the database " + file.string() + ": " + db->LastError());
         }
     }
-    return db;
+    return Result::Success(std::move(db));
 }
 
 Database::~Database() { sqlite3_close(connection); }

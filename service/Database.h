@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/runtime/Outcome.h"
+
 namespace marevo::service {
 
 class Database;
@@ -50,8 +52,8 @@ private:
 // the service never blocks it.
 class Database {
 public:
-    // Opens or creates the file and its tables; empty with `error` set on failure.
-    static std::unique_ptr<Database> Open(const std::filesystem::path& file, std::string& error);
+    // Opens or creates the file and its tables.
+    static eng::Outcome<std::unique_ptr<Database>> Open(const std::filesystem::path& file);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

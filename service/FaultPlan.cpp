@@ -26,11 +26,11 @@ std::vector<Fault> FaultPlan::For(const std::string& service) const {
     return out;
 }
 
-std::optional<std::pair<std::string, Fault>> FaultPlan::Parse(const std::string& text, std::string& error) {
+eng::Outcome<std::pair<std::string, Fault>> FaultPlan::Parse(const std::string& text) {
+    using Result = eng::Outcome<std::pair<std::string, Fault>>;
     std::size_t first = text.find(':');
     if (first == std::string::npos || first == 0) {
-        error = "fault \"" + text + "\": expected SERVICE:KIND[:VALUE]";
-        return std::nullopt;
+        return Result::Failure("fault \"" + text + "\": expected SERVICE:KIND[:VALUE]");
     }
     std::string service = text.substr(0, first);
     std::size_t second = text.find(':', first + 1);
@@ -52,22 +52,19 @@ std::optional<std::pair<std::string, Fault>> FaultPlan::Parse(const std::string&
     } else if (kind == "drop") {
         fault.kind = Fault::Kind::Drop;
     } else {
-        error = "fault \"" + text + "\": unknown kind \"" + kind + "\"";
-        return std::nullopt;
+        return Result::Failure("fault \"" + text + "\": unknown kind \"" + kind + "\"");
     }
     if (needsValue) {
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), fault.value);
         bool ok = ec == std::errc() && end == value.data() + value.size() && !value.empty();
         if (!ok || (fault.kind == Fault::Kind::Delay && (fault.value < 0 || fault.value > 600000))) {
-            error = "fault \"" + text + "\": " + kind + " needs a number" +
-                    (fault.kind == Fault::Kind::Delay ? " of milliseconds up to 600000" : "");
-            return std::nullopt;
+            return Result::Failure("fault \"" + text + "\": " + kind + " needs a number" +
+                                   (fault.kind == Fault::Kind::Delay ? " of milliseconds up to 600000" : ""));
         }
     } else if (!value.empty()) {
-        error = "fault \"" + text + "\": " + kind + " takes no value";
-        return std::nullopt;
+        return Result::Failure("fault \"" + text + "\": " + kind + " takes no value");
     }
-    return std::make_pair(service, fault);
+    return Result::Success(std::make_pair(service, fault));
 }
 
 }  // namespace marevo::service

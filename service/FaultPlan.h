@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/runtime/Outcome.h"
+
 namespace marevo::service {
 
 // What the fault mode does to the answers of one service (or of every
@@ -31,8 +33,8 @@ public:
     std::vector<Fault> For(const std::string& service) const;
 
     // "SERVICE:KIND[:VALUE]", KIND being delay (VALUE in ms), code (VALUE the
-    // code), malformed, truncated or drop. Empty with `error` set when bad.
-    static std::optional<std::pair<std::string, Fault>> Parse(const std::string& text, std::string& error);
+    // code), malformed, truncated or drop. Fails with the reason when bad.
+    static eng::Outcome<std::pair<std::string, Fault>> Parse(const std::string& text);
 
 private:
     mutable std::mutex mutex;

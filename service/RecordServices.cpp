@@ -43,9 +43,9 @@ std::string Unwrapped(const std::string& payload) {
 template <class Record>
 std::optional<std::string> Canonical(const std::string& payload) {
     if (payload.size() > MAX_RECORD_BYTES) return std::nullopt;
-    Libs::IO::ReadResult<Record> read = Libs::IO::ReadJsonRecord<Record>(payload);
-    if (!read.Ok() || !read.record) return std::nullopt;
-    return Libs::IO::ToJson(*read.record);
+    std::shared_ptr<Record> record = Libs::IO::ReadJsonRecord<Record>(payload).ValueOr(nullptr);
+    if (!record) return std::nullopt;
+    return Libs::IO::ToJson(*record);
 }
 
 ServiceAnswer SetRecord(ServiceContext& ctx, const ServiceRequest& r, const char* kind, const char* member) {

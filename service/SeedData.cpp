@@ -25,41 +25,36 @@ std::string Dump(const SeedData::Json& json) {
     return json.dump(-1, ' ', false, SeedData::Json::error_handler_t::replace);
 }
 
-bool SeedData::Load(const std::filesystem::path& file, const std::string& baseUrl, std::string& error) {
+eng::Status SeedData::Load(const std::filesystem::path& file, const std::string& baseUrl) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = "cannot read the seed file " + file.string();
-        return false;
+        return eng::Status::Failure("cannot read the seed file " + file.string());
     }
     std::stringstream text;
     text << in.rdbuf();
     Json root = Json::parse(text.str(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        error = "the seed file " + file.string() + " is not a JSON object";
-        return false;
+        return eng::Status::Failure("the seed file " + file.string() + " is not a JSON object");
     }
     ReplaceBase(root, baseUrl);
     for (const char* list : {"assets", "news", "tournaments"}) {
         if (root.contains(list) && !root[list].is_array()) {
-            error = std::string("the seed file's \"") + list + "\" is not a list";
-            return false;
+            return eng::Status::Failure(std::string("the seed file's \"") + list + "\" is not a list");
         }
     }
     if (root.contains("version") && !root["version"].is_object()) {
-        error = "the seed file's \"version\" is not an object";
-        return false;
+        return eng::Status::Failure("the seed file's \"version\" is not an object");
     }
     for (const auto& t : root.value("tournaments", Json::array())) {
         if (!t.is_object() || !t.contains("id") || !t["id"].is_string()) {
-            error = "every tournament of the seed file needs a text \"id\"";
-            return false;
+            return eng::Status::Failure("every tournament of the seed file needs a text \"id\"");
         }
     }
     if (root.contains("version")) version = root["version"];
     assets = root.value("assets", Json::array());
     news = root.value("news", Json::array());
     tournaments = root.value("tournaments", Json::array());
-    return true;
+    return eng::Status::Success();
 }
 
 const SeedData::Json* SeedData::FindTournament(const std::string& id) const {

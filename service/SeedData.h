@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/Outcome.h"
+
 namespace marevo::service {
 
 // The read-only content of the service: the version, the assets, the news and
@@ -16,8 +18,8 @@ public:
     using Json = nlohmann::ordered_json;
 
     // A missing member counts as empty; a file that is not JSON, or members
-    // of the wrong kind, fail with `error` set.
-    [[nodiscard]] bool Load(const std::filesystem::path& file, const std::string& baseUrl, std::string& error);
+    // of the wrong kind, fail with the reason.
+    eng::Status Load(const std::filesystem::path& file, const std::string& baseUrl);
 
     const Json& Version() const { return version; }
     const Json& Assets() const { return assets; }

@@ -76,10 +76,10 @@ ServiceServer::ServiceServer(ServiceSettings settings, ServiceLog& log, Clock cl
 
 ServiceServer::~ServiceServer() { Stop(); }
 
-bool ServiceServer::Start(std::string& error) {
+eng::Status ServiceServer::Start() {
     for (const std::string& text : settings.faults) {
-        auto fault = FaultPlan::Parse(text, error);
-        if (!fault) return false;
+        auto fault = FaultPlan::Parse(text);
+        if (!fault) return eng::Status::Failure(std::move(fault.error));
         faults.Add(fault->first, fault->second);
     }
     // Everything under the content folder is served to anyone who asks, so
@@ -89,11 +89,12 @@ bool ServiceServer::Start(std::string& error) {
     std::filesystem::path databaseAt = std::filesystem::weakly_canonical(settings.databaseFile, ec);
     auto [rootEnd, dbAt] = std::mismatch(contentRoot.begin(), contentRoot.end(), databaseAt.begin(), databaseAt.end());
     if (!contentRoot.empty() && rootEnd == contentRoot.end()) {
-        error = "the database file " + settings.databaseFile.string() + " must not lie inside the content folder";
-        return false;
+        return eng::Status::Failure("the database file " + settings.databaseFile.string() +
+                                    " must not lie inside the content folder");
     }
-    database = Database::Open(settings.databaseFile, error);
-    if (!database) return false;
+    eng::Outcome<std::unique_ptr<Database>> opened = Database::Open(settings.databaseFile);
+    if (!opened) return eng::Status::Failure(std::move(opened.error));
+    database = std::move(*opened);
     accounts = std::make_unique<AccountStore>(*database);
     records = std::make_unique<RecordStore>(*database);
 
@@ -107,8 +108,7 @@ bool ServiceServer::Start(std::string& error) {
     port = settings.port == 0 ? server->bind_to_any_port(settings.address)
                               : (server->bind_to_port(settings.address, settings.port) ? settings.port : -1);
     if (port <= 0) {
-        error = "cannot listen on " + settings.address + ":" + std::to_string(settings.port);
-        return false;
+        return eng::Status::Failure("cannot listen on " + settings.address + ":" + std::to_string(settings.port));
     }
     backlogOwner->WidenBacklog(LISTEN_BACKLOG);
     std::string host = settings.address == "0.0.0.0" ? "127.0.0.1" : settings.address;
@@ -118,7 +118,7 @@ bool ServiceServer::Start(std::string& error) {
     // missing, and the service then has no news and no tournaments.
     std::filesystem::path seedFile = settings.SeedFile();
     if (!settings.seedFile.empty() || std::filesystem::exists(seedFile)) {
-        if (!seed.Load(seedFile, baseUrl, error)) return false;
+        if (eng::Status loaded = seed.Load(seedFile, baseUrl); !loaded) return loaded;
     } else {
         log.Warning("No seed file at " + seedFile.string() + ": no news, assets or tournaments");
     }
@@ -133,7 +133,7 @@ bool ServiceServer::Start(std::string& error) {
     }
     log.Info("Game service on " + baseUrl + ", content " + settings.contentDir.string() +
              (settings.autoActivate ? ", accounts active at once" : ""));
-    return true;
+    return eng::Status::Success();
 }
 
 void ServiceServer::Stop() {

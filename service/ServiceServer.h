@@ -40,7 +40,7 @@ public:
     ServiceServer& operator=(const ServiceServer&) = delete;
 
     // Opens the database, reads the seed, binds and starts answering.
-    [[nodiscard]] bool Start(std::string& error);
+    eng::Status Start();
     // Stops answering and waits for the server thread; safe to call twice.
     void Stop();
 

@@ -20,25 +20,22 @@ bool ParseInteger(const std::string& text, std::int64_t low, std::int64_t high, 
     return true;
 }
 
-bool ReadConfigFile(const std::filesystem::path& path, std::map<std::string, std::string>& values, std::string& error) {
+eng::Status ReadConfigFile(const std::filesystem::path& path, std::map<std::string, std::string>& values) {
+    std::string error;
     bool readable = jyr::utils::ReadSettingsFile(
         path, [&](const jyr::utils::SettingsFileLine& line) { values[line.key] = line.value; },
         [&](int number) {
             error = path.string() + ":" + std::to_string(number) + ": expected \"key = value\"";
             return false;
         });
-    if (!readable && error.empty()) error = "cannot read the configuration file " + path.string();
-    return readable;
+    if (readable) return eng::Status::Success();
+    return eng::Status::Failure(error.empty() ? "cannot read the configuration file " + path.string() : error);
 }
 
 // One setting, whatever its source; `source` names it in messages.
-bool Apply(ServiceSettings& s, const std::string& key, const std::string& value, const std::string& source,
-           std::string& error) {
+eng::Status Apply(ServiceSettings& s, const std::string& key, const std::string& value, const std::string& source) {
     std::int64_t number = 0;
-    auto bad = [&](const std::string& what) {
-        error = source + ": " + what;
-        return false;
-    };
+    auto bad = [&](const std::string& what) { return eng::Status::Failure(source + ": " + what); };
     if (key == "SECURITY_KEY") {
         if (!jyr::utils::IsUploadKeyForm(value)) return bad("the upload key must be 32 decimal digits");
         s.securityKey = value;
@@ -72,13 +69,13 @@ bool Apply(ServiceSettings& s, const std::string& key, const std::string& value,
     } else {
         return bad("unknown setting \"" + key + "\"");
     }
-    return true;
+    return eng::Status::Success();
 }
 
 }  // namespace
 
-bool LoadSettings(const std::vector<std::string>& args, const EnvironmentLookup& environment, ServiceSettings& settings,
-                  std::string& error) {
+eng::Status LoadSettings(const std::vector<std::string>& args, const EnvironmentLookup& environment,
+                         ServiceSettings& settings) {
     // Command-line options and the setting each one stands for.
     static const std::map<std::string, std::string> OPTIONS = {
         {"--address", "address"},         {"--port", "port"},
@@ -93,28 +90,24 @@ bool LoadSettings(const std::vector<std::string>& args, const EnvironmentLookup&
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto needValue = [&](std::string& value) {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs a value";
-                return false;
-            }
+            if (i + 1 >= args.size()) return eng::Status::Failure(arg + " needs a value");
             value = args[++i];
-            return true;
+            return eng::Status::Success();
         };
         std::string value;
         if (arg == "--auto-activate") {
             autoActivate = true;
         } else if (arg == "--config") {
-            if (!needValue(value)) return false;
+            if (eng::Status given = needValue(value); !given) return given;
             configFile = value;
         } else if (arg == "--fault") {
-            if (!needValue(value)) return false;
+            if (eng::Status given = needValue(value); !given) return given;
             settings.faults.push_back(value);
         } else if (auto option = OPTIONS.find(arg); option != OPTIONS.end()) {
-            if (!needValue(value)) return false;
+            if (eng::Status given = needValue(value); !given) return given;
             fromCommandLine.emplace_back(option->second, value);
         } else {
-            error = "unknown option " + arg;
-            return false;
+            return eng::Status::Failure("unknown option " + arg);
         }
     }
 
@@ -127,9 +120,9 @@ bool LoadSettings(const std::vector<std::string>& args, const EnvironmentLookup&
     }
     if (!configFile.empty()) {
         std::map<std::string, std::string> values;
-        if (!ReadConfigFile(configFile, values, error)) return false;
+        if (eng::Status read = ReadConfigFile(configFile, values); !read) return read;
         for (const auto& [key, value] : values) {
-            if (!Apply(settings, key, value, configFile.string(), error)) return false;
+            if (eng::Status applied = Apply(settings, key, value, configFile.string()); !applied) return applied;
         }
     }
 
@@ -137,20 +130,19 @@ bool LoadSettings(const std::vector<std::string>& args, const EnvironmentLookup&
         {"MAREVO_SECURITY_KEY", "SECURITY_KEY"}, {"MAREVO_SERVICE_ADDRESS", "address"}, {"MAREVO_SERVICE_PORT", "port"}};
     for (const auto& [variable, key] : ENVIRONMENT) {
         if (const char* value = environment(variable); value && *value) {
-            if (!Apply(settings, key, value, variable, error)) return false;
+            if (eng::Status applied = Apply(settings, key, value, variable); !applied) return applied;
         }
     }
 
     for (const auto& [key, value] : fromCommandLine) {
-        if (!Apply(settings, key, value, "option for " + key, error)) return false;
+        if (eng::Status applied = Apply(settings, key, value, "option for " + key); !applied) return applied;
     }
     settings.autoActivate = settings.autoActivate || autoActivate;
 
     if (settings.securityKey.empty()) {
-        error = "no upload key: set SECURITY_KEY in the configuration file or MAREVO_SECURITY_KEY";
-        return false;
+        return eng::Status::Failure("no upload key: set SECURITY_KEY in the configuration file or MAREVO_SECURITY_KEY");
     }
-    return true;
+    return eng::Status::Success();
 }
 
 std::string SettingsUsage() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/Outcome.h"
 #include "service/ServiceLog.h"
 
 namespace marevo::service {
@@ -44,9 +45,9 @@ using EnvironmentLookup = std::function<const char*(const char*)>;
 // Reads the settings from the command line (without the program name), the
 // configuration file it names with --config (or MAREVO_CONFIG, or
 // config/service.conf when that exists) and the environment. On a bad
-// option or value it returns false with a message fit for the user.
-[[nodiscard]] bool LoadSettings(const std::vector<std::string>& args, const EnvironmentLookup& environment,
-                                ServiceSettings& settings, std::string& error);
+// option or value it fails with a message fit for the user.
+eng::Status LoadSettings(const std::vector<std::string>& args, const EnvironmentLookup& environment,
+                         ServiceSettings& settings);
 
 // The usage text of the executable.
 std::string SettingsUsage();

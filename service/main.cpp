@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
         }
     }
     ServiceSettings settings;
-    std::string error;
-    if (!LoadSettings(args, [](const char* name) { return std::getenv(name); }, settings, error)) {
-        std::cerr << "marevo-service: " << error << "\n" << SettingsUsage();
+    eng::Status loaded = LoadSettings(args, [](const char* name) { return std::getenv(name); }, settings);
+    if (!loaded) {
+        std::cerr << "marevo-service: " << loaded.error << "\n" << SettingsUsage();
         return 2;
     }
 
@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
 
     ServiceLog log(settings.logLevel);
     ServiceServer server(settings, log);
-    if (!server.Start(error)) {
-        log.Error(error);
+    if (eng::Status started = server.Start(); !started) {
+        log.Error(started.error);
         return 1;
     }
     int received = 0;

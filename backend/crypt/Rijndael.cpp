@@ -1,7 +1,8 @@
 #include "backend/crypt/Rijndael.h"
 
-#include <cassert>
 #include <cstring>
+
+#include "engine/runtime/Verify.h"
 
 namespace Libs::Crypt {
 
@@ -53,7 +54,7 @@ const SBoxes& Boxes() {
 }  // namespace
 
 Rijndael::Rijndael(const std::uint8_t* key, std::size_t blockBytes) : nb(blockBytes / 4) {
-    assert(blockBytes == 16 || blockBytes == 32);
+    ENG_VERIFY(blockBytes == 16 || blockBytes == 32);
     constexpr std::size_t nk = KEY_BYTES / 4;
     rounds = (nk > nb ? nk : nb) + 6;
     // Row offsets of ShiftRows: the 256-bit block shifts rows 2 and 3 further.

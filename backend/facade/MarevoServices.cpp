@@ -41,7 +41,7 @@ const std::string SYSTEM_ERROR(Services::RESPONSE_SYSTEM_ERROR_MESSAGE);
 std::int32_t& AuthenticationErrorType() { return GameManager::aunthenticationErrorType; }
 
 template <class R>
-Libs::IO::ReadResult<R> Read(const std::string& text) {
+eng::Outcome<std::shared_ptr<R>> Read(const std::string& text) {
     return Libs::IO::ResourceParser<R>().Read(text);
 }
 
@@ -69,13 +69,13 @@ bool Judge(AnswerPromise<R>& promise, const std::shared_ptr<R>& record, const An
 // empty text with code 1 and "empty answer".
 template <class R>
 std::shared_ptr<R> ReadOrReject(const std::string& text, AnswerPromise<R>& promise) {
-    Libs::IO::ReadResult<R> read = Read<R>(text);
+    eng::Outcome<std::shared_ptr<R>> read = Read<R>(text);
     if (!read.Ok()) {
-        RejectAnswer(promise, FAILURE, *read.error);
+        RejectAnswer(promise, FAILURE, read.error);
         return nullptr;
     }
-    if (!read.record) RejectAnswer(promise, FAILURE, AnswerTexts::EMPTY_ANSWER);
-    return read.record;
+    if (!*read) RejectAnswer(promise, FAILURE, AnswerTexts::EMPTY_ANSWER);
+    return *read;
 }
 
 bool HasMissions(const std::string& content) { return content.find(Texts::MISSIONS) != std::string::npos; }

@@ -5,6 +5,7 @@
 #include "data/model/LocalizableContentContainer.h"
 #include "data/model/SerializableDictionary.h"
 #include "data/xml/XmlElement.h"
+#include "engine/runtime/Outcome.h"
 
 namespace jyr::utils::xml {
 
@@ -14,8 +15,9 @@ namespace jyr::utils::xml {
 // dictionary a "dictionary" element, both without namespace. Anything else
 // there, or a key repeated at one level, fails the file.
 
-void ReadTextDictionary(const XmlElement& element, model::SerializableDictionary<std::string>& dictionary);
+eng::Status ReadTextDictionary(const XmlElement& element, model::SerializableDictionary<std::string>& dictionary);
 
-void ReadLocalisationDictionary(const XmlElement& element, model::LocalizableContentContainer::KindTexts& texts);
+eng::Status ReadLocalisationDictionary(const XmlElement& element,
+                                       model::LocalizableContentContainer::KindTexts& texts);
 
 }  // namespace jyr::utils::xml

@@ -1,728 +1,497 @@
 #include "data/xml/RecordReaders.h"
 
+#include <array>
+
 #include "data/model/Consts.h"
 #include "data/xml/DictionaryReader.h"
-#include "data/xml/ValueConvert.h"
+#include "data/xml/XmlMembers.h"
 
 namespace jyr::utils::xml {
 
 using namespace jyr::model;
 
+// --- Shared groups of members -------------------------------------------------
+
 namespace {
 
-// Every record's child elements lie in the data namespace; others are skipped.
-bool IsData(const XmlElement& element) { return element.ns == Consts::XML_NAMESPACE; }
-
-template <class F>
-void ForEachDataChild(const XmlElement& parent, F&& f) {
-    ForEachChild(parent, [&](const XmlElement& child) {
-        if (IsData(child)) f(child);
-    });
-}
-
-// Calls f(name, value) for every attribute that can be a field.
-template <class F>
-void ForEachAttribute(const XmlElement& element, F&& f) {
-    for (pugi::xml_attribute a = element.node.first_attribute(); a; a = a.next_attribute()) {
-        // One pass measures the name and looks for a prefix, which a library length and search would do twice.
-        const char* raw = a.name();
-        std::size_t length = 0;
-        bool prefixed = false;
-        for (; raw[length] != '\0'; ++length) prefixed = prefixed || raw[length] == ':';
-        std::string_view name(raw, length);
-        if (!prefixed && name != "xmlns") f(name, std::string_view(a.value()));
-    }
-}
-
-// A list wrapper: the list exists from here on (empty when the wrapper is),
-// and a second wrapper of the same name adds to it.
-template <class T>
-bool OpenList(const XmlElement& wrapper, List<T>& list) {
-    if (wrapper.IsNil()) return false;
-    if (!list) list = NewList<T>();
-    // Room for every child element at once, rather than growing item by item.
-    std::size_t children = 0;
-    for (pugi::xml_node child = wrapper.node.first_child(); child; child = child.next_sibling()) {
-        children += child.type() == pugi::node_element ? 1 : 0;
-    }
-    list->reserve(list->size() + children);
-    return true;
-}
-
-void ReadStringList(const XmlElement& wrapper, List<std::string>& list) {
-    if (!OpenList(wrapper, list)) return;
-    ForEachDataChild(wrapper, [&](const XmlElement& item) {
-        if (item.localName == "string") list->push_back(item.Text());
-    });
-}
-
-void ReadFloatList(const XmlElement& wrapper, List<float>& list) {
-    if (!OpenList(wrapper, list)) return;
-    ForEachDataChild(wrapper, [&](const XmlElement& item) {
-        if (item.localName == "float") list->push_back(ToFloat(item.Text(), "float", item));
-    });
-}
-
-template <class T>
-void ReadItem(const XmlElement& element, T& record);
-
-template <class T>
-void ReadRecordList(const XmlElement& wrapper, std::string_view itemName, List<std::shared_ptr<T>>& list) {
-    if (!OpenList(wrapper, list)) return;
-    ForEachDataChild(wrapper, [&](const XmlElement& item) {
-        if (item.localName != itemName) return;
-        auto record = std::make_shared<T>();
-        ReadItem(item, *record);
-        list->push_back(std::move(record));
-    });
-}
-
 // The "state", "season" and "extension" elements that many records share.
-template <class T>
-bool ReadReleaseElements(const XmlElement& child, T& record) {
-    if (child.localName == "state") {
-        record.state = ToEnum<eElementState>(child.Text(), "state", child);
-    } else if (child.localName == "season") {
-        record.season = ToEnum<eSeason>(child.Text(), "season", child);
-    } else if (child.localName == "extension") {
-        record.extension = ToEnum<eExtension>(child.Text(), "extension", child);
-    } else {
-        return false;
-    }
-    return true;
+template <class R>
+constexpr std::array<ElementMember<R>, 3> ReleaseElements() {
+    using M = Members<R>;
+    return {M::template Child<&R::state>("state"), M::template Child<&R::season>("season"),
+            M::template Child<&R::extension>("extension")};
 }
 
 // Records whose only field is the attribute "id".
-template <class T>
-void ReadIdOnly(const XmlElement& element, T& record) {
-    ForEachAttribute(element, [&](std::string_view name, std::string_view value) {
-        if (name == "id") record.id = value;
-    });
+template <class R>
+constexpr std::array<AttributeMember<R>, 1> IdAttribute() {
+    return {Members<R>::template Value<&R::id>("id")};
 }
 
-// --- Cards -----------------------------------------------------------------
-
-void ReadMedia(const XmlElement& element, Media& media) {
-    ForEachAttribute(element, [&](std::string_view name, std::string_view value) {
-        if (name == "id") media.id = value;
-    });
+template <class R>
+constexpr std::array<AttributeMember<R>, 3> CardAttributes() {
+    using M = Members<R>;
+    return {M::template Value<&R::id>("id"), M::template Value<&R::cost>("cost"),
+            M::template Value<&R::colorId>("colorId")};
 }
 
-template <>
-void ReadItem(const XmlElement& element, MediaText& media) {
-    ReadMedia(element, media);
-    ForEachDataChild(element, [&](const XmlElement& child) { ReadReleaseElements(child, media); });
+template <class R>
+constexpr std::array<ElementMember<R>, 6> CardElements() {
+    using M = Members<R>;
+    return members::Join(ReleaseElements<R>(),
+                         std::array{M::template Child<&R::releaseDate>("ReleaseDate"),
+                                    M::template Append<&R::medias, MediaText>("MediaText"),
+                                    M::template Append<&R::medias, MediaVideo>("MediaVideo")});
 }
-
-template <>
-void ReadItem(const XmlElement& element, MediaVideo& video) {
-    ReadMedia(element, video);
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (ReadReleaseElements(child, video)) return;
-        if (child.localName == "missionIds") {
-            ReadStringList(child, video.missionIdList);
-        } else if (child.localName == "locationIds") {
-            ReadStringList(child, video.locationIdList);
-        } else if (child.localName == "extraPointsForVideos") {
-            video.extraPointsForVideos = child.Text();
-        }
-    });
-}
-
-bool ReadCardAttribute(std::string_view name, std::string_view value, const XmlElement& element, Card& card) {
-    if (name == "id") {
-        card.id = value;
-    } else if (name == "cost") {
-        card.cost = ToInt(value, name, element);
-    } else if (name == "colorId") {
-        card.colorId = value;
-    } else {
-        return false;
-    }
-    return true;
-}
-
-bool ReadCardElement(const XmlElement& child, Card& card) {
-    if (ReadReleaseElements(child, card)) return true;
-    if (child.localName == "ReleaseDate") {
-        card.releaseDate = ToDateTime(child.Text(), "ReleaseDate", child);
-    } else if (child.localName == "MediaText") {
-        auto media = std::make_shared<MediaText>();
-        ReadItem(child, *media);
-        card.medias->push_back(std::move(media));
-    } else if (child.localName == "MediaVideo") {
-        auto media = std::make_shared<MediaVideo>();
-        ReadItem(child, *media);
-        card.medias->push_back(std::move(media));
-    } else {
-        return false;
-    }
-    return true;
-}
-
-template <>
-void ReadItem(const XmlElement& element, ItemCard& card) {
-    ForEachAttribute(element, [&](std::string_view name, std::string_view value) {
-        if (ReadCardAttribute(name, value, element, card)) return;
-        if (name == "score") {
-            card.score = ToInt(value, name, element);
-        } else if (name == "locationId") {
-            card.locationId = value;
-        } else if (name == "categoriesSatisfaction") {
-            card.categoriesSatisfaction = ToInt(value, name, element);
-        } else if (name == "profilesSatisfaction") {
-            card.profilesSatisfaction = ToInt(value, name, element);
-        } else if (name == "lengthOfStaySatisfaction") {
-            card.lengthOfStaySatisfaction = ToInt(value, name, element);
-        } else if (name == "locationSatisfaction") {
-            card.locationSatisfaction = ToInt(value, name, element);
-        } else if (name == "pointOfViewId") {
-            card.pointOfViewId = value;
-        }
-    });
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (ReadCardElement(child, card)) return;
-        if (child.localName == "categoriesIds") {
-            ReadStringList(child, card.categoriesIds);
-        } else if (child.localName == "lengthOfStaysIds") {
-            ReadStringList(child, card.lengthOfStaysIds);
-        } else if (child.localName == "profilesIds") {
-            ReadStringList(child, card.profilesIds);
-        }
-    });
-}
-
-template <>
-void ReadItem(const XmlElement& element, BonusCard& card) {
-    ForEachAttribute(element, [&](std::string_view name, std::string_view value) {
-        ReadCardAttribute(name, value, element, card);
-    });
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (ReadCardElement(child, card)) return;
-        if (child.localName == "effectsIds") ReadStringList(child, card.effectsIds);
-    });
-}
-
-template <>
-void ReadItem(const XmlElement& element, Combo& combo) {
-    ReadIdOnly(element, combo);
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (ReadReleaseElements(child, combo)) return;
-        if (child.localName == "cardsIds") {
-            ReadStringList(child, combo.cardsIds);
-        } else if (child.localName == "effectsIds") {
-            ReadStringList(child, combo.effectsIds);
-        }
-    });
-}
-
-template <>
-void ReadItem(const XmlElement& element, OperatorEffect& effect) {
-    ForEachAttribute(element, [&](std::string_view name, std::string_view value) {
-        if (name == "id") {
-            effect.id = value;
-        } else if (name == "factor") {
-            effect.factor = ToInt(value, name, element);
-        } else if (name == "operatorType") {
-            effect.operatorType = ToEnum<Operator_Type>(value, name, element);
-        } else if (name == "targetType") {
-            effect.targetType = ToEnum<Target_Type>(value, name, element);
-        } else if (name == "targetProperty") {
-            effect.targetProperty = ToEnum<Target_Property>(value, name, element);
-        }
-    });
-}
-
-template <>
-void ReadItem(const XmlElement& element, BusinessHourEffect& effect) {
-    ForEachAttribute(element, [&](std::string_view name, std::string_view value) {
-        if (name == "id") {
-            effect.id = value;
-        } else if (name == "numberOfBusinessHour") {
-            effect.numberOfBusinessHour = ToInt(value, name, element);
-        }
-    });
-}
-
-template <>
-void ReadItem(const XmlElement& element, Category& record) { ReadIdOnly(element, record); }
-template <>
-void ReadItem(const XmlElement& element, LengthOfStay& record) { ReadIdOnly(element, record); }
-template <>
-void ReadItem(const XmlElement& element, Profil& record) { ReadIdOnly(element, record); }
-template <>
-void ReadItem(const XmlElement& element, AppetenceToTravel& record) { ReadIdOnly(element, record); }
-
-template <>
-void ReadItem(const XmlElement& element, RewardCard& card) {
-    ReadIdOnly(element, card);
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (child.localName == "effectsIds") ReadStringList(child, card.effectsIds);
-    });
-}
-
-template <>
-void ReadItem(const XmlElement& element, Reward& reward) {
-    // The only record whose id attribute has another name.
-    ForEachAttribute(element, [&](std::string_view name, std::string_view value) {
-        if (name == "uniqueID") {
-            reward.id = value;
-        } else if (name == "name") {
-            reward.name = value;
-        }
-    });
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (child.localName == "cards") {
-            ReadStringList(child, reward.cards);
-        } else if (child.localName == "droprates") {
-            ReadFloatList(child, reward.droprates);
-        } else if (child.localName == "rewardCards") {
-            ReadRecordList(child, "RewardCard", reward.rewardCards);
-        }
-    });
-}
-
-// --- Map -------------------------------------------------------------------
-
-template <>
-void ReadItem(const XmlElement& element, Accomodation& accomodation) {
-    ForEachAttribute(element, [&](std::string_view name, std::string_view value) {
-        if (name == "id") {
-            accomodation.id = value;
-        } else if (name == "cost") {
-            accomodation.cost = ToInt(value, name, element);
-        } else if (name == "accomodationType") {
-            accomodation.accomodationType = ToEnum<Accomodation_Type>(value, name, element);
-        }
-    });
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (child.localName == "effectsIds") ReadStringList(child, accomodation.effectsIds);
-    });
-}
-
-template <>
-void ReadItem(const XmlElement& element, Location::AreasByAppetence& pair) {
-    // Each area id is its own "value" element: the list exists even when there is none.
-    pair.value = NewList<std::string>();
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (child.localName == "key") {
-            pair.key = child.Text();
-        } else if (child.localName == "value") {
-            pair.value->push_back(child.Text());
-        }
-    });
-}
-
-template <>
-void ReadItem(const XmlElement& element, Picker& picker) {
-    ForEachAttribute(element, [&](std::string_view name, std::string_view value) {
-        if (name == "id") {
-            picker.id = value;
-        } else if (name == "mainBuilding") {
-            picker.mainBuilding = value;
-        } else if (name == "zoomLevel") {
-            picker.zoomLevel = ToFloat(value, name, element);
-        }
-    });
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (child.localName == "buildingIdList") ReadStringList(child, picker.buildingIdList);
-    });
-}
-
-template <>
-void ReadItem(const XmlElement& element, Location& location) {
-    ReadIdOnly(element, location);
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (child.localName == "accomodations") {
-            ReadRecordList(child, "Accomodation", location.accomodations);
-        } else if (child.localName == "locationByAppetenceIds") {
-            ReadRecordList(child, "SerializableKeyValueOfStringListOfString", location.locationByAppetenceIds);
-        } else if (child.localName == "videoIdList") {
-            ReadStringList(child, location.videoIdList);
-        } else if (child.localName == "pickers") {
-            ReadRecordList(child, "Picker", location.pickers);
-        }
-    });
-}
-
-template <>
-void ReadItem(const XmlElement& element, PointOfView& point) {
-    ForEachAttribute(element, [&](std::string_view name, std::string_view value) {
-        if (name == "id") {
-            point.id = value;
-        } else if (name == "building") {
-            point.building = value;
-        }
-    });
-}
-
-template <>
-void ReadItem(const XmlElement& element, Diorama& diorama) {
-    ReadIdOnly(element, diorama);
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (child.localName == "buildings") {
-            ReadStringList(child, diorama.buildings);
-        } else if (child.localName == "pointsOfView") {
-            ReadRecordList(child, "PointOfView", diorama.pointsOfView);
-        }
-    });
-}
-
-template <>
-void ReadItem(const XmlElement& element, TutorialStep& step) {
-    ForEachAttribute(element, [&](std::string_view name, std::string_view value) {
-        if (name == "id") {
-            step.id = value;
-        } else if (name == "eventId") {
-            step.eventId = value;
-        } else if (name == "clickableElement") {
-            step.clickableLement = value;
-        } else if (name == "isOverlayActive") {
-            step.isOverlayActive = ToBool(value, name, element);
-        }
-    });
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (child.localName == "effectsIds") ReadStringList(child, step.effectsIds);
-    });
-}
-
-template <>
-void ReadItem(const XmlElement& element, TutorialContainer& container) {
-    ReadIdOnly(element, container);
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (child.localName == "Tutorial_Steps") ReadRecordList(child, "TutorialStep", container.tutorialSteps);
-    });
-}
-
-// --- Misc ------------------------------------------------------------------
-
-// Reads one quiz field; false when the name is not one.
-bool ReadQteAttribute(std::string_view name, std::string_view value, const XmlElement& element, Qte& qte) {
-    if (name == "id") {
-        qte.id = value;
-    } else if (name == "timer") {
-        qte.timer = ToInt(value, name, element);
-    } else if (name == "idCategory") {
-        qte.idCategory = value;
-    } else {
-        return false;
-    }
-    return true;
-}
-
-void ReadQte(const XmlElement& element, Qte& qte) {
-    ForEachAttribute(element, [&](std::string_view name, std::string_view value) {
-        ReadQteAttribute(name, value, element, qte);
-    });
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (ReadReleaseElements(child, qte)) return;
-        if (child.localName == "listAnswersIds") {
-            ReadStringList(child, qte.listAnswersIds);
-        } else if (child.localName == "listGoodAnswersIds") {
-            ReadStringList(child, qte.listGoodAnswersIds);
-        } else if (child.localName == "listConditionalCardsIds") {
-            ReadStringList(child, qte.listConditionalCardsIds);
-        } else if (child.localName == "listEffectIds") {
-            ReadStringList(child, qte.listEffectIds);
-        }
-    });
-}
-
-// The quiz list is the only one whose items may be of a derived kind, named by xsi:type.
-void ReadQteList(const XmlElement& wrapper, List<std::shared_ptr<Qte>>& list) {
-    if (!OpenList(wrapper, list)) return;
-    ForEachDataChild(wrapper, [&](const XmlElement& item) {
-        if (item.localName != "Qte") return;
-        std::shared_ptr<Qte> qte;
-        std::string_view typeNs;
-        std::string_view typeName;
-        if (!item.XsiType(typeNs, typeName) || (typeNs == Consts::XML_NAMESPACE && typeName == "Qte")) {
-            qte = std::make_shared<Qte>();
-        } else if (typeNs == Consts::XML_NAMESPACE && typeName == "QteCard") {
-            qte = std::make_shared<QteCard>();
-        } else if (typeNs == Consts::XML_NAMESPACE && typeName == "QteText") {
-            qte = std::make_shared<QteText>();
-        } else {
-            throw DataFormatError("the quiz type '" + std::string(typeName) + "' in namespace '" +
-                                  std::string(typeNs) + "' is not known" + item.Where());
-        }
-        ReadQte(item, *qte);
-        list->push_back(std::move(qte));
-    });
-}
-
-template <>
-void ReadItem(const XmlElement& element, QteTextAnswer& answer) { ReadIdOnly(element, answer); }
-
-template <>
-void ReadItem(const XmlElement& element, QteCategory& category) {
-    // The category's id is a child element, not an attribute.
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (child.localName == "id") category.id = child.Text();
-    });
-}
-
-template <>
-void ReadItem(const XmlElement& element, Achievement& achievement) {
-    ForEachAttribute(element, [&](std::string_view name, std::string_view value) {
-        if (name == "id") {
-            achievement.id = value;
-        } else if (name == "valueToReach") {
-            achievement.valueToReach = ToInt(value, name, element);
-        } else if (name == "type") {
-            achievement.type = ToEnum<AchievementType>(value, name, element);
-        }
-    });
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (ReadReleaseElements(child, achievement)) return;
-        if (child.localName == "rewards") {
-            ReadRecordList(child, "Reward", achievement.rewards);
-        } else if (child.localName == "necessaryAchievementsIds") {
-            ReadStringList(child, achievement.necessaryAchievementsIds);
-        } else if (child.localName == "elementsToValidate") {
-            ReadStringList(child, achievement.elementsToValidateIds);
-        }
-    });
-}
-
-template <>
-void ReadItem(const XmlElement& element, Achievements& achievements) {
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (child.localName == "achievementList") {
-            ReadRecordList(child, "Achievement", achievements.achievementsList);
-        }
-    });
-}
-
-// --- UIMenu and missions ---------------------------------------------------
-
-template <>
-void ReadItem(const XmlElement& element, LoadingTip& tip) { ReadIdOnly(element, tip); }
-template <>
-void ReadItem(const XmlElement& element, CountryList& country) { ReadIdOnly(element, country); }
-
-template <>
-void ReadItem(const XmlElement& element, Turn& turn) {
-    ForEachAttribute(element, [&](std::string_view name, std::string_view value) {
-        if (name == "id") {
-            turn.id = value;
-        } else if (name == "numberCardSlotAvailable") {
-            turn.numberCardSlotAvailable = ToInt(value, name, element);
-        }
-    });
-}
-
-struct MissionIntField {
-    std::string_view attribute;
-    int Mission::*field;
-};
-
-// The whole-number attributes of a mission. Two are spelled with an s that their field lacks.
-constexpr MissionIntField MISSION_INT_FIELDS[] = {
-    {"budget", &Mission::budget},
-    {"businessHourCost", &Mission::businessHourCost},
-    {"numberItemCardsDeck", &Mission::numberItemCardsDeck},
-    {"numberBonusCardsDeck", &Mission::numberBonusCardsDeck},
-    {"numberItemCardsOnScreen", &Mission::numberItemCardOnScreen},
-    {"numberBonusCardsOnScreen", &Mission::numberBonusCardOnScreen},
-    {"numberMatchingItemCardGeneratedAtStart", &Mission::numberMatchingItemCardGeneratedAtStart},
-    {"numberMatchingItemCardGenerated", &Mission::numberMatchingItemCardGenerated},
-    {"numberMinimumItemCardToValidate", &Mission::numberMinimumItemCardToValidate},
-    {"numberMaximumItemCardValidatedByGeneration", &Mission::numberMaximumItemCardValidatedByGeneration},
-    {"numberMinimumBonusCardToValidate", &Mission::numberMinimumBonusCardToValidate},
-    {"numberMaximumBonusCardValidatedByGeneration", &Mission::numberMaximumBonusCardValidatedByGeneration},
-    {"startSatisfaction", &Mission::startSatisfaction},
-    {"satisfactionDefeat", &Mission::satisfactionDefeat},
-    {"satisfactionMin", &Mission::satisfactionMin},
-    {"satisfactionMax", &Mission::satisfactionMax},
-    {"satisfactionThresholdBonus", &Mission::satisfactionThresholdBonus},
-    {"maxValueGauge", &Mission::maxValueGauge},
-    {"thresholdRewards1", &Mission::thresholdRewards1},
-    {"thresholdRewards2", &Mission::thresholdRewards2},
-    {"thresholdRewards3", &Mission::thresholdRewards3},
-    {"minNumberCardsPerTurn", &Mission::minNumberCardsPerTurn},
-    {"timer", &Mission::timer},
-};
-
-struct MissionTextField {
-    std::string_view attribute;
-    std::string Mission::*field;
-};
-
-// The text attributes of a mission; the length of stay is read from "travellerLengthFoStayId".
-constexpr MissionTextField MISSION_TEXT_FIELDS[] = {
-    {"id", &Mission::id},
-    {"travellerProfilId", &Mission::travellerProfilId},
-    {"travellerLengthFoStayId", &Mission::travellerLengthOfStayId},
-    {"appetenceToTravelId", &Mission::appetenceToTravelId},
-    {"extraPointsByTurnPlayedID", &Mission::extraPointsByTurnPlayedID},
-    {"extraPointsAboveSatisfactionThrsholdID", &Mission::extraPointsAboveSatisfactionThrsholdID},
-    {"extraPointsForBudgetID", &Mission::extraPointsForBudgetID},
-};
-
-struct MissionListField {
-    std::string_view element;
-    List<std::string> Mission::*field;
-};
-
-constexpr MissionListField MISSION_LIST_FIELDS[] = {
-    {"travellerMotivationsIds", &Mission::travellerMotivationsIds},
-    {"availableLocationIds", &Mission::availableLocationIds},
-    {"possibleFirstTurnQteIds", &Mission::possibleFirstTurnQteIds},
-    {"possibleLastTurnQteIds", &Mission::possibleLastTurnQteIds},
-    {"startingItemCardsIds", &Mission::startingItemCardsIds},
-    {"startingBonusCardsIds", &Mission::startingBonusCardsIds},
-    {"videoIdList", &Mission::videoIdList},
-};
 
 }  // namespace
 
-// --- Root records ------------------------------------------------------------
+// --- Cards ------------------------------------------------------------------
 
-void ReadRecord(const XmlElement& element, Cards& cards) {
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        std::string_view name = child.localName;
-        if (name == "itemCards") {
-            ReadRecordList(child, "ItemCard", cards.itemCards);
-        } else if (name == "bonusCards") {
-            ReadRecordList(child, "BonusCard", cards.bonusCards);
-        } else if (name == "categories") {
-            ReadRecordList(child, "Category", cards.categories);
-        } else if (name == "lengthOfStays") {
-            ReadRecordList(child, "LengthOfStay", cards.lengthOfStays);
-        } else if (name == "profiles") {
-            ReadRecordList(child, "Profil", cards.profiles);
-        } else if (name == "appentencesToTravel") {
-            ReadRecordList(child, "AppetenceToTravel", cards.appentencesToTravel);
-        } else if (name == "combos") {
-            ReadRecordList(child, "Combo", cards.combos);
-        } else if (name == "tournamentRewards") {
-            ReadRecordList(child, "Reward", cards.tournamentRewards);
-        } else if (name == "operatorEffects") {
-            ReadRecordList(child, "OperatorEffect", cards.operatorEffects);
-        } else if (name == "businessHourEffects") {
-            ReadRecordList(child, "BusinessHourEffect", cards.businessHourEffects);
-        }
-    });
+template <>
+struct XmlMembers<MediaText> {
+    static constexpr auto attributes = IdAttribute<MediaText>();
+    static constexpr auto elements = ReleaseElements<MediaText>();
+};
+
+template <>
+struct XmlMembers<MediaVideo> {
+    using M = Members<MediaVideo>;
+    static constexpr std::string_view itemName = "MediaVideo";
+    static constexpr auto attributes = IdAttribute<MediaVideo>();
+    static constexpr auto elements = members::Join(
+        ReleaseElements<MediaVideo>(),
+        std::array{M::Child<&MediaVideo::missionIdList>("missionIds"),
+                   M::Child<&MediaVideo::locationIdList>("locationIds"),
+                   M::Child<&MediaVideo::extraPointsForVideos>("extraPointsForVideos")});
+};
+
+template <>
+struct XmlMembers<ItemCard> {
+    using M = Members<ItemCard>;
+    static constexpr std::string_view itemName = "ItemCard";
+    static constexpr auto attributes = members::Join(
+        CardAttributes<ItemCard>(),
+        std::array{M::Value<&ItemCard::score>("score"), M::Value<&ItemCard::locationId>("locationId"),
+                   M::Value<&ItemCard::categoriesSatisfaction>("categoriesSatisfaction"),
+                   M::Value<&ItemCard::profilesSatisfaction>("profilesSatisfaction"),
+                   M::Value<&ItemCard::lengthOfStaySatisfaction>("lengthOfStaySatisfaction"),
+                   M::Value<&ItemCard::locationSatisfaction>("locationSatisfaction"),
+                   M::Value<&ItemCard::pointOfViewId>("pointOfViewId")});
+    static constexpr auto elements = members::Join(
+        CardElements<ItemCard>(),
+        std::array{M::Child<&ItemCard::categoriesIds>("categoriesIds"),
+                   M::Child<&ItemCard::lengthOfStaysIds>("lengthOfStaysIds"),
+                   M::Child<&ItemCard::profilesIds>("profilesIds")});
+};
+
+template <>
+struct XmlMembers<BonusCard> {
+    using M = Members<BonusCard>;
+    static constexpr std::string_view itemName = "BonusCard";
+    static constexpr auto attributes = CardAttributes<BonusCard>();
+    static constexpr auto elements =
+        members::Join(CardElements<BonusCard>(), std::array{M::Child<&BonusCard::effectsIds>("effectsIds")});
+};
+
+template <>
+struct XmlMembers<Combo> {
+    using M = Members<Combo>;
+    static constexpr std::string_view itemName = "Combo";
+    static constexpr auto attributes = IdAttribute<Combo>();
+    static constexpr auto elements =
+        members::Join(ReleaseElements<Combo>(), std::array{M::Child<&Combo::cardsIds>("cardsIds"),
+                                                           M::Child<&Combo::effectsIds>("effectsIds")});
+};
+
+template <>
+struct XmlMembers<OperatorEffect> {
+    using M = Members<OperatorEffect>;
+    static constexpr std::string_view itemName = "OperatorEffect";
+    static constexpr std::array attributes{
+        M::Value<&OperatorEffect::id>("id"), M::Value<&OperatorEffect::factor>("factor"),
+        M::Value<&OperatorEffect::operatorType>("operatorType"), M::Value<&OperatorEffect::targetType>("targetType"),
+        M::Value<&OperatorEffect::targetProperty>("targetProperty")};
+};
+
+template <>
+struct XmlMembers<BusinessHourEffect> {
+    using M = Members<BusinessHourEffect>;
+    static constexpr std::string_view itemName = "BusinessHourEffect";
+    static constexpr std::array attributes{
+        M::Value<&BusinessHourEffect::id>("id"),
+        M::Value<&BusinessHourEffect::numberOfBusinessHour>("numberOfBusinessHour")};
+};
+
+template <>
+struct XmlMembers<Category> {
+    static constexpr std::string_view itemName = "Category";
+    static constexpr auto attributes = IdAttribute<Category>();
+};
+
+template <>
+struct XmlMembers<LengthOfStay> {
+    static constexpr std::string_view itemName = "LengthOfStay";
+    static constexpr auto attributes = IdAttribute<LengthOfStay>();
+};
+
+template <>
+struct XmlMembers<Profil> {
+    static constexpr std::string_view itemName = "Profil";
+    static constexpr auto attributes = IdAttribute<Profil>();
+};
+
+template <>
+struct XmlMembers<AppetenceToTravel> {
+    static constexpr std::string_view itemName = "AppetenceToTravel";
+    static constexpr auto attributes = IdAttribute<AppetenceToTravel>();
+};
+
+template <>
+struct XmlMembers<RewardCard> {
+    using M = Members<RewardCard>;
+    static constexpr std::string_view itemName = "RewardCard";
+    static constexpr auto attributes = IdAttribute<RewardCard>();
+    static constexpr std::array elements{M::Child<&RewardCard::effectsIds>("effectsIds")};
+};
+
+template <>
+struct XmlMembers<Reward> {
+    using M = Members<Reward>;
+    static constexpr std::string_view itemName = "Reward";
+    // The only record whose id attribute has another name.
+    static constexpr std::array attributes{M::Value<&Reward::id>("uniqueID"), M::Value<&Reward::name>("name")};
+    static constexpr std::array elements{M::Child<&Reward::cards>("cards"), M::Child<&Reward::droprates>("droprates"),
+                                         M::Child<&Reward::rewardCards>("rewardCards")};
+};
+
+// --- Map --------------------------------------------------------------------
+
+template <>
+struct XmlMembers<Accomodation> {
+    using M = Members<Accomodation>;
+    static constexpr std::string_view itemName = "Accomodation";
+    static constexpr std::array attributes{M::Value<&Accomodation::id>("id"), M::Value<&Accomodation::cost>("cost"),
+                                           M::Value<&Accomodation::accomodationType>("accomodationType")};
+    static constexpr std::array elements{M::Child<&Accomodation::effectsIds>("effectsIds")};
+};
+
+template <>
+struct XmlMembers<Location::AreasByAppetence> {
+    using Pair = Location::AreasByAppetence;
+    using M = Members<Pair>;
+    static constexpr std::string_view itemName = "SerializableKeyValueOfStringListOfString";
+    // Each area id is its own "value" element: the list exists even when there is none.
+    static void Begin(Pair& pair) { pair.value = NewList<std::string>(); }
+    static constexpr std::array elements{M::Child<&Pair::key>("key"), M::AppendText<&Pair::value>("value")};
+};
+
+template <>
+struct XmlMembers<Picker> {
+    using M = Members<Picker>;
+    static constexpr std::string_view itemName = "Picker";
+    static constexpr std::array attributes{M::Value<&Picker::id>("id"), M::Value<&Picker::mainBuilding>("mainBuilding"),
+                                           M::Value<&Picker::zoomLevel>("zoomLevel")};
+    static constexpr std::array elements{M::Child<&Picker::buildingIdList>("buildingIdList")};
+};
+
+template <>
+struct XmlMembers<Location> {
+    using M = Members<Location>;
+    static constexpr std::string_view itemName = "Location";
+    static constexpr auto attributes = IdAttribute<Location>();
+    static constexpr std::array elements{M::Child<&Location::accomodations>("accomodations"),
+                                         M::Child<&Location::locationByAppetenceIds>("locationByAppetenceIds"),
+                                         M::Child<&Location::videoIdList>("videoIdList"),
+                                         M::Child<&Location::pickers>("pickers")};
+};
+
+template <>
+struct XmlMembers<PointOfView> {
+    using M = Members<PointOfView>;
+    static constexpr std::string_view itemName = "PointOfView";
+    static constexpr std::array attributes{M::Value<&PointOfView::id>("id"),
+                                           M::Value<&PointOfView::building>("building")};
+};
+
+template <>
+struct XmlMembers<Diorama> {
+    using M = Members<Diorama>;
+    static constexpr std::string_view itemName = "Diorama";
+    static constexpr auto attributes = IdAttribute<Diorama>();
+    static constexpr std::array elements{M::Child<&Diorama::buildings>("buildings"),
+                                         M::Child<&Diorama::pointsOfView>("pointsOfView")};
+};
+
+template <>
+struct XmlMembers<TutorialStep> {
+    using M = Members<TutorialStep>;
+    static constexpr std::string_view itemName = "TutorialStep";
+    static constexpr std::array attributes{M::Value<&TutorialStep::id>("id"),
+                                           M::Value<&TutorialStep::eventId>("eventId"),
+                                           M::Value<&TutorialStep::clickableLement>("clickableElement"),
+                                           M::Value<&TutorialStep::isOverlayActive>("isOverlayActive")};
+    static constexpr std::array elements{M::Child<&TutorialStep::effectsIds>("effectsIds")};
+};
+
+template <>
+struct XmlMembers<TutorialContainer> {
+    using M = Members<TutorialContainer>;
+    static constexpr std::string_view itemName = "TutorialContainer";
+    static constexpr auto attributes = IdAttribute<TutorialContainer>();
+    static constexpr std::array elements{M::Child<&TutorialContainer::tutorialSteps>("Tutorial_Steps")};
+};
+
+namespace {
+
+eng::Status ReadBuildingToDiorama(const XmlElement& child, Map& map) {
+    auto dictionary = std::make_shared<SerializableDictionary<std::string>>();
+    if (eng::Status read = ReadTextDictionary(child, *dictionary); !read) return read;
+    map.buildingToDiorama = std::move(dictionary);
+    return eng::Status::Success();
 }
 
-void ReadRecord(const XmlElement& element, Map& map) {
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (child.localName == "locations") {
-            ReadRecordList(child, "Location", map.locations);
-        } else if (child.localName == "Tutorials") {
-            ReadRecordList(child, "TutorialContainer", map.tutorials);
-        } else if (child.localName == "Dioramas") {
-            ReadRecordList(child, "Diorama", map.dioramas);
-        } else if (child.localName == "BuildingToDiorama") {
-            auto dictionary = std::make_shared<SerializableDictionary<std::string>>();
-            ReadTextDictionary(child, *dictionary);
-            map.buildingToDiorama = std::move(dictionary);
-        }
-    });
+}  // namespace
+
+template <>
+struct XmlMembers<Map> {
+    using M = Members<Map>;
+    static constexpr std::array elements{M::Child<&Map::locations>("locations"),
+                                         M::Child<&Map::tutorials>("Tutorials"), M::Child<&Map::dioramas>("Dioramas"),
+                                         M::Element{"BuildingToDiorama", &ReadBuildingToDiorama}};
+};
+
+// --- Misc -------------------------------------------------------------------
+
+// Every kind of quiz reads the same members; QteCard and QteText add none.
+template <>
+struct XmlMembers<Qte> {
+    using M = Members<Qte>;
+    static constexpr std::array attributes{M::Value<&Qte::id>("id"), M::Value<&Qte::timer>("timer"),
+                                           M::Value<&Qte::idCategory>("idCategory")};
+    static constexpr auto elements = members::Join(
+        ReleaseElements<Qte>(),
+        std::array{M::Child<&Qte::listAnswersIds>("listAnswersIds"),
+                   M::Child<&Qte::listGoodAnswersIds>("listGoodAnswersIds"),
+                   M::Child<&Qte::listConditionalCardsIds>("listConditionalCardsIds"),
+                   M::Child<&Qte::listEffectIds>("listEffectIds")});
+};
+
+template <>
+struct XmlMembers<QteTextAnswer> {
+    static constexpr std::string_view itemName = "QteTextAnswer";
+    static constexpr auto attributes = IdAttribute<QteTextAnswer>();
+};
+
+template <>
+struct XmlMembers<QteCategory> {
+    using M = Members<QteCategory>;
+    static constexpr std::string_view itemName = "QteCategory";
+    // The category's id is a child element, not an attribute.
+    static constexpr std::array elements{M::Child<&QteCategory::id>("id")};
+};
+
+template <>
+struct XmlMembers<Achievement> {
+    using M = Members<Achievement>;
+    static constexpr std::string_view itemName = "Achievement";
+    static constexpr std::array attributes{M::Value<&Achievement::id>("id"),
+                                           M::Value<&Achievement::valueToReach>("valueToReach"),
+                                           M::Value<&Achievement::type>("type")};
+    static constexpr auto elements = members::Join(
+        ReleaseElements<Achievement>(),
+        std::array{M::Child<&Achievement::rewards>("rewards"),
+                   M::Child<&Achievement::necessaryAchievementsIds>("necessaryAchievementsIds"),
+                   M::Child<&Achievement::elementsToValidateIds>("elementsToValidate")});
+};
+
+template <>
+struct XmlMembers<Achievements> {
+    using M = Members<Achievements>;
+    static constexpr std::array elements{M::Child<&Achievements::achievementsList>("achievementList")};
+};
+
+namespace {
+
+// The quiz list is the only one whose items may be of a derived kind, named by xsi:type.
+eng::Status ReadQteItem(const XmlElement& item, List<std::shared_ptr<Qte>>& list) {
+    if (item.localName != "Qte") return eng::Status::Success();
+    std::string_view typeNs;
+    std::string_view typeName;
+    bool typed = false;
+    if (eng::Status type = item.XsiType(typeNs, typeName, typed); !type) return type;
+    std::shared_ptr<Qte> qte;
+    if (!typed || (typeNs == Consts::XML_NAMESPACE && typeName == "Qte")) {
+        qte = std::make_shared<Qte>();
+    } else if (typeNs == Consts::XML_NAMESPACE && typeName == "QteCard") {
+        qte = std::make_shared<QteCard>();
+    } else if (typeNs == Consts::XML_NAMESPACE && typeName == "QteText") {
+        qte = std::make_shared<QteText>();
+    } else {
+        return eng::Status::Failure("the quiz type '" + std::string(typeName) + "' in namespace '" +
+                                    std::string(typeNs) + "' is not known" + item.Where());
+    }
+    if (eng::Status read = ReadMembers(item, *qte); !read) return read;
+    list->push_back(std::move(qte));
+    return eng::Status::Success();
 }
 
-void ReadRecord(const XmlElement& element, Miscellaneous& misc) {
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        std::string_view name = child.localName;
-        if (name == "MediaVideos") {
-            ReadRecordList(child, "MediaVideo", misc.mediaVideos);
-        } else if (name == "Qtes") {
-            ReadQteList(child, misc.qtes);
-        } else if (name == "answersTextQte") {
-            ReadRecordList(child, "QteTextAnswer", misc.answersTextQte);
-        } else if (name == "categoriesQte") {
-            ReadRecordList(child, "QteCategory", misc.categoriesQte);
-        } else if (name == "achievements") {
-            if (child.IsNil()) return;
-            auto achievements = std::make_shared<Achievements>();
-            ReadItem(child, *achievements);
-            misc.achievements = std::move(achievements);
-        } else if (name == "energyRecoveringTimers") {
-            ReadStringList(child, misc.timeToWaitForBusinessHourSteps);
-        } else if (name == "rewardsDay1") {
-            ReadRecordList(child, "Reward", misc.rewardsDay1);
-        } else if (name == "rewardsDay2") {
-            ReadRecordList(child, "Reward", misc.rewardsDay2);
-        } else if (name == "rewardsDay3") {
-            ReadRecordList(child, "Reward", misc.rewardsDay3);
-        } else if (name == "rewardsDay4") {
-            ReadRecordList(child, "Reward", misc.rewardsDay4);
-        } else if (name == "rewardsDay5") {
-            ReadRecordList(child, "Reward", misc.rewardsDay5);
-        }
-    });
+eng::Status ReadQteList(const XmlElement& wrapper, Miscellaneous& misc) {
+    if (!members::OpenList(wrapper, misc.qtes)) return eng::Status::Success();
+    return members::ForEachDataChild(wrapper, [&](const XmlElement& item) { return ReadQteItem(item, misc.qtes); });
 }
 
-void ReadRecord(const XmlElement& element, UIMenu& uiMenu) {
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (child.localName == "Display_Time_Per_Character") {
-            uiMenu.displayTimePerCharacter = ToFloat(child.Text(), "Display_Time_Per_Character", child);
-        } else if (child.localName == "tips") {
-            ReadRecordList(child, "LoadingTip", uiMenu.loadingTips);
-        } else if (child.localName == "countries") {
-            ReadRecordList(child, "CountryList", uiMenu.countriesList);
-        }
-    });
+}  // namespace
+
+template <>
+struct XmlMembers<Miscellaneous> {
+    using M = Members<Miscellaneous>;
+    static constexpr std::array elements{
+        M::Child<&Miscellaneous::mediaVideos>("MediaVideos"),
+        M::Element{"Qtes", &ReadQteList},
+        M::Child<&Miscellaneous::answersTextQte>("answersTextQte"),
+        M::Child<&Miscellaneous::categoriesQte>("categoriesQte"),
+        M::Child<&Miscellaneous::achievements>("achievements"),
+        M::Child<&Miscellaneous::timeToWaitForBusinessHourSteps>("energyRecoveringTimers"),
+        M::Child<&Miscellaneous::rewardsDay1>("rewardsDay1"),
+        M::Child<&Miscellaneous::rewardsDay2>("rewardsDay2"),
+        M::Child<&Miscellaneous::rewardsDay3>("rewardsDay3"),
+        M::Child<&Miscellaneous::rewardsDay4>("rewardsDay4"),
+        M::Child<&Miscellaneous::rewardsDay5>("rewardsDay5")};
+};
+
+// --- Cards file -------------------------------------------------------------
+
+template <>
+struct XmlMembers<Cards> {
+    using M = Members<Cards>;
+    static constexpr std::array elements{M::Child<&Cards::itemCards>("itemCards"),
+                                         M::Child<&Cards::bonusCards>("bonusCards"),
+                                         M::Child<&Cards::categories>("categories"),
+                                         M::Child<&Cards::lengthOfStays>("lengthOfStays"),
+                                         M::Child<&Cards::profiles>("profiles"),
+                                         M::Child<&Cards::appentencesToTravel>("appentencesToTravel"),
+                                         M::Child<&Cards::combos>("combos"),
+                                         M::Child<&Cards::tournamentRewards>("tournamentRewards"),
+                                         M::Child<&Cards::operatorEffects>("operatorEffects"),
+                                         M::Child<&Cards::businessHourEffects>("businessHourEffects")};
+};
+
+// --- UIMenu and missions ----------------------------------------------------
+
+template <>
+struct XmlMembers<LoadingTip> {
+    static constexpr std::string_view itemName = "LoadingTip";
+    static constexpr auto attributes = IdAttribute<LoadingTip>();
+};
+
+template <>
+struct XmlMembers<CountryList> {
+    static constexpr std::string_view itemName = "CountryList";
+    static constexpr auto attributes = IdAttribute<CountryList>();
+};
+
+template <>
+struct XmlMembers<UIMenu> {
+    using M = Members<UIMenu>;
+    static constexpr std::array elements{M::Child<&UIMenu::displayTimePerCharacter>("Display_Time_Per_Character"),
+                                         M::Child<&UIMenu::loadingTips>("tips"),
+                                         M::Child<&UIMenu::countriesList>("countries")};
+};
+
+template <>
+struct XmlMembers<Missions> {
+    using M = Members<Missions>;
+    static constexpr std::array elements{M::Child<&Missions::ordonnedMissions>("ordonnedMissions"),
+                                         M::Child<&Missions::otherMissions>("otherMissions")};
+};
+
+template <>
+struct XmlMembers<Turn> {
+    using M = Members<Turn>;
+    static constexpr std::string_view itemName = "Turn";
+    static constexpr std::array attributes{M::Value<&Turn::id>("id"),
+                                           M::Value<&Turn::numberCardSlotAvailable>("numberCardSlotAvailable")};
+};
+
+template <>
+struct XmlMembers<Mission> {
+    using M = Members<Mission>;
+    // Two numbers are spelled with an s that their field lacks, and the length
+    // of stay is read from "travellerLengthFoStayId".
+    static constexpr std::array attributes{
+        M::Value<&Mission::id>("id"),
+        M::Value<&Mission::travellerProfilId>("travellerProfilId"),
+        M::Value<&Mission::travellerLengthOfStayId>("travellerLengthFoStayId"),
+        M::Value<&Mission::appetenceToTravelId>("appetenceToTravelId"),
+        M::Value<&Mission::extraPointsByTurnPlayedID>("extraPointsByTurnPlayedID"),
+        M::Value<&Mission::extraPointsAboveSatisfactionThrsholdID>("extraPointsAboveSatisfactionThrsholdID"),
+        M::Value<&Mission::extraPointsForBudgetID>("extraPointsForBudgetID"),
+        M::Value<&Mission::budget>("budget"),
+        M::Value<&Mission::businessHourCost>("businessHourCost"),
+        M::Value<&Mission::numberItemCardsDeck>("numberItemCardsDeck"),
+        M::Value<&Mission::numberBonusCardsDeck>("numberBonusCardsDeck"),
+        M::Value<&Mission::numberItemCardOnScreen>("numberItemCardsOnScreen"),
+        M::Value<&Mission::numberBonusCardOnScreen>("numberBonusCardsOnScreen"),
+        M::Value<&Mission::numberMatchingItemCardGeneratedAtStart>("numberMatchingItemCardGeneratedAtStart"),
+        M::Value<&Mission::numberMatchingItemCardGenerated>("numberMatchingItemCardGenerated"),
+        M::Value<&Mission::numberMinimumItemCardToValidate>("numberMinimumItemCardToValidate"),
+        M::Value<&Mission::numberMaximumItemCardValidatedByGeneration>("numberMaximumItemCardValidatedByGeneration"),
+        M::Value<&Mission::numberMinimumBonusCardToValidate>("numberMinimumBonusCardToValidate"),
+        M::Value<&Mission::numberMaximumBonusCardValidatedByGeneration>("numberMaximumBonusCardValidatedByGeneration"),
+        M::Value<&Mission::startSatisfaction>("startSatisfaction"),
+        M::Value<&Mission::satisfactionDefeat>("satisfactionDefeat"),
+        M::Value<&Mission::satisfactionMin>("satisfactionMin"),
+        M::Value<&Mission::satisfactionMax>("satisfactionMax"),
+        M::Value<&Mission::satisfactionThresholdBonus>("satisfactionThresholdBonus"),
+        M::Value<&Mission::maxValueGauge>("maxValueGauge"),
+        M::Value<&Mission::thresholdRewards1>("thresholdRewards1"),
+        M::Value<&Mission::thresholdRewards2>("thresholdRewards2"),
+        M::Value<&Mission::thresholdRewards3>("thresholdRewards3"),
+        M::Value<&Mission::minNumberCardsPerTurn>("minNumberCardsPerTurn"),
+        M::Value<&Mission::timer>("timer"),
+        M::Value<&Mission::satisfactionCoefficient>("satisfactionCoefficient")};
+    static constexpr auto elements = members::Join(
+        ReleaseElements<Mission>(),
+        std::array{M::Child<&Mission::travellerMotivationsIds>("travellerMotivationsIds"),
+                   M::Child<&Mission::availableLocationIds>("availableLocationIds"),
+                   M::Child<&Mission::possibleFirstTurnQteIds>("possibleFirstTurnQteIds"),
+                   M::Child<&Mission::possibleLastTurnQteIds>("possibleLastTurnQteIds"),
+                   M::Child<&Mission::startingItemCardsIds>("startingItemCardsIds"),
+                   M::Child<&Mission::startingBonusCardsIds>("startingBonusCardsIds"),
+                   M::Child<&Mission::videoIdList>("videoIdList"), M::Child<&Mission::tutorials>("Tutorials"),
+                   M::Child<&Mission::reward1>("reward1"), M::Child<&Mission::reward2>("reward2"),
+                   M::Child<&Mission::reward3>("reward3"), M::Child<&Mission::turns>("turns")});
+};
+
+namespace {
+
+// A second table replaces the first, as reading a member again does.
+eng::Status ReadLocalisationTable(const XmlElement& child, LocalizableContentContainer& container) {
+    LocalizableContentContainer::KindTexts texts;
+    if (eng::Status read = ReadLocalisationDictionary(child, texts); !read) return read;
+    container.localisableContent = std::move(texts);
+    return eng::Status::Success();
 }
 
-void ReadRecord(const XmlElement& element, Missions& missions) {
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (child.localName == "ordonnedMissions") {
-            ReadStringList(child, missions.ordonnedMissions);
-        } else if (child.localName == "otherMissions") {
-            ReadStringList(child, missions.otherMissions);
-        }
-    });
-}
+}  // namespace
 
-void ReadRecord(const XmlElement& element, Mission& mission) {
-    ForEachAttribute(element, [&](std::string_view name, std::string_view value) {
-        for (const MissionTextField& text : MISSION_TEXT_FIELDS) {
-            if (text.attribute == name) {
-                mission.*text.field = value;
-                return;
-            }
-        }
-        for (const MissionIntField& number : MISSION_INT_FIELDS) {
-            if (number.attribute == name) {
-                mission.*number.field = ToInt(value, name, element);
-                return;
-            }
-        }
-        if (name == "satisfactionCoefficient") mission.satisfactionCoefficient = ToFloat(value, name, element);
-    });
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (ReadReleaseElements(child, mission)) return;
-        for (const MissionListField& list : MISSION_LIST_FIELDS) {
-            if (list.element == child.localName) {
-                ReadStringList(child, mission.*list.field);
-                return;
-            }
-        }
-        std::string_view name = child.localName;
-        if (name == "Tutorials") {
-            ReadRecordList(child, "TutorialContainer", mission.tutorials);
-        } else if (name == "reward1") {
-            ReadRecordList(child, "Reward", mission.reward1);
-        } else if (name == "reward2") {
-            ReadRecordList(child, "Reward", mission.reward2);
-        } else if (name == "reward3") {
-            ReadRecordList(child, "Reward", mission.reward3);
-        } else if (name == "turns") {
-            ReadRecordList(child, "Turn", mission.turns);
-        }
-    });
-}
+template <>
+struct XmlMembers<LocalizableContentContainer> {
+    static constexpr std::array elements{
+        Members<LocalizableContentContainer>::Element{"localizationDico", &ReadLocalisationTable}};
+};
 
-void ReadRecord(const XmlElement& element, LocalizableContentContainer& container) {
-    ForEachDataChild(element, [&](const XmlElement& child) {
-        if (child.localName != "localizationDico") return;
-        // A second table replaces the first, as reading a member again does.
-        LocalizableContentContainer::KindTexts texts;
-        ReadLocalisationDictionary(child, texts);
-        container.localisableContent = std::move(texts);
-    });
+// --- Root records -------------------------------------------------------------
+
+eng::Status ReadRecord(const XmlElement& element, Cards& cards) { return ReadMembers(element, cards); }
+eng::Status ReadRecord(const XmlElement& element, Map& map) { return ReadMembers(element, map); }
+eng::Status ReadRecord(const XmlElement& element, Miscellaneous& misc) { return ReadMembers(element, misc); }
+eng::Status ReadRecord(const XmlElement& element, UIMenu& uiMenu) { return ReadMembers(element, uiMenu); }
+eng::Status ReadRecord(const XmlElement& element, Missions& missions) { return ReadMembers(element, missions); }
+eng::Status ReadRecord(const XmlElement& element, Mission& mission) { return ReadMembers(element, mission); }
+eng::Status ReadRecord(const XmlElement& element, LocalizableContentContainer& container) {
+    return ReadMembers(element, container);
 }
 
 }  // namespace jyr::utils::xml

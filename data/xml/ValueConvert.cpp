@@ -6,33 +6,42 @@
 
 namespace jyr::utils::xml {
 
-void ThrowBadValue(std::string_view text, std::string_view field, std::string_view what, const XmlElement& owner) {
-    throw DataFormatError("the value '" + std::string(text) + "' of \"" + std::string(field) + "\" is not " +
-                          std::string(what) + owner.Where());
+eng::Status BadValue(std::string_view text, std::string_view field, std::string_view what, const XmlElement& owner) {
+    return eng::Status::Failure("the value '" + std::string(text) + "' of \"" + std::string(field) + "\" is not " +
+                                std::string(what) + owner.Where());
 }
 
-int ToInt(std::string_view text, std::string_view field, const XmlElement& owner) {
+eng::Status ReadValue(std::string_view text, std::string_view, const XmlElement&, std::string& out) {
+    out = text;
+    return eng::Status::Success();
+}
+
+eng::Status ReadValue(std::string_view text, std::string_view field, const XmlElement& owner, int& out) {
     std::optional<std::int32_t> value = ParseInt32(text);
-    if (!value) ThrowBadValue(text, field, "a 32-bit whole number", owner);
-    return *value;
+    if (!value) return BadValue(text, field, "a 32-bit whole number", owner);
+    out = *value;
+    return eng::Status::Success();
 }
 
-float ToFloat(std::string_view text, std::string_view field, const XmlElement& owner) {
+eng::Status ReadValue(std::string_view text, std::string_view field, const XmlElement& owner, float& out) {
     std::optional<float> value = ParseFloat(text);
-    if (!value) ThrowBadValue(text, field, "a decimal number", owner);
-    return *value;
+    if (!value) return BadValue(text, field, "a decimal number", owner);
+    out = *value;
+    return eng::Status::Success();
 }
 
-bool ToBool(std::string_view text, std::string_view field, const XmlElement& owner) {
+eng::Status ReadValue(std::string_view text, std::string_view field, const XmlElement& owner, bool& out) {
     std::optional<bool> value = ParseBool(text);
-    if (!value) ThrowBadValue(text, field, "true or false", owner);
-    return *value;
+    if (!value) return BadValue(text, field, "true or false", owner);
+    out = *value;
+    return eng::Status::Success();
 }
 
-model::DateTime ToDateTime(std::string_view text, std::string_view field, const XmlElement& owner) {
+eng::Status ReadValue(std::string_view text, std::string_view field, const XmlElement& owner, model::DateTime& out) {
     model::DateTime value;
-    if (!ParseXmlDateTime(TrimXmlBlanks(text), value)) ThrowBadValue(text, field, "a date and time", owner);
-    return value;
+    if (!ParseXmlDateTime(TrimXmlBlanks(text), value)) return BadValue(text, field, "a date and time", owner);
+    out = value;
+    return eng::Status::Success();
 }
 
 namespace {

@@ -3,21 +3,24 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "data/model/DateTime.h"
 #include "data/model/Enums.h"
 #include "data/xml/XmlElement.h"
+#include "engine/runtime/Outcome.h"
 
 namespace jyr::utils::xml {
 
-// The conversions of field values. Each throws DataFormatError, naming the
-// field and where it stands, when the text is not a value of its type; one
-// such value fails the whole file.
+// The conversions of field values, chosen by the field's type. Each leaves
+// `out` alone and fails, naming the field and where it stands, when the text
+// is not a value of its type; one such value fails the whole file.
 
-int ToInt(std::string_view text, std::string_view field, const XmlElement& owner);
-float ToFloat(std::string_view text, std::string_view field, const XmlElement& owner);
-bool ToBool(std::string_view text, std::string_view field, const XmlElement& owner);
-model::DateTime ToDateTime(std::string_view text, std::string_view field, const XmlElement& owner);
+eng::Status ReadValue(std::string_view text, std::string_view field, const XmlElement& owner, std::string& out);
+eng::Status ReadValue(std::string_view text, std::string_view field, const XmlElement& owner, int& out);
+eng::Status ReadValue(std::string_view text, std::string_view field, const XmlElement& owner, float& out);
+eng::Status ReadValue(std::string_view text, std::string_view field, const XmlElement& owner, bool& out);
+eng::Status ReadValue(std::string_view text, std::string_view field, const XmlElement& owner, model::DateTime& out);
 
 // The XML Schema date-time form: "2019-03-01T00:00:00", optionally with a
 // fraction of a second and a zone ("Z", "+02:00"), or a date alone. A zoned
@@ -65,16 +68,19 @@ struct EnumNames<model::AchievementType> {
         "CollectionBonus", "CollectionItem", "DailyReward", "Videos",     "Expert",         "ExpertPlus"};
 };
 
-[[noreturn]] void ThrowBadValue(std::string_view text, std::string_view field, std::string_view what,
-                                const XmlElement& owner);
+eng::Status BadValue(std::string_view text, std::string_view field, std::string_view what, const XmlElement& owner);
 
 template <class E>
-E ToEnum(std::string_view text, std::string_view field, const XmlElement& owner) {
+    requires std::is_enum_v<E>
+eng::Status ReadValue(std::string_view text, std::string_view field, const XmlElement& owner, E& out) {
     const auto& names = EnumNames<E>::names;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == text) return static_cast<E>(i);
+        if (names[i] == text) {
+            out = static_cast<E>(i);
+            return eng::Status::Success();
+        }
     }
-    ThrowBadValue(text, field, "a value of its enumeration", owner);
+    return BadValue(text, field, "a value of its enumeration", owner);
 }
 
 }  // namespace jyr::utils::xml

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -9,12 +10,12 @@
 #include "data/model/Consts.h"
 #include "data/xml/RecordReaders.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/runtime/Outcome.h"
 
 namespace jyr::utils {
 
 namespace {
 
-using xml::DataFormatError;
 using xml::XmlElement;
 
 // The document element each record is read from.
@@ -41,25 +42,29 @@ void MarkConnectionLost() {
 }
 
 template <class T>
-std::shared_ptr<T> Parse(std::span<const std::uint8_t> bytes) {
+eng::Outcome<std::shared_ptr<T>> Parse(std::span<const std::uint8_t> bytes) {
+    using Result = eng::Outcome<std::shared_ptr<T>>;
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), xml::PARSE_OPTIONS);
     if (!parsed) {
-        throw DataFormatError(std::string("the file is not well-formed XML: ") + parsed.description() + " at byte " +
-                              std::to_string(parsed.offset));
+        return Result::Failure(std::string("the file is not well-formed XML: ") + parsed.description() + " at byte " +
+                               std::to_string(parsed.offset));
     }
     pugi::xml_node rootNode = document.document_element();
-    if (!rootNode) throw DataFormatError("the file has no document element");
+    if (!rootNode) return Result::Failure("the file has no document element");
     xml::NsScope storage;
-    XmlElement root = xml::ResolveElement(rootNode, nullptr, storage);
+    XmlElement root;
+    if (eng::Status resolved = xml::ResolveElement(rootNode, nullptr, storage, root); !resolved) {
+        return Result::Failure(std::move(resolved.error));
+    }
     if (root.localName != RootName<T>() || root.ns != model::Consts::XML_NAMESPACE) {
-        throw DataFormatError("the document element is \"" + std::string(root.localName) + "\" in namespace '" +
-                              std::string(root.ns) + "', expected \"" + std::string(RootName<T>()) +
-                              "\" in namespace '" + std::string(model::Consts::XML_NAMESPACE) + "'");
+        return Result::Failure("the document element is \"" + std::string(root.localName) + "\" in namespace '" +
+                               std::string(root.ns) + "', expected \"" + std::string(RootName<T>()) +
+                               "\" in namespace '" + std::string(model::Consts::XML_NAMESPACE) + "'");
     }
     auto record = std::make_shared<T>();
-    xml::ReadRecord(root, *record);
-    return record;
+    if (eng::Status read = xml::ReadRecord(root, *record); !read) return Result::Failure(std::move(read.error));
+    return Result::Success(std::move(record));
 }
 
 }  // namespace
@@ -72,8 +77,12 @@ std::shared_ptr<T> XMLLoader::LoadDatas(std::span<const std::uint8_t> bytes) {
     }
     std::string failure;
     try {
-        return Parse<T>(bytes);
+        eng::Outcome<std::shared_ptr<T>> parsed = Parse<T>(bytes);
+        if (parsed) return std::move(*parsed.value);
+        failure = std::move(parsed.error);
     } catch (const std::exception& error) {
+        // NOTE: the readers report every failure of the file as a result; what
+        // is caught here is only what the libraries may throw (out of memory).
         failure = error.what();
     } catch (...) {
         failure = "unknown failure";

@@ -36,7 +36,7 @@ std::pair<std::string_view, std::string_view> SplitQName(std::string_view qname)
     return {qname.substr(0, colon), qname.substr(colon + 1)};
 }
 
-XmlElement ResolveElement(pugi::xml_node node, const NsScope* parentScope, NsScope& storage) {
+eng::Status ResolveElement(pugi::xml_node node, const NsScope* parentScope, NsScope& storage, XmlElement& element) {
     const NsScope* scope = parentScope;
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
         const char* raw = attribute.name();
@@ -54,7 +54,7 @@ XmlElement ResolveElement(pugi::xml_node node, const NsScope* parentScope, NsSco
         scope = &storage;
     }
 
-    XmlElement element;
+    element = XmlElement{};
     element.node = node;
     element.scope = scope;
     // One pass finds both the colon and the end: names are short, and two
@@ -73,14 +73,11 @@ XmlElement ResolveElement(pugi::xml_node node, const NsScope* parentScope, NsSco
         prefix = std::string_view(name, static_cast<std::size_t>(colon - name));
         element.localName = std::string_view(colon + 1, static_cast<std::size_t>(end - colon - 1));
     }
-    if (scope == nullptr) {
-        if (!prefix.empty()) throw DataFormatError("'" + std::string(prefix) + "' is an undeclared prefix" + element.Where());
-        return element;
+    bool resolved = scope == nullptr ? prefix.empty() : scope->Resolve(prefix, element.ns);
+    if (!resolved) {
+        return eng::Status::Failure("'" + std::string(prefix) + "' is an undeclared prefix" + element.Where());
     }
-    if (!scope->Resolve(prefix, element.ns)) {
-        throw DataFormatError("'" + std::string(prefix) + "' is an undeclared prefix" + element.Where());
-    }
-    return element;
+    return eng::Status::Success();
 }
 
 std::string XmlElement::Text() const {
@@ -112,7 +109,8 @@ bool XmlElement::IsNil() const {
     return false;
 }
 
-bool XmlElement::XsiType(std::string_view& typeNs, std::string_view& typeName) const {
+eng::Status XmlElement::XsiType(std::string_view& typeNs, std::string_view& typeName, bool& present) const {
+    present = false;
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
         auto [prefix, local] = SplitQName(attribute.name());
         if (prefix.empty() || local != "type") continue;
@@ -120,12 +118,14 @@ bool XmlElement::XsiType(std::string_view& typeNs, std::string_view& typeName) c
         if (scope == nullptr || !scope->Resolve(prefix, uri) || uri != XSI_NAMESPACE) continue;
         auto [valuePrefix, valueLocal] = SplitQName(attribute.value());
         if (!scope->Resolve(valuePrefix, typeNs)) {
-            throw DataFormatError("'" + std::string(valuePrefix) + "' is an undeclared prefix in xsi:type" + Where());
+            return eng::Status::Failure("'" + std::string(valuePrefix) + "' is an undeclared prefix in xsi:type" +
+                                        Where());
         }
         typeName = valueLocal;
-        return true;
+        present = true;
+        return eng::Status::Success();
     }
-    return false;
+    return eng::Status::Success();
 }
 
 std::string XmlElement::Where() const {

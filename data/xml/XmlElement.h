@@ -1,6 +1,5 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,14 +7,13 @@
 
 #include <pugixml.hpp>
 
+#include "engine/runtime/Outcome.h"
+
 namespace jyr::utils::xml {
 
-// A data file that does not read as its record: the loader turns it into a
-// logged error and a null result, so it never leaves the loader.
-class DataFormatError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// Every reading step returns an eng::Status: the first failure (a value that
+// does not convert, an undeclared prefix, a malformed table) stops the walk and
+// fails the whole file with its message; the loader logs it.
 
 inline constexpr std::string_view XSI_NAMESPACE = "http://www.w3.org/2001/XMLSchema-instance";
 
@@ -47,8 +45,9 @@ struct XmlElement {
     bool HasEmbeddedText() const;
     // True when the element carries xsi:nil="true".
     bool IsNil() const;
-    // The xsi:type attribute's value resolved to (namespace, local name); false when absent.
-    bool XsiType(std::string_view& typeNs, std::string_view& typeName) const;
+    // The xsi:type attribute's value resolved to (namespace, local name); `present`
+    // is false when there is none. Fails when the value's prefix is undeclared.
+    eng::Status XsiType(std::string_view& typeNs, std::string_view& typeName, bool& present) const;
     // Position in the file for messages.
     std::string Where() const;
 };
@@ -61,24 +60,28 @@ inline bool IsPlainAttribute(std::string_view name) {
     return name.find(':') == std::string_view::npos && name != "xmlns";
 }
 
-// Resolves an element within its parent's scope; `storage` holds the element's
-// own declarations when it has some and must outlive the returned element.
-XmlElement ResolveElement(pugi::xml_node node, const NsScope* parentScope, NsScope& storage);
+// Resolves an element within its parent's scope into `element`; `storage` holds
+// the element's own declarations when it has some and must outlive `element`.
+// Fails when the element's prefix is undeclared.
+eng::Status ResolveElement(pugi::xml_node node, const NsScope* parentScope, NsScope& storage, XmlElement& element);
 
 // How every data file is parsed. The first run of text of an element is kept
 // on the element (see Text), which spares a node for each of the many short
 // texts; everything else is pugixml's default.
 inline constexpr unsigned int PARSE_OPTIONS = pugi::parse_default | pugi::parse_embed_pcdata;
 
-// Calls f for every child element, resolved.
+// Calls f (which returns an eng::Status) for every child element, resolved,
+// until one fails.
 template <class F>
-void ForEachChild(const XmlElement& parent, F&& f) {
+eng::Status ForEachChild(const XmlElement& parent, F&& f) {
     for (pugi::xml_node child = parent.node.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
         NsScope storage;
-        XmlElement element = ResolveElement(child, parent.scope, storage);
-        f(element);
+        XmlElement element;
+        if (eng::Status resolved = ResolveElement(child, parent.scope, storage, element); !resolved) return resolved;
+        if (eng::Status read = f(element); !read) return read;
     }
+    return eng::Status::Success();
 }
 
 }  // namespace jyr::utils::xml

@@ -19,10 +19,12 @@ int AnimatorController::FindParameter(std::string_view parameterName) const {
     return -1;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::Read(const std::filesystem::path& file, std::string& error) {
+Outcome<std::shared_ptr<AnimatorController>> AnimatorController::Read(const std::filesystem::path& file) {
     pugi::xml_document document;
-    if (!ReadXmlFile(file, document, error)) return nullptr;
-    return ReadController(document, file.string(), error);
+    if (Status read = ReadXmlFile(file, document); !read) {
+        return Outcome<std::shared_ptr<AnimatorController>>::Failure(std::move(read.error));
+    }
+    return ReadController(document, file.string());
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/PropertyCurve.h"
+#include "engine/runtime/Outcome.h"
 
 namespace eng {
 
@@ -81,7 +82,7 @@ class AnimatorController {
 public:
     static constexpr std::string_view KIND = "animator controller";
     static std::vector<std::string> Extensions() { return {".controller"}; }
-    static std::shared_ptr<AnimatorController> Read(const std::filesystem::path& file, std::string& error);
+    static Outcome<std::shared_ptr<AnimatorController>> Read(const std::filesystem::path& file);
 
     // The file it was read from (or the name given to it), for messages.
     std::string source;

@@ -391,12 +391,11 @@ bool Reader::ReadCondition(const pugi::xml_node& node, const std::string& where,
 
 }  // namespace
 
-std::shared_ptr<AnimatorController> ReadController(const pugi::xml_document& document, std::string source,
-                                                   std::string& error) {
+Outcome<std::shared_ptr<AnimatorController>> ReadController(const pugi::xml_document& document, std::string source) {
     Reader reader(std::move(source));
     auto controller = reader.Read(document);
-    if (!controller) error = reader.error;
-    return controller;
+    if (!controller) return Outcome<std::shared_ptr<AnimatorController>>::Failure(std::move(reader.error));
+    return Outcome<std::shared_ptr<AnimatorController>>::Success(std::move(controller));
 }
 
 }  // namespace eng

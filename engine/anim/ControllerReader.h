@@ -48,7 +48,6 @@
 // controller never plays half a state machine.
 namespace eng {
 
-std::shared_ptr<AnimatorController> ReadController(const pugi::xml_document& document, std::string source,
-                                                   std::string& error);
+Outcome<std::shared_ptr<AnimatorController>> ReadController(const pugi::xml_document& document, std::string source);
 
 }  // namespace eng

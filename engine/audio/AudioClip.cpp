@@ -11,12 +11,10 @@ namespace eng {
 
 AudioClip::AudioClip(std::string name, double length) : name(std::move(name)), length(length) {}
 
-std::shared_ptr<AudioClip> AudioClip::Read(const std::filesystem::path& file, std::string& error) {
+Outcome<std::shared_ptr<AudioClip>> AudioClip::Read(const std::filesystem::path& file) {
+    using Result = Outcome<std::shared_ptr<AudioClip>>;
     std::ifstream in(file);
-    if (!in) {
-        error = "cannot open " + file.string();
-        return nullptr;
-    }
+    if (!in) return Result::Failure("cannot open " + file.string());
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
@@ -26,10 +24,9 @@ std::shared_ptr<AudioClip> AudioClip::Read(const std::filesystem::path& file, st
         double length = -1;
         value >> length;
         if (value.fail() || !std::isfinite(length) || length < 0) break;
-        return std::make_shared<AudioClip>(file.stem().string(), length);
+        return Result::Success(std::make_shared<AudioClip>(file.stem().string(), length));
     }
-    error = "no valid \"length=<seconds>\" line in " + file.string();
-    return nullptr;
+    return Result::Failure("no valid \"length=<seconds>\" line in " + file.string());
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/runtime/Outcome.h"
+
 namespace eng {
 
 // A sound as the game sees it: a name and a length in seconds. Samples come
@@ -16,7 +18,7 @@ class AudioClip {
 public:
     static constexpr std::string_view KIND = "audio clip";
     static std::vector<std::string> Extensions() { return {".clip"}; }
-    static std::shared_ptr<AudioClip> Read(const std::filesystem::path& file, std::string& error);
+    static Outcome<std::shared_ptr<AudioClip>> Read(const std::filesystem::path& file);
 
     // The clip at the resource path ("Sounds/FX/Vandrel Clic v2_2") of the
     // current runtime's resources; null, with a logged error naming the path,

@@ -6,18 +6,14 @@
 
 namespace eng {
 
-std::shared_ptr<AudioMixerAsset> AudioMixerAsset::Read(const std::filesystem::path& file, std::string& error) {
+Outcome<std::shared_ptr<AudioMixerAsset>> AudioMixerAsset::Read(const std::filesystem::path& file) {
+    using Result = Outcome<std::shared_ptr<AudioMixerAsset>>;
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_file(file.c_str());
-    if (!parsed) {
-        error = std::string("not a readable mixer file: ") + parsed.description();
-        return nullptr;
-    }
+    if (!parsed) return Result::Failure(std::string("not a readable mixer file: ") + parsed.description());
     pugi::xml_node root = document.child("AudioMixer");
-    if (!root) {
-        error = "no <AudioMixer> element";
-        return nullptr;
-    }
+    if (!root) return Result::Failure("no <AudioMixer> element");
+    std::string error;
     auto asset = std::make_shared<AudioMixerAsset>();
     asset->name = root.attribute("name").as_string();
     std::function<bool(pugi::xml_node, int)> read = [&](pugi::xml_node node, int parent) {
@@ -40,8 +36,8 @@ std::shared_ptr<AudioMixerAsset> AudioMixerAsset::Read(const std::filesystem::pa
         }
         return true;
     };
-    if (!read(root, -1)) return nullptr;
-    return asset;
+    if (!read(root, -1)) return Result::Failure(std::move(error));
+    return Result::Success(std::move(asset));
 }
 
 }  // namespace eng

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/runtime/Outcome.h"
+
 namespace eng {
 
 // A mixer as stored in the assets: "<resource path>.mixer", an XML file
@@ -33,7 +35,7 @@ struct AudioMixerAsset {
 
     static constexpr std::string_view KIND = "audio mixer";
     static std::vector<std::string> Extensions() { return {".mixer"}; }
-    static std::shared_ptr<AudioMixerAsset> Read(const std::filesystem::path& file, std::string& error);
+    static Outcome<std::shared_ptr<AudioMixerAsset>> Read(const std::filesystem::path& file);
 };
 
 }  // namespace eng

@@ -1,13 +1,13 @@
 #include "engine/object/Lifecycle.h"
 
 #include <algorithm>
-#include <cassert>
 #include <vector>
 
 #include "engine/object/Component.h"
 #include "engine/object/Lifetime.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Verify.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
@@ -147,7 +147,7 @@ std::unique_ptr<SceneObject> Lifecycle::Detach(SceneObject& object) {
     }
     if (owner == nullptr) return nullptr;
     auto found = std::find_if(owner->begin(), owner->end(), [&](const auto& held) { return held.get() == &object; });
-    assert(found != owner->end());
+    ENG_VERIFY_MSG(found != owner->end(), "an object is missing from its owner's list");
     std::unique_ptr<SceneObject> owned = std::move(*found);
     owner->erase(found);
     object.parent = nullptr;

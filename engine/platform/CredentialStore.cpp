@@ -24,9 +24,9 @@ void Credentials::SetStore(std::unique_ptr<CredentialStore> store) { Slot() = st
 void Credentials::Reset() { Slot().reset(); }
 
 std::unique_ptr<CredentialStore> Credentials::OpenSystemStore(int timeoutMilliseconds) {
-    std::string reason;
-    if (auto store = SecretServiceCredentialStore::Open(timeoutMilliseconds, reason)) return store;
-    Console::Warning("Credential store: " + reason + "; passwords will not be remembered");
+    auto opened = SecretServiceCredentialStore::Open(timeoutMilliseconds);
+    if (opened) return std::move(*opened);
+    Console::Warning("Credential store: " + opened.error + "; passwords will not be remembered");
     return std::make_unique<UnavailableCredentialStore>();
 }
 

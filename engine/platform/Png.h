@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/platform/PixelImage.h"
-#include "engine/platform/Outcome.h"
+#include "engine/runtime/Outcome.h"
 
 namespace eng {
 

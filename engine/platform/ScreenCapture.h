@@ -5,7 +5,7 @@
 
 #include "engine/platform/FrameSource.h"
 #include "engine/platform/PixelImage.h"
-#include "engine/platform/Outcome.h"
+#include "engine/runtime/Outcome.h"
 
 namespace eng {
 

@@ -84,15 +84,12 @@ struct SecretServiceCredentialStore::Session {
     }
 };
 
-std::unique_ptr<SecretServiceCredentialStore> SecretServiceCredentialStore::Open(int timeoutMilliseconds,
-                                                                                 std::string& reason) {
+Outcome<std::unique_ptr<SecretServiceCredentialStore>> SecretServiceCredentialStore::Open(int timeoutMilliseconds) {
+    using Result = Outcome<std::unique_ptr<SecretServiceCredentialStore>>;
     // NOTE: without this variable GLib would try to autolaunch a bus through
     // X11, which can block or spawn daemons; no variable means no session bus.
     const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (address == nullptr || *address == '\0') {
-        reason = "no D-Bus session";
-        return nullptr;
-    }
+    if (address == nullptr || *address == '\0') return Result::Failure("no D-Bus session");
     auto session = std::make_unique<Session>(timeoutMilliseconds);
 
     GAsyncResult* result = session->Run([](GCancellable* cancellable, GAsyncReadyCallback ready, gpointer data) {
@@ -101,15 +98,13 @@ std::unique_ptr<SecretServiceCredentialStore> SecretServiceCredentialStore::Open
     GError* error = nullptr;
     GDBusConnection* bus = g_bus_get_finish(result, &error);
     g_object_unref(result);
-    if (bus == nullptr) {
-        reason = "D-Bus session unreachable: " + TakeMessage(error);
-        return nullptr;
-    }
+    if (bus == nullptr) return Result::Failure("D-Bus session unreachable: " + TakeMessage(error));
     // NOTE: this is the process's shared session connection (libsecret uses
     // it too), and by default GLib ends the whole process when it closes; a
     // session bus that goes away must cost the game its passwords, not its life.
     g_dbus_connection_set_exit_on_close(bus, FALSE);
 
+    std::string reason;
     auto ask = [&](const char* method, GVariant* parameters, const char* replyType) -> GVariant* {
         GAsyncResult* answer = session->Run([&](GCancellable* cancellable, GAsyncReadyCallback ready, gpointer data) {
             g_dbus_connection_call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
@@ -145,8 +140,9 @@ std::unique_ptr<SecretServiceCredentialStore> SecretServiceCredentialStore::Open
         }
     }
     g_object_unref(bus);
-    if (!available) return nullptr;
-    return std::unique_ptr<SecretServiceCredentialStore>(new SecretServiceCredentialStore(std::move(session)));
+    if (!available) return Result::Failure(reason.empty() ? "no secret service on the D-Bus session" : reason);
+    return Result::Success(
+        std::unique_ptr<SecretServiceCredentialStore>(new SecretServiceCredentialStore(std::move(session))));
 }
 
 SecretServiceCredentialStore::SecretServiceCredentialStore(std::unique_ptr<Session> session)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/CredentialStore.h"
+#include "engine/runtime/Outcome.h"
 
 namespace eng {
 
@@ -13,9 +14,9 @@ namespace eng {
 // missing or stuck service costs at most that long and never hangs the game.
 class SecretServiceCredentialStore : public CredentialStore {
 public:
-    // The store, or null (and why in reason) when there is no session bus or
-    // no secret service answers on it within the time.
-    static std::unique_ptr<SecretServiceCredentialStore> Open(int timeoutMilliseconds, std::string& reason);
+    // The store; fails with the reason when there is no session bus or no
+    // secret service answers on it within the time.
+    static Outcome<std::unique_ptr<SecretServiceCredentialStore>> Open(int timeoutMilliseconds);
     ~SecretServiceCredentialStore() override;
 
     [[nodiscard]] bool Set(const std::string& key, const std::string& secret) override;

@@ -1,11 +1,11 @@
 #include "engine/runtime/Runtime.h"
 
-#include <cassert>
 
 #include "engine/object/Component.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Console.h"
+#include "engine/runtime/Verify.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneSystem.h"
 
@@ -45,7 +45,7 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Get() {
-    assert(CurrentSlot() != nullptr && "no eng::Runtime is running");
+    ENG_VERIFY_MSG(CurrentSlot() != nullptr, "no eng::Runtime is running");
     return *CurrentSlot();
 }
 
@@ -120,7 +120,7 @@ void Runtime::RunFixedSteps() {
 }
 
 void Runtime::Tick(float dt) {
-    assert(!inTick && "Tick called from inside a frame");
+    ENG_VERIFY_MSG(!inTick, "Tick called from inside a frame");
     inTick = true;
     if (!(dt >= 0.0f)) dt = 0.0f;
     ++time.frameCount;

@@ -25,24 +25,24 @@ bool Resources::IsSafeRelativePath(std::string_view path) {
     return true;
 }
 
-std::filesystem::path Resources::Locate(std::string_view path, const std::vector<std::string>& extensions,
-                                        std::string& error) const {
+Outcome<std::filesystem::path> Resources::Locate(std::string_view path,
+                                                 const std::vector<std::string>& extensions) const {
     // NOTE: resource paths come from content files; one that climbs out of the
     // assets folder is refused rather than followed.
     if (!IsSafeRelativePath(path)) {
-        error = "the path is not a relative path inside the assets folder";
-        return {};
+        return Outcome<std::filesystem::path>::Failure("the path is not a relative path inside the assets folder");
     }
     std::string tried;
     for (const std::string& extension : extensions) {
         std::filesystem::path candidate = root / (std::string(path) + extension);
         std::error_code ignored;
-        if (std::filesystem::is_regular_file(candidate, ignored)) return candidate;
+        if (std::filesystem::is_regular_file(candidate, ignored)) {
+            return Outcome<std::filesystem::path>::Success(std::move(candidate));
+        }
         if (!tried.empty()) tried += ", ";
         tried += candidate.string();
     }
-    error = "no file " + tried;
-    return {};
+    return Outcome<std::filesystem::path>::Failure("no file " + tried);
 }
 
 void Resources::ReportFailure(std::string_view kind, std::string_view path, const std::string& error) const {

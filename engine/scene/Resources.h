@@ -9,21 +9,23 @@
 #include <utility>
 #include <vector>
 
+#include "engine/runtime/Outcome.h"
+
 namespace eng {
 
 // A kind of resource: a type with the file name endings it is stored under
-// and a reader that answers the loaded resource, or null with an error text.
+// and a reader that answers the loaded resource or an error text.
 //
 //     struct SoundClip {
 //         static constexpr std::string_view KIND = "sound clip";
 //         static std::vector<std::string> Extensions() { return {".wav", ".ogg"}; }
-//         static std::shared_ptr<SoundClip> Read(const std::filesystem::path& file, std::string& error);
+//         static Outcome<std::shared_ptr<SoundClip>> Read(const std::filesystem::path& file);
 //     };
 template <class T>
-concept ResourceKind = requires(const std::filesystem::path& file, std::string& error) {
+concept ResourceKind = requires(const std::filesystem::path& file) {
     { T::KIND } -> std::convertible_to<std::string_view>;
     { T::Extensions() } -> std::convertible_to<std::vector<std::string>>;
-    { T::Read(file, error) } -> std::convertible_to<std::shared_ptr<T>>;
+    { T::Read(file) } -> std::same_as<Outcome<std::shared_ptr<T>>>;
 };
 
 // Resources by path ("Gui_Assets/Prefabs/Card", "Sounds/FX/Click"), read from
@@ -42,11 +44,10 @@ public:
     template <ResourceKind T>
     std::shared_ptr<const T> Load(std::string_view path);
 
-    // The file a resource path names, or empty (with `error` set) when the
-    // path is not a plain relative path inside the assets folder or no file
-    // with one of the extensions exists.
-    std::filesystem::path Locate(std::string_view path, const std::vector<std::string>& extensions,
-                                 std::string& error) const;
+    // The file a resource path names; fails when the path is not a plain
+    // relative path inside the assets folder or no file with one of the
+    // extensions exists.
+    Outcome<std::filesystem::path> Locate(std::string_view path, const std::vector<std::string>& extensions) const;
 
     // True for a non-empty relative path without '..', '.', '\\' or empty segments.
     static bool IsSafeRelativePath(std::string_view path);
@@ -62,19 +63,18 @@ template <ResourceKind T>
 std::shared_ptr<const T> Resources::Load(std::string_view path) {
     const auto key = std::make_pair(std::type_index(typeid(T)), std::string(path));
     if (auto found = cache.find(key); found != cache.end()) return std::static_pointer_cast<const T>(found->second);
-    std::string error;
-    const std::filesystem::path file = Locate(path, T::Extensions(), error);
-    if (file.empty()) {
-        ReportFailure(T::KIND, path, error);
+    const Outcome<std::filesystem::path> file = Locate(path, T::Extensions());
+    if (!file) {
+        ReportFailure(T::KIND, path, file.error);
         return nullptr;
     }
-    std::shared_ptr<T> loaded = T::Read(file, error);
-    if (!loaded) {
-        ReportFailure(T::KIND, path, error);
+    Outcome<std::shared_ptr<T>> loaded = T::Read(*file.value);
+    if (!loaded || !*loaded.value) {
+        ReportFailure(T::KIND, path, loaded.error);
         return nullptr;
     }
-    cache.emplace(key, loaded);
-    return loaded;
+    cache.emplace(key, *loaded.value);
+    return *loaded.value;
 }
 
 }  // namespace eng

@@ -170,9 +170,8 @@ void SceneSystem::AdvanceLoad(LoadJob& job) {
             FailLoad(job, "'" + operation.sceneName + "' is not a valid scene name");
             return;
         }
-        std::string error;
-        if (!ReadXmlFile(ScenePath(operation.sceneName), job.document, error)) {
-            FailLoad(job, error);
+        if (Status read = ReadXmlFile(ScenePath(operation.sceneName), job.document); !read) {
+            FailLoad(job, read.error);
             return;
         }
         const pugi::xml_node content = job.document.child("scene");

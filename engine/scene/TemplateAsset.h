@@ -8,6 +8,8 @@
 
 #include <pugixml.hpp>
 
+#include "engine/runtime/Outcome.h"
+
 namespace eng {
 
 // A template file ("Gui_Assets/Prefabs/Card" is read from
@@ -18,7 +20,7 @@ class TemplateAsset {
 public:
     static constexpr std::string_view KIND = "template";
     static std::vector<std::string> Extensions() { return {".template"}; }
-    static std::shared_ptr<TemplateAsset> Read(const std::filesystem::path& file, std::string& error);
+    static Outcome<std::shared_ptr<TemplateAsset>> Read(const std::filesystem::path& file);
 
     const pugi::xml_node Content() const { return document.child("template"); }
     const std::string& Source() const { return source; }
@@ -28,8 +30,8 @@ private:
     std::string source;
 };
 
-// Reads and parses an XML file; on failure answers false with a message that
-// names the file and, for a syntax error, the offset and pugixml's reason.
-[[nodiscard]] bool ReadXmlFile(const std::filesystem::path& file, pugi::xml_document& document, std::string& error);
+// Reads and parses an XML file; on failure the message names the file and,
+// for a syntax error, the offset and pugixml's reason.
+Status ReadXmlFile(const std::filesystem::path& file, pugi::xml_document& document);
 
 }  // namespace eng

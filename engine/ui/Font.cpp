@@ -7,13 +7,10 @@
 
 namespace eng {
 
-std::shared_ptr<Font> Font::Read(const std::filesystem::path& file, std::string& error) {
+Outcome<std::shared_ptr<Font>> Font::Read(const std::filesystem::path& file) {
     std::ifstream in(file);
-    if (!in) {
-        error = "cannot open " + file.string();
-        return nullptr;
-    }
-    return std::make_shared<Font>(file.stem().string());
+    if (!in) return Outcome<std::shared_ptr<Font>>::Failure("cannot open " + file.string());
+    return Outcome<std::shared_ptr<Font>>::Success(std::make_shared<Font>(file.stem().string()));
 }
 
 std::shared_ptr<const Font> Font::Load(std::string_view resourcePath) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/runtime/Outcome.h"
+
 namespace eng {
 
 // A font as the UI sees it: a name that texts refer to. Glyphs come with the
@@ -17,7 +19,7 @@ class Font {
 public:
     static constexpr std::string_view KIND = "font";
     static std::vector<std::string> Extensions() { return {".font"}; }
-    static std::shared_ptr<Font> Read(const std::filesystem::path& file, std::string& error);
+    static Outcome<std::shared_ptr<Font>> Read(const std::filesystem::path& file);
 
     // The font at the resource path ("Fonts/ARIALUNI") of the current
     // runtime's resources; null, with a logged error naming the path, when it

@@ -1,12 +1,12 @@
 #include "engine/ui/RectTransform.h"
 
-#include <cassert>
 #include <limits>
 
 #include <glm/common.hpp>
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
+#include "engine/runtime/Verify.h"
 
 namespace eng {
 
@@ -68,7 +68,7 @@ void RectTransform::SetOffsetMax(glm::vec2 value) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
-    assert(axis == 0 || axis == 1);
+    ENG_VERIFY(axis == 0 || axis == 1);
     const float parentSize = ParentRectOf(*this).Size()[axis];
     sizeDelta[axis] = size - parentSize * (anchorMax[axis] - anchorMin[axis]);
 }

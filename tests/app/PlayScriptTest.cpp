@@ -8,7 +8,6 @@ using app::PlayStep;
 using Kind = PlayStep::Kind;
 
 TEST(PlayScriptTest, EveryStepKindParsesWithItsArgument) {
-    std::string error;
     const auto script = app::ParsePlayScript(R"(# comment line
 
 wait 1.5
@@ -18,9 +17,8 @@ tap Canvas/UI/Login/Connect_Button
 type "ada \"the\" tester@example.org"
 key Return
 screenshot shots/login.png
-)",
-                                             error);
-    ASSERT_TRUE(script) << error;
+)");
+    ASSERT_TRUE(script) << script.error;
     struct Expected {
         Kind kind;
         std::string argument;
@@ -61,9 +59,9 @@ TEST(PlayScriptTest, BadLinesAreRefusedWithTheirNumber) {
         {"key Enter", "line 1: 'Enter' is not a key name"},
     };
     for (const auto& [text, message] : cases) {
-        std::string error;
-        EXPECT_FALSE(app::ParsePlayScript(text, error)) << text;
-        EXPECT_EQ(error, message) << text;
+        auto script = app::ParsePlayScript(text);
+        EXPECT_FALSE(script) << text;
+        EXPECT_EQ(script.error, message) << text;
     }
 }
 

@@ -4,17 +4,15 @@
 
 namespace {
 
-std::optional<app::RunnerOptions> Parse(const std::vector<std::string>& arguments, std::string& error) {
-    return app::ParseRunnerOptions(arguments, "/default/assets", error);
+eng::Outcome<app::RunnerOptions> Parse(const std::vector<std::string>& arguments) {
+    return app::ParseRunnerOptions(arguments, "/default/assets");
 }
 
 TEST(RunnerOptionsTest, EveryOptionIsRead) {
-    std::string error;
     auto options = Parse({"--script", "smoke.play", "--time-limit=30", "--screen", "2400x1080", "--dpi", "420",
                           "--service", "http://127.0.0.1:8080/links.txt", "--data-dir", "/tmp/d", "--config-dir=/tmp/c",
-                          "--dt", "0.02", "--assets", "/a"},
-                         error);
-    ASSERT_TRUE(options) << error;
+                          "--dt", "0.02", "--assets", "/a"});
+    ASSERT_TRUE(options) << options.error;
     EXPECT_EQ(options->script, std::filesystem::path("smoke.play"));
     EXPECT_EQ(options->timeLimit, 30.0);
     EXPECT_EQ(options->screenWidth, 2400);
@@ -27,7 +25,7 @@ TEST(RunnerOptionsTest, EveryOptionIsRead) {
     EXPECT_EQ(options->assets, std::filesystem::path("/a"));
     EXPECT_FALSE(options->runLengthGiven);
 
-    auto defaults = Parse({}, error);
+    auto defaults = Parse({});
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->assets, std::filesystem::path("/default/assets"));
     EXPECT_FALSE(defaults->script);
@@ -47,9 +45,9 @@ TEST(RunnerOptionsTest, BadArgumentsAreRefusedWithAReason) {
         {{"--frames", "5", "--script", "s.play"}, "--script cannot be combined with --frames or --seconds"},
     };
     for (const auto& [arguments, message] : cases) {
-        std::string error;
-        EXPECT_FALSE(Parse(arguments, error)) << message;
-        EXPECT_EQ(error, message);
+        auto options = Parse(arguments);
+        EXPECT_FALSE(options) << message;
+        EXPECT_EQ(options.error, message);
     }
 }
 

@@ -22,10 +22,9 @@ using State = ScriptRunner::State;
 class ScriptRunnerTest : public testing::Test {
 protected:
     app::PlayScript Parse(const std::string& text) {
-        std::string error;
-        auto script = app::ParsePlayScript(text, error);
-        EXPECT_TRUE(script) << error;
-        return script.value_or(app::PlayScript{});
+        auto script = app::ParsePlayScript(text);
+        EXPECT_TRUE(script) << script.error;
+        return script.ValueOr(app::PlayScript{});
     }
 
     // Ticks frames of 0.1 s until the runner ends; at most `frames` frames.

@@ -88,18 +88,22 @@ public:
 
 class OtherBehaviour : public eng::StateMachineBehaviour {};
 
-inline std::shared_ptr<const eng::AnimatorController> ParseController(std::string_view xml, std::string* error = nullptr) {
+// The controller read from a test text, or the reader's failure.
+inline eng::Outcome<std::shared_ptr<eng::AnimatorController>> TryParseController(std::string_view xml) {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
     if (!parsed) {
         ADD_FAILURE() << "test XML is not well-formed: " << parsed.description();
-        return nullptr;
+        return eng::Outcome<std::shared_ptr<eng::AnimatorController>>::Failure("not well-formed");
     }
-    std::string message;
-    auto controller = eng::ReadController(document, "test.controller", message);
-    if (error != nullptr) *error = message;
-    else if (!controller) ADD_FAILURE() << message;
-    return controller;
+    return eng::ReadController(document, "test.controller");
+}
+
+// A controller the test expects to read; a failure fails the test.
+inline std::shared_ptr<const eng::AnimatorController> ParseController(std::string_view xml) {
+    auto read = TryParseController(xml);
+    if (!read) ADD_FAILURE() << read.error;
+    return read.ValueOr(nullptr);
 }
 
 class AnimFixture : public kit::EngineFixture {

@@ -40,9 +40,9 @@ TEST_F(ContentHostTest, RefusesToKeepTheDatabaseInsideTheContentFolder) {
     StopServer();
     settings.databaseFile = temp / "content" / "Game" / "accounts.sqlite";
     marevo::service::ServiceServer inside(settings, *log);
-    std::string error;
-    EXPECT_FALSE(inside.Start(error));
-    EXPECT_NE(error.find("content folder"), std::string::npos) << error;
+    eng::Status started = inside.Start();
+    EXPECT_FALSE(started);
+    EXPECT_NE(started.error.find("content folder"), std::string::npos) << started.error;
     EXPECT_FALSE(std::filesystem::exists(settings.databaseFile));
 }
 

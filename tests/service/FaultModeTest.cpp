@@ -69,19 +69,18 @@ TEST_F(FaultModeTest, FaultsApplyPerServiceOrToAllAndComeFromTheSettings) {
 }
 
 TEST(FaultPlanTest, ParsesFaultTextsAndRefusesBadOnes) {
-    std::string error;
-    auto delay = FaultPlan::Parse("getGameData:delay:1500", error);
+    auto delay = FaultPlan::Parse("getGameData:delay:1500");
     ASSERT_TRUE(delay);
     EXPECT_EQ(delay->first, "getGameData");
     EXPECT_EQ(delay->second.kind, Fault::Kind::Delay);
     EXPECT_EQ(delay->second.value, 1500);
-    auto drop = FaultPlan::Parse("*:drop", error);
+    auto drop = FaultPlan::Parse("*:drop");
     ASSERT_TRUE(drop);
     EXPECT_EQ(drop->second.kind, Fault::Kind::Drop);
     for (const char* bad : {"getGameData", ":drop", "x:explode", "x:delay", "x:delay:-1", "x:code:abc", "x:drop:3"}) {
-        error.clear();
-        EXPECT_FALSE(FaultPlan::Parse(bad, error)) << bad;
-        EXPECT_FALSE(error.empty()) << bad;
+        auto refused = FaultPlan::Parse(bad);
+        EXPECT_FALSE(refused) << bad;
+        EXPECT_FALSE(refused.error.empty()) << bad;
     }
 }
 

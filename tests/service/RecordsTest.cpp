@@ -35,8 +35,8 @@ protected:
     // The client's own writing of the record it reads from `text`.
     template <class Record>
     static std::string ClientWriting(const std::string& text) {
-        Libs::IO::ReadResult<Record> read = Libs::IO::ReadJsonRecord<Record>(text);
-        return read.record ? Libs::IO::ToJson(*read.record) : "";
+        auto read = Libs::IO::ReadJsonRecord<Record>(text);
+        return read.ValueOr(nullptr) ? Libs::IO::ToJson(*read.ValueOr(nullptr)) : "";
     }
     // How the client's checks of `rule` settle the answer text.
     template <class Response>

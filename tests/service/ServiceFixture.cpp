@@ -62,8 +62,8 @@ void ServiceFixture::TearDown() { StopServer(); }
 void ServiceFixture::StartServer() {
     StopServer();
     server = std::make_unique<ServiceServer>(settings, *log, [this] { return now.load(); });
-    std::string error;
-    ASSERT_TRUE(server->Start(error)) << error;
+    eng::Status started = server->Start();
+    ASSERT_TRUE(started) << started.error;
     client = std::make_unique<httplib::Client>("127.0.0.1", server->Port());
     client->set_read_timeout(10, 0);
 }

@@ -24,12 +24,13 @@ protected:
     }
     bool Load(std::vector<std::string> args) {
         args.insert(args.begin(), {"--config", (temp / "service.conf").string()});
-        error.clear();
         settings = ServiceSettings();
-        return LoadSettings(args, [this](const char* name) -> const char* {
+        eng::Status loaded = LoadSettings(args, [this](const char* name) -> const char* {
             auto it = environment.find(name);
             return it == environment.end() ? nullptr : it->second.c_str();
-        }, settings, error);
+        }, settings);
+        error = loaded.error;
+        return loaded.Ok();
     }
     kit::TempDir temp;
     std::map<std::string, std::string> environment;
@@ -81,10 +82,9 @@ TEST(ShippedSettingsTest, RepositoryConfigurationIsValid) {
     const char* root = std::getenv("MAREVO_SOURCE_DIR");
     ASSERT_NE(root, nullptr);
     ServiceSettings settings;
-    std::string error;
-    ASSERT_TRUE(LoadSettings({"--config", std::string(root) + "/config/service.conf"},
-                             [](const char*) -> const char* { return nullptr; }, settings, error))
-        << error;
+    eng::Status loaded = LoadSettings({"--config", std::string(root) + "/config/service.conf"},
+                                      [](const char*) -> const char* { return nullptr; }, settings);
+    ASSERT_TRUE(loaded) << loaded.error;
     EXPECT_EQ(settings.securityKey.size(), 32u);
     EXPECT_EQ(settings.address, "127.0.0.1");
 }

@@ -29,16 +29,16 @@ struct AnswerOutcome {
 template <class R>
 AnswerOutcome<R> HandleAnswer(const std::string& text, AnswerPromise<R>& promise, const AnswerRule<R>& rule,
                               std::int32_t& aunthenticationErrorType) {
-    Libs::IO::ReadResult<R> read = Libs::IO::ResourceParser<R>().Read(text);
+    eng::Outcome<std::shared_ptr<R>> read = Libs::IO::ResourceParser<R>().Read(text);
     if (!read.Ok()) {
-        RejectAnswer(promise, Services::RESPONSE_SYSTEM_ERROR, *read.error);
+        RejectAnswer(promise, Services::RESPONSE_SYSTEM_ERROR, read.error);
         return {};
     }
-    if (!read.record) {
+    const std::shared_ptr<R>& record = *read.value;
+    if (!record) {
         RejectAnswer(promise, Services::RESPONSE_SYSTEM_ERROR, AnswerTexts::EMPTY_ANSWER);
         return {};
     }
-    const std::shared_ptr<R>& record = read.record;
     if (!validate(promise, record->code, record->message, record, aunthenticationErrorType)) return {record, false};
     for (const PayloadRequirement<R>& requirement : rule.required) {
         if (!requirement.present(*record)) {

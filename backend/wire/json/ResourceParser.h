@@ -13,7 +13,7 @@ namespace Libs::IO {
 template <WireRecord T>
 class ResourceParser : public IResourceParser<T> {
 public:
-    ReadResult<T> Read(const std::string& json) const override { return ReadJsonRecord<T>(json); }
+    eng::Outcome<std::shared_ptr<T>> Read(const std::string& json) const override { return ReadJsonRecord<T>(json); }
     std::string Write(const T& record) const override { return ToJson(record); }
 };
 

@@ -64,8 +64,8 @@ void FacadeFixture::StartService() {
         std::unique_lock lock(holdMutex);
         holdChanged.wait(lock, [this] { return !holding; });
     });
-    std::string error;
-    ASSERT_TRUE(server->Start(error)) << error;
+    eng::Status started = server->Start();
+    ASSERT_TRUE(started.Ok()) << started.error;
     // A restart comes back on the same port, as a service that was down would.
     settings.port = server->Port();
     Connect(server->BaseUrl());
@@ -85,9 +85,8 @@ void FacadeFixture::Connect(const std::string& base) {
 }
 
 void FacadeFixture::AddFault(const std::string& text) {
-    std::string error;
-    auto fault = FaultPlan::Parse(text, error);
-    ASSERT_TRUE(fault) << error;
+    auto fault = FaultPlan::Parse(text);
+    ASSERT_TRUE(fault.Ok()) << fault.error;
     server->Faults().Add(fault->first, fault->second);
 }
 

@@ -32,7 +32,7 @@ protected:
         std::optional<std::string> body = server->Records().GetRecord(online.record->uid, "game");
         if (!body) return -1;
         auto read = Libs::IO::ResourceParser<Mission::Game>().Read(*body);
-        return read.record ? read.record->version : -1;
+        return read.Ok() && *read ? (*read)->version : -1;
     }
     Settled<GameResponse> Upload(int version) {
         auto out = Await<GameResponse>(facade->SetGameData(GameContent(version), TEST_KEY));

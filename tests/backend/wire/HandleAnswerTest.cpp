@@ -149,7 +149,7 @@ protected:
     template <class Payload>
     static std::string HashOf(const std::string& payload) {
         auto read = Libs::IO::ResourceParser<Payload>().Read(payload);
-        return Libs::Crypt::Hash::ComputeMD5(Libs::IO::ToJson(*read.record));
+        return Libs::Crypt::Hash::ComputeMD5(Libs::IO::ToJson(*read.ValueOr(nullptr)));
     }
 
     static std::string GameAnswer(const std::optional<std::string>& hash) {

@@ -24,8 +24,8 @@ template <class R>
 std::string ReadAndWrite(const std::string& text) {
     ResourceParser<R> parser;
     auto read = parser.Read(text);
-    if (!read.Ok()) return "error: " + *read.error;
-    return read.record ? parser.Write(*read.record) : "no record";
+    if (!read.Ok()) return "error: " + read.error;
+    return *read.value ? parser.Write(**read.value) : "no record";
 }
 
 // Every answer kind with every member of every nested record set to a value
@@ -89,9 +89,8 @@ TEST(RecordReaderTest, EveryRecordReadsAndWritesEachOfItsMembers) {
 TEST(RecordReaderTest, AbsentMembersKeepTheirDefaultsAndUnknownMembersAreSkipped) {
     auto read = ResourceParser<Backend::ProfileResponse>().Read(
         R"({"uid":5,"extra":{"deep":[1,2,{"x":null}]},"profile":{"email":"e","unknown":true},"Token":"case matters"})");
-    ASSERT_TRUE(read.Ok());
-    ASSERT_TRUE(read.record);
-    const Backend::ProfileResponse& answer = *read.record;
+    ASSERT_TRUE(read.Ok() && *read.value);
+    const Backend::ProfileResponse& answer = **read.value;
     EXPECT_EQ(answer.code, 0);
     EXPECT_EQ(answer.message, std::nullopt);
     EXPECT_EQ(answer.hash, std::nullopt);
@@ -106,13 +105,14 @@ TEST(RecordReaderTest, AbsentMembersKeepTheirDefaultsAndUnknownMembersAreSkipped
 TEST(RecordReaderTest, NullMembersReadAsNullAndAnEmptyTextAsNoRecord) {
     auto read = ResourceParser<GameResponse>().Read(
         R"({"message":null,"game":{"missions":null,"business_hour":null,"elements":[null]}})");
-    ASSERT_TRUE(read.Ok() && read.record && read.record->game);
-    EXPECT_EQ(read.record->message, std::nullopt);
-    EXPECT_EQ(read.record->game->missions, std::nullopt);
-    EXPECT_EQ(read.record->game->business_hour, nullptr);
-    ASSERT_TRUE(read.record->game->elements);
-    EXPECT_EQ(read.record->game->elements->size(), 1u);
-    EXPECT_EQ(read.record->game->elements->front(), nullptr);
+    std::shared_ptr<GameResponse> answer = read.ValueOr(nullptr);
+    ASSERT_TRUE(answer && answer->game);
+    EXPECT_EQ(answer->message, std::nullopt);
+    EXPECT_EQ(answer->game->missions, std::nullopt);
+    EXPECT_EQ(answer->game->business_hour, nullptr);
+    ASSERT_TRUE(answer->game->elements);
+    EXPECT_EQ(answer->game->elements->size(), 1u);
+    EXPECT_EQ(answer->game->elements->front(), nullptr);
 
     EXPECT_EQ(ReadAndWrite<GameResponse>(""), "no record");
     EXPECT_EQ(ReadAndWrite<GameResponse>("null"), "no record");
@@ -144,8 +144,8 @@ TEST(RecordReaderTest, ValuesThatDoNotFitTheirMembersFailTheRead) {
     for (const Case& c : cases) {
         auto read = ResourceParser<GameResponse>().Read(c.text);
         EXPECT_FALSE(read.Ok()) << c.text;
-        EXPECT_EQ(read.record, nullptr) << c.text;
-        EXPECT_EQ(read.error.value_or(""), c.message) << c.text;
+        EXPECT_EQ(read.ValueOr(nullptr), nullptr) << c.text;
+        EXPECT_EQ(read.error, c.message) << c.text;
     }
 }
 
@@ -166,8 +166,8 @@ TEST(RecordReaderTest, MalformedTextFailsWithoutQuotingTheInput) {
     for (const Case& c : cases) {
         auto read = ResourceParser<Backend::ProfileResponse>().Read(c.text);
         ASSERT_FALSE(read.Ok()) << c.text;
-        EXPECT_EQ(*read.error, c.message) << c.text;
-        EXPECT_EQ(read.error->find("s3cr3t"), std::string::npos);
+        EXPECT_EQ(read.error, c.message) << c.text;
+        EXPECT_EQ(read.error.find("s3cr3t"), std::string::npos);
     }
 }
 
@@ -176,11 +176,11 @@ TEST(RecordReaderTest, MalformedTextFailsWithoutQuotingTheInput) {
 TEST(RecordReaderTest, DeepNestingIsReadWithoutRecursion) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     auto skipped = ResourceParser<GameResponse>().Read(R"({"extra":)" + deep + R"(,"code":3})");
-    ASSERT_TRUE(skipped.Ok() && skipped.record);
-    EXPECT_EQ(skipped.record->code, 3);
+    ASSERT_TRUE(skipped.Ok() && skipped.ValueOr(nullptr));
+    EXPECT_EQ(skipped.ValueOr(nullptr)->code, 3);
 
     auto refused = ResourceParser<GameResponse>().Read(R"({"game":{"missions":)" + deep + "}}");
-    EXPECT_EQ(refused.error.value_or(""), "member 'game.missions[0]' must be an object or null, found array");
+    EXPECT_EQ(refused.error, "member 'game.missions[0]' must be an object or null, found array");
 }
 
 }  // namespace

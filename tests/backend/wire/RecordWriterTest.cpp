@@ -159,19 +159,19 @@ TEST(RecordWriterTest, ANewRecordWritesEveryMemberAtItsDefault) {
 // writing it again must give the same bytes, or the answer's hash would never match.
 TEST(RecordWriterTest, ReadingAnUploadBackWritesTheSameText) {
     auto game = ResourceParser<Backend::Mission::Game>().Read(PROFILE_GAME_JSON);
-    ASSERT_TRUE(game.Ok() && game.record);
-    EXPECT_EQ(ToJson(*game.record), PROFILE_GAME_JSON);
-    EXPECT_EQ(game.record->elements->at(1)->id, "caf\xC3\xA9");
+    ASSERT_TRUE(game.Ok() && game.ValueOr(nullptr));
+    EXPECT_EQ(ToJson(*game.ValueOr(nullptr)), PROFILE_GAME_JSON);
+    EXPECT_EQ(game.ValueOr(nullptr)->elements->at(1)->id, "caf\xC3\xA9");
 
     auto data = ResourceParser<Backend::Tracking::Data>().Read(TRACKING_DATA_JSON);
-    ASSERT_TRUE(data.Ok() && data.record);
-    EXPECT_EQ(ToJson(*data.record), TRACKING_DATA_JSON);
+    ASSERT_TRUE(data.Ok() && data.ValueOr(nullptr));
+    EXPECT_EQ(ToJson(*data.ValueOr(nullptr)), TRACKING_DATA_JSON);
 
     auto profile = ResourceParser<Backend::Profile>().Read(REGISTRATION_JSON);
-    ASSERT_TRUE(profile.Ok() && profile.record);
-    EXPECT_EQ(profile.record->doc, "");
-    EXPECT_EQ(profile.record->last_login, std::nullopt);
-    EXPECT_EQ(ToJson(*profile.record), REGISTRATION_JSON);
+    ASSERT_TRUE(profile.Ok() && profile.ValueOr(nullptr));
+    EXPECT_EQ(profile.ValueOr(nullptr)->doc, "");
+    EXPECT_EQ(profile.ValueOr(nullptr)->last_login, std::nullopt);
+    EXPECT_EQ(ToJson(*profile.ValueOr(nullptr)), REGISTRATION_JSON);
 }
 
 }  // namespace

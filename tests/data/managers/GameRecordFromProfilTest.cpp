@@ -163,12 +163,12 @@ TEST_F(GameRecordFromProfilTest, TheStoredRecordReadsBackAsTheSameProfil) {
     Libs::IO::ResourceParser<Game> parser;
     const std::string stored = parser.Write(*profil.GetGameFromProfilPlayer());
     auto read = parser.Read(stored);
-    ASSERT_TRUE(read.record) << stored;
+    ASSERT_TRUE(read.ValueOr(nullptr)) << stored;
 
     PlayerProfilBackupManager reloaded;
     reloaded.SetDataManager(&data);
     reloaded.SetWallClock(&clock);
-    reloaded.CreateProfilPlayer(read.record, false);
+    reloaded.CreateProfilPlayer(read.ValueOr(nullptr), false);
     EXPECT_EQ(parser.Write(*reloaded.GetGameFromProfilPlayer()), stored);
 
     auto mission = reloaded.GetSavedMission("Mission4");

@@ -46,7 +46,7 @@ protected:
         EXPECT_FALSE(sent.empty());
         auto read = Libs::IO::ResourceParser<Data>().Read(sent.back());
         EXPECT_TRUE(read.Ok()) << sent.back();
-        return read.record;
+        return read.ValueOr(nullptr);
     }
 
     TrackingManager tracking;

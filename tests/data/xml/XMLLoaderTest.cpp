@@ -214,6 +214,55 @@ TEST_F(XMLLoaderTest, OneValueThatDoesNotConvertFailsTheWholeFile) {
     }
 }
 
+// The first failure anywhere in the file, however deep, is the one reported, with its own words and place.
+TEST_F(XMLLoaderTest, TheFirstFailureIsReportedWithItsMessageWhereverItLies) {
+    struct Case {
+        const char* what;
+        std::function<bool()> load;
+        const char* message;
+    };
+    auto misc = [](std::string body) {
+        return [body] { return Load<Miscellaneous>(DataDocument("Miscellaneous", body)) != nullptr; };
+    };
+    const std::vector<Case> cases{
+        {"a number four records down",
+         misc("<achievements><achievementList><Achievement id=\"A\"><rewards><Reward uniqueID=\"R\"><droprates>"
+              "<float>0.5</float><float>half</float></droprates></Reward></rewards></Achievement></achievementList>"
+              "</achievements>"),
+         "the value 'half' of \"float\" is not a decimal number (element \"float\" at byte 248)"},
+        {"an undeclared prefix on a nested element",
+         misc("<MediaVideos><MediaVideo id=\"V\"><missionIds><p:string>M</p:string></missionIds></MediaVideo>"
+              "</MediaVideos>"),
+         "'p' is an undeclared prefix (element \"p:string\" at byte 182)"},
+        {"an undeclared prefix in a quiz type",
+         misc("<Qtes><Qte xsi:type=\"q:QteText\" id=\"Q\"/></Qtes>"),
+         "'q' is an undeclared prefix in xsi:type (element \"Qte\" at byte 144)"},
+        {"an enumeration among the release elements",
+         misc("<Qtes><Qte id=\"Q\"><season>Season_9</season></Qte></Qtes>"),
+         "the value 'Season_9' of \"season\" is not a value of its enumeration (element \"season\" at byte 156)"},
+        {"the earlier of two bad values",
+         [] {
+             return Load<Mission>(DataDocument("Mission", "<turns><Turn numberCardSlotAvailable=\"x\"/></turns>",
+                                               "timer=\"y\"")) != nullptr;
+         },
+         "the value 'y' of \"timer\" is not a 32-bit whole number (element \"Mission\" at byte 40)"},
+        {"a repeated building in the dictionary",
+         [] {
+             const std::string item = "<item xmlns=\"\"><key><string>B</string></key><value><string>D</string></value></item>";
+             return Load<Map>(DataDocument("Map", "<BuildingToDiorama>" + item + item + "</BuildingToDiorama>")) !=
+                    nullptr;
+         },
+         "the key 'B' is already in the dictionary (element \"value\" at byte 275)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log->Clear();
+        EXPECT_FALSE(c.load());
+        ASSERT_EQ(log->Texts(jyr::utils::LogCategory::ERROR).size(), 1U);
+        EXPECT_EQ(log->Texts(jyr::utils::LogCategory::ERROR)[0], std::string("Problem with scenario loading ") + c.message);
+    }
+}
+
 TEST_F(XMLLoaderTest, NumbersAndDatesAcceptTheirXmlForms) {
     std::shared_ptr<Mission> mission = Load<Mission>(
         DataDocument("Mission", "", "budget=\" 120 \" satisfactionMin=\"-20\" satisfactionMax=\"+100\" "

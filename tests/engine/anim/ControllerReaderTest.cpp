@@ -10,6 +10,7 @@
 namespace {
 
 using animtest::ParseController;
+using animtest::TryParseController;
 using eng::AnimatorConditionMode;
 using eng::AnimatorControllerParameterType;
 using eng::PropertyKind;
@@ -165,8 +166,9 @@ TEST(ControllerReaderTest, MalformedFilesFailWholeWithAMessageNamingThePlace) {
          "unknown attribute 'canTransitionToSelf'"},
     };
     for (const BadFile& bad : cases) {
-        std::string error;
-        EXPECT_EQ(ParseController(bad.xml, &error), nullptr) << bad.xml;
+        auto read = TryParseController(bad.xml);
+        EXPECT_FALSE(read.Ok()) << bad.xml;
+        const std::string& error = read.error;
         EXPECT_NE(error.find("test.controller: "), std::string::npos) << error;
         EXPECT_NE(error.find(bad.message), std::string::npos) << "expected '" << bad.message << "' in: " << error;
     }

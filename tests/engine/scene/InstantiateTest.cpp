@@ -122,11 +122,11 @@ TEST(ResourcePathTest, OnlyPlainRelativePathsAreSafe) {
 struct Note {
     static constexpr std::string_view KIND = "note";
     static std::vector<std::string> Extensions() { return {".txt", ".note"}; }
-    static std::shared_ptr<Note> Read(const std::filesystem::path& file, std::string&) {
+    static eng::Outcome<std::shared_ptr<Note>> Read(const std::filesystem::path& file) {
         auto note = std::make_shared<Note>();
         note->file = file.filename().string();
         ++reads;
-        return note;
+        return eng::Outcome<std::shared_ptr<Note>>::Success(std::move(note));
     }
     std::string file;
     static inline int reads = 0;
