@@ -1,5 +1,8 @@
 #include "service/Database.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace marevo::service {
 
 namespace {
@@ -28,6 +31,7 @@ const char* const SCHEMA[] = {
     " kind TEXT NOT NULL,"
     " code_hash TEXT NOT NULL,"
     " expires_at INTEGER NOT NULL,"
+    " failures INTEGER NOT NULL DEFAULT 0,"
     " PRIMARY KEY (account_id, kind))",
     "CREATE TABLE IF NOT EXISTS records ("
     " account_id INTEGER NOT NULL REFERENCES accounts(id),"
@@ -53,7 +57,8 @@ const char* const SCHEMA[] = {
     " method TEXT NOT NULL,"
     " user_id TEXT NOT NULL,"
     " device_model TEXT NOT NULL,"
-    " req_object TEXT NOT NULL)",
+    " req_object TEXT NOT NULL,"
+    " bytes INTEGER NOT NULL DEFAULT 0)",
 };
 
 }  // namespace
@@ -120,6 +125,12 @@ std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(stat
 bool Statement::IsNull(int column) const { return sqlite3_column_type(statement, column) == SQLITE_NULL; }
 
 std::unique_ptr<Database> Database::Open(const std::filesystem::path& file, std::string& error) {
+    // The file holds the accounts: it is made readable by its owner only
+    // before SQLite opens it, and SQLite gives its WAL and SHM files the
+    // same permissions.
+    if (int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+        ::close(fd);
+    }
     sqlite3* connection = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(file.c_str(), &connection, flags, nullptr) != SQLITE_OK) {
@@ -136,7 +147,25 @@ std::unique_ptr<Database> Database::Open(const std::filesystem::path& file, std:
             return nullptr;
         }
     }
+    // A database made before codes counted their wrong tries, or before the
+    // remote log kept its sizes, gains the column.
+    const std::pair<const char*, const char*> ADDED[] = {
+        {"codes", "ALTER TABLE codes ADD COLUMN failures INTEGER NOT NULL DEFAULT 0"},
+        {"remote_log", "ALTER TABLE remote_log ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0"}};
+    const char* const COLUMNS[] = {"failures", "bytes"};
+    for (std::size_t i = 0; i < std::size(ADDED); ++i) {
+        if (!db->HasColumn(ADDED[i].first, COLUMNS[i]) && !db->Execute(ADDED[i].second)) {
+            error = "cannot update the database " + file.string() + ": " + db->LastError();
+            return nullptr;
+        }
+    }
     return db;
+}
+
+bool Database::HasColumn(const char* table, const char* column) {
+    Statement s(*this, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+    s.Bind(1, std::string(table)).Bind(2, std::string(column));
+    return s.Next();
 }
 
 Database::~Database() { sqlite3_close(connection); }
