@@ -17,6 +17,7 @@
 #include "app/RunnerOptions.h"
 #include "app/ScriptRunner.h"
 #include "core/managers/ComponentTypes.h"
+#include "core/ui/PlatformScreenSource.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     eng::RegisterUiComponents();
     eng::RegisterAnimComponents();
     eng::InstallUi(runtime);
+    jyr::utils::ui::FollowPlatformScreen();
     (void)eng::HttpClient::AttachToFrameLoop(runtime);
     (void)eng::Audio::AttachToFrameLoop(runtime);
     (void)eng::Gui::AttachToFrameLoop(runtime);
