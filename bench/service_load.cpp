@@ -93,6 +93,8 @@ int main(int argc, char** argv) {
     settings.securityKey = "31415926535897932384626433832795";  // the bench's own key, never a deployment's
     settings.autoActivate = true;
     settings.passwordIterations = iterations;
+    // Every simulated client connects from loopback, so one address holds them all.
+    settings.connectionsPerAddress = clients;
     ServiceLog log(LogLevel::Warning);
     ServiceServer server(settings, log);
     std::string error;
