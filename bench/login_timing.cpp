@@ -2,7 +2,7 @@
 // an unknown e-mail and for a right login, over loopback HTTP with the
 // service's default PBKDF2 rounds. The first two must not tell an account
 // apart: after the runs it prints their difference of medians against the
-// tolerance (5 %) and exits 1 beyond it.
+// tolerance (10 %) and exits 1 beyond it.
 //
 //   bench_login_timing [--password-iterations N] [Google Benchmark options]
 #include <benchmark/benchmark.h>
