@@ -94,10 +94,11 @@ public:
     socket_t socket() const override { return sock; }
 
     // Whether a next request starts within `timeout`; false as soon as the
-    // server stops.
-    bool AwaitNextRequest(const httplib::Server& server, std::chrono::milliseconds timeout) const {
+    // server stops listening.
+    bool AwaitNextRequest(const std::atomic<socket_t>& listening, std::chrono::milliseconds timeout) const {
         if (start < end) return true;
-        for (auto waited = std::chrono::milliseconds(0); waited < timeout && server.is_running(); waited += STOP_CHECK) {
+        for (auto waited = std::chrono::milliseconds(0); waited < timeout && listening != INVALID_SOCKET;
+             waited += STOP_CHECK) {
             if (WaitFor(sock, POLLIN, std::min(STOP_CHECK, timeout - waited))) return true;
         }
         return false;
@@ -151,10 +152,10 @@ bool GuardedServer::process_and_close_socket(socket_t sock) {
         // The first request must start within the read time-out; later ones
         // within the keep-alive time.
         auto wait = readTimeout;
-        for (std::size_t left = keep_alive_max_count_; left > 0 && stream.AwaitNextRequest(*this, wait); --left) {
+        for (std::size_t left = keep_alive_max_count_; left > 0 && stream.AwaitNextRequest(svr_sock_, wait); --left) {
             wait = std::chrono::seconds(keep_alive_timeout_sec_);
             bool closed = false;
-            served = process_request(stream, left == 1 || !is_running(), closed, nullptr);
+            served = process_request(stream, left == 1, closed, nullptr);
             if (!served || closed) break;
         }
         Release(address);
