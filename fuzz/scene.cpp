@@ -3,6 +3,7 @@
 // per <object> element, nested no deeper than the limit, with the names of
 // the file; a file that does not build gives a message and no roots.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
+#include "engine/runtime/Console.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/ObjectTreeBuilder.h"
 #include "fuzz/FuzzCheck.h"
 
@@ -74,9 +77,16 @@ std::size_t CheckAgainstFile(const eng::SceneObject& root, const pugi::xml_node&
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Objects are built outside the world, but their components still meet
+    // the runtime; it reads no file here. Refusals are logged on every run.
+    static eng::Runtime runtime(eng::Runtime::Settings{std::filesystem::temp_directory_path()});
+    eng::Console::SetSink([](const eng::ConsoleLine&) {});
+    RegisterProbe();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool registered = (RegisterProbe(), true);
-    (void)registered;
     pugi::xml_document document;
     if (!document.load_buffer(data, size)) return 0;
     pugi::xml_node container = document.child("scene");

@@ -79,13 +79,23 @@ bool ObjectTreeBuilder::CheckComponent(const pugi::xml_node& component, const pu
         Fail("object '" + PathOfNode(object) + "' uses the component type '" + typeName + "', which is not registered");
         return false;
     }
+    // A field given twice would be read twice, and the references of its
+    // first reading filled into a value that is gone by then.
+    std::vector<std::string_view> seen;
     for (pugi::xml_node field = component.first_child(); field; field = field.next_sibling()) {
         if (field.type() != pugi::node_element) continue;
-        if (std::string_view(field.name()) != "field" || type->FindField(field.attribute("name").value()) == nullptr) {
+        const std::string_view fieldName = field.attribute("name").value();
+        if (std::string_view(field.name()) != "field" || type->FindField(fieldName) == nullptr) {
             Fail("component " + typeName + " of object '" + PathOfNode(object) + "' has no serialized field '" +
-                 field.attribute("name").value() + "'");
+                 std::string(fieldName) + "'");
             return false;
         }
+        if (std::find(seen.begin(), seen.end(), fieldName) != seen.end()) {
+            Fail("component " + typeName + " of object '" + PathOfNode(object) + "' gives the field '" +
+                 std::string(fieldName) + "' twice");
+            return false;
+        }
+        seen.push_back(fieldName);
     }
     return true;
 }

@@ -332,6 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "</field></component></object></scene>",
                      "reference 'Built/Gone' names no object of the file"},
         BadSceneCase{"NamelessObject", "Nameless", "<scene><object/></scene>", "has no name attribute"},
+        BadSceneCase{"FieldGivenTwice", "Twice",
+                     "<scene><object name=\"Built\"><component type=\"Settings\"><field name=\"links\">"
+                     "<item>Built</item></field><field name=\"links\"/></component></object></scene>",
+                     "component Settings of object 'Built' gives the field 'links' twice"},
         BadSceneCase{"PathInName", "../escape", nullptr, "is not a valid scene name"}),
     [](const auto& info) { return std::string(info.param.name); });
 
