@@ -149,12 +149,16 @@ std::unique_ptr<Database> Database::Open(const std::filesystem::path& file, std:
     }
     // A database made before codes counted their wrong tries, or before the
     // remote log kept its sizes, gains the column.
-    const std::pair<const char*, const char*> ADDED[] = {
-        {"codes", "ALTER TABLE codes ADD COLUMN failures INTEGER NOT NULL DEFAULT 0"},
-        {"remote_log", "ALTER TABLE remote_log ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0"}};
-    const char* const COLUMNS[] = {"failures", "bytes"};
-    for (std::size_t i = 0; i < std::size(ADDED); ++i) {
-        if (!db->HasColumn(ADDED[i].first, COLUMNS[i]) && !db->Execute(ADDED[i].second)) {
+    struct AddedColumn {
+        const char* table;
+        const char* column;
+        const char* sql;
+    };
+    const AddedColumn ADDED[] = {
+        {"codes", "failures", "ALTER TABLE codes ADD COLUMN failures INTEGER NOT NULL DEFAULT 0"},
+        {"remote_log", "bytes", "ALTER TABLE remote_log ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0"}};
+    for (const AddedColumn& added : ADDED) {
+        if (!db->HasColumn(added.table, added.column) && !db->Execute(added.sql)) {
             error = "cannot update the database " + file.string() + ": " + db->LastError();
             return nullptr;
         }

@@ -3,8 +3,6 @@
 #include <httplib.h>
 #include <openssl/crypto.h>
 
-#include <sys/socket.h>
-
 #include <algorithm>
 #include <fstream>
 #include <sstream>
