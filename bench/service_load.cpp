@@ -63,6 +63,13 @@ std::string GameOf(int owner, long round) {
     return Libs::IO::ToJson(game);
 }
 
+// The answer's code; -1 when the answer is not a JSON object.
+int CodeOf(const httplib::Result& result) {
+    if (!result) return -1;
+    json answer = json::parse(result->body, nullptr, false);
+    return answer.is_object() ? answer.value("code", -1) : -1;
+}
+
 double Percentile(std::vector<double>& v, double p) {
     if (v.empty()) return 0;
     std::size_t at = static_cast<std::size_t>(p / 100.0 * static_cast<double>(v.size() - 1));
@@ -93,6 +100,10 @@ int main(int argc, char** argv) {
     settings.securityKey = "31415926535897932384626433832795";  // the bench's own key, never a deployment's
     settings.autoActivate = true;
     settings.passwordIterations = iterations;
+    // Every simulated client connects from loopback, so one address holds
+    // them all; a client's next connection may come before the server has let
+    // go of its last one.
+    settings.connectionsPerAddress = 2 * clients;
     ServiceLog log(LogLevel::Warning);
     ServiceServer server(settings, log);
     if (eng::Status started = server.Start(); !started) {
@@ -114,7 +125,7 @@ int main(int argc, char** argv) {
             auto reg = http.Post("/service?service=register&ver=0.2.0&username=load" + std::to_string(c) +
                                      "&password=" + eng::PercentEncode(password),
                                  "data=" + eng::PercentEncode(profile.dump()), "application/x-www-form-urlencoded");
-            if (!reg || json::parse(reg->body, nullptr, false).value("code", -1) != 0) {
+            if (CodeOf(reg) != 0) {
                 mine.Fail(Why("register", reg));
                 return;
             }
@@ -160,7 +171,7 @@ int main(int argc, char** argv) {
                 auto set = timed(2, [&] {
                     return http.Post("/service?service=setGameData" + query, form, "application/x-www-form-urlencoded");
                 });
-                if (!set || json::parse(set->body, nullptr, false).value("code", -1) != 0) mine.Fail(Why("setGameData", set));
+                if (CodeOf(set) != 0) mine.Fail(Why("setGameData", set));
             }
         });
     }

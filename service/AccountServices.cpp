@@ -10,6 +10,7 @@
 #include "service/Secrets.h"
 #include "service/ServiceCodes.h"
 #include "service/ServiceContext.h"
+#include "service/Utf8.h"
 
 namespace marevo::service {
 
@@ -50,7 +51,7 @@ bool IsValidEmail(const std::string& email) {
     std::size_t at = email.find('@');
     if (email.empty() || email.size() > MAX_EMAIL || at == std::string::npos || at == 0 ||
         email.find('@', at + 1) != std::string::npos || email.find(' ') != std::string::npos ||
-        HasControlCharacters(email)) {
+        HasControlCharacters(email) || !IsValidUtf8(email)) {
         return false;
     }
     std::string domain = email.substr(at + 1);
@@ -59,7 +60,7 @@ bool IsValidEmail(const std::string& email) {
 }
 
 bool IsValidUsername(const std::string& name) {
-    return !name.empty() && name.size() <= MAX_USERNAME && !HasControlCharacters(name) &&
+    return !name.empty() && name.size() <= MAX_USERNAME && !HasControlCharacters(name) && IsValidUtf8(name) &&
            name.find_first_not_of(' ') != std::string::npos;
 }
 
@@ -111,13 +112,16 @@ bool IssueCode(ServiceContext& ctx, const Account& account, const char* kind, st
 ServiceAnswer Authenticate(ServiceContext& ctx, const ServiceRequest& r) {
     const std::string email = LowerAscii(r.query.Get("email"));
     const std::string password = r.query.Get("password");
-    // An unknown e-mail and a wrong password get the same answer, so the
-    // answer tells nobody which accounts exist.
+    // An unknown e-mail and a wrong password get the same answer after the
+    // same work (a password hash checked either way), so neither the answer
+    // nor its time tells which accounts exist.
     std::optional<Account> account;
-    if (!email.empty() && email.size() <= MAX_EMAIL && password.size() <= MAX_PASSWORD) {
+    if (!email.empty() && email.size() <= MAX_EMAIL) {
         account = ctx.accounts.FindByEmail(email);
     }
-    if (!account || !VerifyPassword(password, account->passwordHash)) {
+    const std::string& stored = account ? account->passwordHash : ctx.unknownAccountHash;
+    const bool verified = VerifyPassword(password.substr(0, MAX_PASSWORD), stored);
+    if (!account || !verified || password.size() > MAX_PASSWORD) {
         return Plain(codes::AUTHENTICATION_ERROR);
     }
     if (!account->active) {
@@ -195,6 +199,19 @@ ServiceAnswer Register(ServiceContext& ctx, const ServiceRequest& r) {
     return Plain(codes::OK);
 }
 
+// Counts one code attempt (a check, or a request for a new code) against the
+// account and the client's address; false once either is over its limit.
+bool AllowCodeAttempt(ServiceContext& ctx, const ServiceRequest& r, const Account& account) {
+    const std::int64_t now = ctx.clock();
+    const bool byAddress = ctx.codeAttemptsPerAddress.Allow(r.clientAddress, now);
+    const bool byAccount = byAddress && ctx.codeAttemptsPerAccount.Allow(std::to_string(account.id), now);
+    if (!byAccount) {
+        ctx.log.Warning("Too many code attempts for account " + std::to_string(account.id) +
+                        (byAddress ? "" : " from " + r.clientAddress) + ": refused");
+    }
+    return byAccount;
+}
+
 std::optional<Account> AccountOfEmail(ServiceContext& ctx, const ServiceRequest& r) {
     std::string email = LowerAscii(r.query.Get("email"));
     if (email.empty() || email.size() > MAX_EMAIL) return std::nullopt;
@@ -205,6 +222,8 @@ ServiceAnswer Resend(ServiceContext& ctx, const ServiceRequest& r) {
     std::optional<Account> account = AccountOfEmail(ctx, r);
     if (!account) return Plain(codes::ACCOUNT_INVALID);
     if (account->active) return Plain(codes::OK);
+    // Over the limit no new code is drawn; the client shows its error message.
+    if (!AllowCodeAttempt(ctx, r, *account)) return Plain(codes::SYSTEM_ERROR);
     return Plain(IssueCode(ctx, *account, ACTIVATION, ctx.settings.activationCodeLifetimeSeconds) ? codes::OK
                                                                                                  : codes::SYSTEM_ERROR);
 }
@@ -214,7 +233,8 @@ ServiceAnswer Activate(ServiceContext& ctx, const ServiceRequest& r) {
     if (!account) return Plain(codes::ACCOUNT_INVALID);
     if (account->active) return Plain(codes::OK);
     const std::string code = r.query.Get("token");
-    if (code.size() != CODE_DIGITS ||
+    // Over the limit the code is not even looked at: the answer is that of a wrong one.
+    if (!AllowCodeAttempt(ctx, r, *account) || code.size() != CODE_DIGITS ||
         ctx.accounts.UseCode(account->id, ACTIVATION, DigestOfSecret(code), ctx.clock()) != AccountStore::CodeCheck::Valid) {
         return Plain(codes::TOKEN_INVALID);
     }
@@ -229,13 +249,14 @@ ServiceAnswer ResetPassword(ServiceContext& ctx, const ServiceRequest& r) {
     std::optional<Account> account = AccountOfEmail(ctx, r);
     if (!account) return Plain(codes::ACCOUNT_INVALID);
     if (!r.query.Has("token") && !r.query.Has("password")) {
+        if (!AllowCodeAttempt(ctx, r, *account)) return Plain(codes::SYSTEM_ERROR);
         return Plain(IssueCode(ctx, *account, RESET, ctx.settings.resetCodeLifetimeSeconds) ? codes::OK
                                                                                           : codes::SYSTEM_ERROR);
     }
     const std::string code = r.query.Get("token");
     const std::string password = r.query.Get("password");
     if (!IsValidPassword(password)) return Plain(codes::ACCOUNT_INVALID);
-    if (code.size() != CODE_DIGITS ||
+    if (!AllowCodeAttempt(ctx, r, *account) || code.size() != CODE_DIGITS ||
         ctx.accounts.UseCode(account->id, RESET, DigestOfSecret(code), ctx.clock()) != AccountStore::CodeCheck::Valid) {
         return Plain(codes::TOKEN_INVALID);
     }

@@ -106,20 +106,34 @@ bool AccountStore::RemoveTokensOf(int id) {
 
 bool AccountStore::SetCode(int id, const std::string& kind, const std::string& codeDigest, std::int64_t expiresAt) {
     auto lock = db.Lock();
-    Statement s(db, "INSERT OR REPLACE INTO codes (account_id, kind, code_hash, expires_at) VALUES (?, ?, ?, ?)");
+    Statement s(db, "INSERT OR REPLACE INTO codes (account_id, kind, code_hash, expires_at, failures) VALUES (?, ?, ?, ?, 0)");
     return s.Bind(1, std::int64_t{id}).Bind(2, kind).Bind(3, codeDigest).Bind(4, expiresAt).Run();
 }
 
 AccountStore::CodeCheck AccountStore::UseCode(int id, const std::string& kind, const std::string& codeDigest,
                                               std::int64_t now) {
     auto lock = db.Lock();
-    Statement s(db, "SELECT code_hash, expires_at FROM codes WHERE account_id = ? AND kind = ?");
+    Statement s(db, "SELECT code_hash, expires_at, failures FROM codes WHERE account_id = ? AND kind = ?");
     s.Bind(1, std::int64_t{id}).Bind(2, kind);
-    if (!s.Next() || s.Text(0) != codeDigest) return CodeCheck::Wrong;
-    if (s.Int(1) <= now) return CodeCheck::Expired;
-    Statement remove(db, "DELETE FROM codes WHERE account_id = ? AND kind = ?");
-    if (!remove.Bind(1, std::int64_t{id}).Bind(2, kind).Run()) return CodeCheck::Wrong;
-    return CodeCheck::Valid;
+    if (!s.Next()) return CodeCheck::Wrong;
+    const bool matches = s.Text(0) == codeDigest;
+    const bool expired = s.Int(1) <= now;
+    const bool lastTry = s.Int(2) + 1 >= MAX_CODE_FAILURES;
+    auto remove = [&] {
+        Statement drop(db, "DELETE FROM codes WHERE account_id = ? AND kind = ?");
+        return drop.Bind(1, std::int64_t{id}).Bind(2, kind).Run();
+    };
+    if (!matches) {
+        if (lastTry) {
+            (void)remove();
+        } else {
+            Statement count(db, "UPDATE codes SET failures = failures + 1 WHERE account_id = ? AND kind = ?");
+            (void)count.Bind(1, std::int64_t{id}).Bind(2, kind).Run();
+        }
+        return CodeCheck::Wrong;
+    }
+    if (!remove()) return CodeCheck::Wrong;
+    return expired ? CodeCheck::Expired : CodeCheck::Valid;
 }
 
 }  // namespace marevo::service

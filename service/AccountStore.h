@@ -43,10 +43,15 @@ public:
     [[nodiscard]] bool RemoveToken(const std::string& tokenDigest);
     [[nodiscard]] bool RemoveTokensOf(int id);
 
+    // Wrong tries after which a code is thrown away: with 8 digits, a guess
+    // then has one chance in 20 million before a new code must be asked.
+    static constexpr int MAX_CODE_FAILURES = 5;
+
     // One code of each kind per account; a new one replaces the last.
     [[nodiscard]] bool SetCode(int id, const std::string& kind, const std::string& codeDigest, std::int64_t expiresAt);
     enum class CodeCheck { Valid, Wrong, Expired };
-    // A valid code is used up by the check.
+    // A valid code is used up by the check; so is an expired one, and one
+    // checked wrong MAX_CODE_FAILURES times.
     CodeCheck UseCode(int id, const std::string& kind, const std::string& codeDigest, std::int64_t now);
 
 private:

@@ -1,5 +1,8 @@
 #include "service/Database.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace marevo::service {
 
 namespace {
@@ -28,6 +31,7 @@ const char* const SCHEMA[] = {
     " kind TEXT NOT NULL,"
     " code_hash TEXT NOT NULL,"
     " expires_at INTEGER NOT NULL,"
+    " failures INTEGER NOT NULL DEFAULT 0,"
     " PRIMARY KEY (account_id, kind))",
     "CREATE TABLE IF NOT EXISTS records ("
     " account_id INTEGER NOT NULL REFERENCES accounts(id),"
@@ -53,7 +57,8 @@ const char* const SCHEMA[] = {
     " method TEXT NOT NULL,"
     " user_id TEXT NOT NULL,"
     " device_model TEXT NOT NULL,"
-    " req_object TEXT NOT NULL)",
+    " req_object TEXT NOT NULL,"
+    " bytes INTEGER NOT NULL DEFAULT 0)",
 };
 
 }  // namespace
@@ -121,6 +126,12 @@ bool Statement::IsNull(int column) const { return sqlite3_column_type(statement,
 
 eng::Outcome<std::unique_ptr<Database>> Database::Open(const std::filesystem::path& file) {
     using Result = eng::Outcome<std::unique_ptr<Database>>;
+    // The file holds the accounts: it is made readable by its owner only
+    // before SQLite opens it, and SQLite gives its WAL and SHM files the
+    // same permissions.
+    if (int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+        ::close(fd);
+    }
     sqlite3* connection = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(file.c_str(), &connection, flags, nullptr) != SQLITE_OK) {
@@ -136,7 +147,28 @@ eng::Outcome<std::unique_ptr<Database>> Database::Open(const std::filesystem::pa
             return Result::Failure("cannot prepare the database " + file.string() + ": " + db->LastError());
         }
     }
+    // A database made before codes counted their wrong tries, or before the
+    // remote log kept its sizes, gains the column.
+    struct AddedColumn {
+        const char* table;
+        const char* column;
+        const char* sql;
+    };
+    const AddedColumn ADDED[] = {
+        {"codes", "failures", "ALTER TABLE codes ADD COLUMN failures INTEGER NOT NULL DEFAULT 0"},
+        {"remote_log", "bytes", "ALTER TABLE remote_log ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0"}};
+    for (const AddedColumn& added : ADDED) {
+        if (!db->HasColumn(added.table, added.column) && !db->Execute(added.sql)) {
+            return Result::Failure("cannot update the database " + file.string() + ": " + db->LastError());
+        }
+    }
     return Result::Success(std::move(db));
+}
+
+bool Database::HasColumn(const char* table, const char* column) {
+    Statement s(*this, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+    s.Bind(1, std::string(table)).Bind(2, std::string(column));
+    return s.Next();
 }
 
 Database::~Database() { sqlite3_close(connection); }

@@ -61,6 +61,7 @@ public:
     std::unique_lock<std::mutex> Lock() { return std::unique_lock(mutex); }
     // For statements without values (schema, transactions); false on an error.
     [[nodiscard]] bool Execute(const char* sql);
+    bool HasColumn(const char* table, const char* column);
     sqlite3* Handle() { return connection; }
     void ReportError(const std::string& what);
     // The last error seen, for the log.

@@ -55,11 +55,24 @@ std::vector<std::string> RecordStore::Certificates(int id) {
     return out;
 }
 
-bool RecordStore::AddRemoteLog(const RemoteLogRecord& r, std::int64_t now) {
+bool RecordStore::AddRemoteLog(const RemoteLogRecord& r, std::int64_t now, std::int64_t maxRows,
+                               std::int64_t maxBytes) {
     auto lock = db.Lock();
+    const auto bytes =
+        static_cast<std::int64_t>(r.method.size() + r.userId.size() + r.deviceModel.size() + r.reqObject.size());
     Statement s(db,
-                "INSERT INTO remote_log (received_at, method, user_id, device_model, req_object) VALUES (?, ?, ?, ?, ?)");
-    return s.Bind(1, now).Bind(2, r.method).Bind(3, r.userId).Bind(4, r.deviceModel).Bind(5, r.reqObject).Run();
+                "INSERT INTO remote_log (received_at, method, user_id, device_model, req_object, bytes)"
+                " VALUES (?, ?, ?, ?, ?, ?)");
+    if (!s.Bind(1, now).Bind(2, r.method).Bind(3, r.userId).Bind(4, r.deviceModel).Bind(5, r.reqObject).Bind(6, bytes).Run()) {
+        return false;
+    }
+    // Counted from the newest back: every record past the limits goes.
+    Statement trim(db,
+                   "DELETE FROM remote_log WHERE id IN (SELECT id FROM (SELECT id,"
+                   " ROW_NUMBER() OVER (ORDER BY id DESC) AS position,"
+                   " SUM(bytes) OVER (ORDER BY id DESC) AS total FROM remote_log)"
+                   " WHERE position > ? OR total > ?)");
+    return trim.Bind(1, maxRows).Bind(2, maxBytes).Run();
 }
 
 std::vector<RecordStore::RemoteLogRecord> RecordStore::RemoteLog() {

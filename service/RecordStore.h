@@ -38,7 +38,10 @@ public:
     struct RemoteLogRecord {
         std::string method, userId, deviceModel, reqObject;
     };
-    [[nodiscard]] bool AddRemoteLog(const RemoteLogRecord& record, std::int64_t now);
+    // Keeps the record, then drops the oldest ones until at most `maxRows`
+    // records of at most `maxBytes` together are left.
+    [[nodiscard]] bool AddRemoteLog(const RemoteLogRecord& record, std::int64_t now, std::int64_t maxRows,
+                                    std::int64_t maxBytes);
     std::vector<RemoteLogRecord> RemoteLog();
 
 private:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "service/AccountStore.h"
+#include "service/AttemptLimiter.h"
 #include "service/Clock.h"
 #include "service/RandomSource.h"
 #include "service/RecordStore.h"
@@ -27,6 +28,12 @@ struct ServiceContext {
     ServiceLog& log;
     Clock clock;
     RandomSource& random;
+    AttemptLimiter& codeAttemptsPerAccount;
+    AttemptLimiter& codeAttemptsPerAddress;
+    // A hash of nothing in particular, made with the current rounds: a login
+    // for an unknown e-mail is checked against it, so that it takes as long
+    // as one for a known e-mail.
+    const std::string& unknownAccountHash;
 };
 
 using ServiceHandler = std::function<ServiceAnswer(const ServiceRequest&)>;

@@ -32,6 +32,8 @@ private:
 // URL-encoded form. The login fields stay in the query for a POST too.
 struct ServiceRequest {
     std::string service;
+    // The peer's address, the key of the per-address limits.
+    std::string clientAddress;
     Fields query;
     Fields form;
 };

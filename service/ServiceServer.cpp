@@ -1,14 +1,15 @@
 #include "service/ServiceServer.h"
 
 #include <httplib.h>
-
-#include <sys/socket.h>
+#include <openssl/crypto.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "service/AnswerText.h"
+#include "service/GuardedServer.h"
+#include "service/Secrets.h"
 #include "service/ServiceCodes.h"
 
 namespace marevo::service {
@@ -21,16 +22,18 @@ constexpr std::size_t MAX_LOG_OBJECT = 256 * 1024;
 // Enough threads that every client of a busy test keeps its connection alive.
 constexpr std::size_t WORKER_THREADS = 64;
 constexpr int LISTEN_BACKLOG = 256;
+// A request's bytes must keep coming: a client silent this long is dropped.
+constexpr std::chrono::milliseconds READ_TIMEOUT{2000};
 constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
 
-// NOTE: the packaged cpp-httplib listens with a backlog of 5, so a crowd of
-// clients connecting at once would have connections dropped and retried a
-// second later. Linux lets a listening socket take a new backlog by calling
-// listen() again, which the server's protected socket allows.
-class WideBacklogServer : public httplib::Server {
-public:
-    void WidenBacklog(int backlog) { ::listen(svr_sock_, backlog); }
-};
+constexpr const char* REMOTE_LOG_PATTERN = "/inputs/([^/]*)/tag/http/?";
+
+// The methods an address takes, for the Allow header of a 405.
+std::string AllowedMethods(const std::string& path) {
+    if (path == ContentHost::SERVICE_PATH) return "GET, HEAD, POST";
+    if (path.rfind("/inputs/", 0) == 0) return "POST";
+    return "GET, HEAD";
+}
 
 std::string QueryOf(const httplib::Request& req) {
     std::size_t mark = req.target.find('?');
@@ -72,7 +75,9 @@ ServiceServer::ServiceServer(ServiceSettings settings, ServiceLog& log, Clock cl
       clock(std::move(clock)),
       random(std::move(random)),
       delay([](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }),
-      content(this->settings.contentDir) {}
+      content(this->settings.contentDir),
+      codeAttemptsPerAccount(this->settings.codeAttemptsPerAccount, this->settings.codeAttemptWindowSeconds),
+      codeAttemptsPerAddress(this->settings.codeAttemptsPerAddress, this->settings.codeAttemptWindowSeconds) {}
 
 ServiceServer::~ServiceServer() { Stop(); }
 
@@ -98,9 +103,12 @@ eng::Status ServiceServer::Start() {
     accounts = std::make_unique<AccountStore>(*database);
     records = std::make_unique<RecordStore>(*database);
 
-    auto wide = std::make_unique<WideBacklogServer>();
-    WideBacklogServer* backlogOwner = wide.get();
-    server = std::move(wide);
+    unknownAccountHash = HashPassword("", *random, settings.passwordIterations);
+    if (unknownAccountHash.empty()) {
+        return eng::Status::Failure("cannot draw random bytes");
+    }
+
+    server = std::make_unique<GuardedServer>(settings.connectionsPerAddress, READ_TIMEOUT);
     server->new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
     server->set_payload_max_length(MAX_REQUEST_BYTES);
     server->set_tcp_nodelay(true);
@@ -110,7 +118,7 @@ eng::Status ServiceServer::Start() {
     if (port <= 0) {
         return eng::Status::Failure("cannot listen on " + settings.address + ":" + std::to_string(settings.port));
     }
-    backlogOwner->WidenBacklog(LISTEN_BACKLOG);
+    server->WidenBacklog(LISTEN_BACKLOG);
     std::string host = settings.address == "0.0.0.0" ? "127.0.0.1" : settings.address;
     baseUrl = "http://" + host + ":" + std::to_string(port);
 
@@ -123,7 +131,8 @@ eng::Status ServiceServer::Start() {
         log.Warning("No seed file at " + seedFile.string() + ": no news, assets or tournaments");
     }
     game = std::make_unique<GameService>(
-        ServiceContext{settings, *accounts, *records, seed, log, clock, *random});
+        ServiceContext{settings, *accounts, *records, seed, log, clock, *random, codeAttemptsPerAccount,
+                       codeAttemptsPerAddress, unknownAccountHash});
 
     Routes();
     thread = std::thread([this] { server->listen_after_bind(); });
@@ -135,6 +144,8 @@ eng::Status ServiceServer::Start() {
              (settings.autoActivate ? ", accounts active at once" : ""));
     return eng::Status::Success();
 }
+
+int ServiceServer::OpenConnections() const { return server ? server->OpenConnections() : 0; }
 
 void ServiceServer::Stop() {
     if (server) server->stop();
@@ -157,10 +168,29 @@ void ServiceServer::Routes() {
     });
     server->Get(std::string(ContentHost::DOCUMENT_PATH) + "(.+)",
                 [this](const httplib::Request& req, httplib::Response& res) { AnswerDocument(req, res); });
-    server->Post("/inputs/([0-9A-Fa-f-]{36})/tag/http/?",
+    server->Post(REMOTE_LOG_PATTERN,
                  ReadingBody([this](const httplib::Request& req, const std::string& body, httplib::Response& res) {
                      AnswerRemoteLog(req, body, res);
                  }));
+    // Every other method, and a served method on an address that has only
+    // the other one, answers 405 with the methods the address takes.
+    server->set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (req.method == "GET" || req.method == "HEAD" || req.method == "POST") {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        res.status = 405;
+        res.set_header("Allow", AllowedMethods(req.path));
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    const auto notAllowed = [](const httplib::Request& req, httplib::Response& res) {
+        res.status = 405;
+        res.set_header("Allow", AllowedMethods(req.path));
+    };
+    server->Get(REMOTE_LOG_PATTERN, notAllowed);
+    for (const std::string& getOnly : {std::string(ContentHost::LINKS_PATH), std::string(ContentHost::PROBE_PATH),
+                                       std::string(ContentHost::DOCUMENT_PATH) + ".+"}) {
+        server->Post(getOnly, notAllowed);
+    }
     server->set_exception_handler([this](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         log.Error("A request failed inside the service");
         res.status = 200;
@@ -171,6 +201,7 @@ void ServiceServer::Routes() {
 void ServiceServer::AnswerService(const httplib::Request& req, const std::string& body, httplib::Response& res) {
     const auto started = std::chrono::steady_clock::now();
     ServiceRequest request;
+    request.clientAddress = req.remote_addr;
     request.query = DecodeUrlEncoded(QueryOf(req));
     request.service = request.query.Get("service");
     if (req.method == "POST" && IsUrlEncodedForm(req)) {
@@ -226,6 +257,13 @@ void ServiceServer::AnswerDocument(const httplib::Request& req, httplib::Respons
 }
 
 void ServiceServer::AnswerRemoteLog(const httplib::Request& req, const std::string& body, httplib::Response& res) {
+    const std::string token = req.matches[1].str();
+    if (settings.logSinkToken.empty() || token.size() != settings.logSinkToken.size() ||
+        CRYPTO_memcmp(token.data(), settings.logSinkToken.data(), token.size()) != 0) {
+        log.Warning("Refused a remote log record with a token that is not the sink's");
+        res.status = 403;
+        return;
+    }
     Fields form = IsUrlEncodedForm(req) ? DecodeUrlEncoded(body) : Fields();
     RecordStore::RemoteLogRecord record{form.Get("Method"), form.Get("UserId"), form.Get("Device_Model"),
                                         form.Get("ReqObject")};
@@ -235,7 +273,7 @@ void ServiceServer::AnswerRemoteLog(const httplib::Request& req, const std::stri
         res.status = 413;
         return;
     }
-    if (!records->AddRemoteLog(record, clock())) {
+    if (!records->AddRemoteLog(record, clock(), settings.remoteLogMaxRows, settings.remoteLogMaxBytes)) {
         log.Error("Cannot store a remote log record: " + database->LastError());
         res.status = 500;
         return;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "service/AccountStore.h"
+#include "service/AttemptLimiter.h"
 #include "service/Clock.h"
 #include "service/ContentHost.h"
 #include "service/Database.h"
@@ -25,6 +26,8 @@ struct Response;
 }  // namespace httplib
 
 namespace marevo::service {
+
+class GuardedServer;
 
 // The local game service on HTTP: the service endpoint, the links file, the
 // content files, the connectivity probe and the remote log sink. Started in
@@ -52,6 +55,8 @@ public:
     // How a delay fault waits; a real sleep unless a test puts its own.
     void SetDelayFunction(DelayFunction delay) { this->delay = std::move(delay); }
     const GameService& Service() const { return *game; }
+    // Connections being served now, all addresses together.
+    int OpenConnections() const;
     RecordStore& Records() { return *records; }
 
 private:
@@ -71,8 +76,11 @@ private:
     std::unique_ptr<Database> database;
     std::unique_ptr<AccountStore> accounts;
     std::unique_ptr<RecordStore> records;
+    AttemptLimiter codeAttemptsPerAccount;
+    AttemptLimiter codeAttemptsPerAddress;
+    std::string unknownAccountHash;
     std::unique_ptr<GameService> game;
-    std::unique_ptr<httplib::Server> server;
+    std::unique_ptr<GuardedServer> server;
     std::thread thread;
     int port = 0;
     std::string baseUrl;

@@ -39,6 +39,9 @@ eng::Status Apply(ServiceSettings& s, const std::string& key, const std::string&
     if (key == "SECURITY_KEY") {
         if (!jyr::utils::IsUploadKeyForm(value)) return bad("the upload key must be 32 decimal digits");
         s.securityKey = value;
+    } else if (key == "LOG_SINK_TOKEN") {
+        if (value.size() != 36) return bad("the log sink token must be 36 characters");
+        s.logSinkToken = value;
     } else if (key == "address") {
         if (value.empty()) return bad("the address is empty");
         s.address = value;
@@ -127,7 +130,9 @@ eng::Status LoadSettings(const std::vector<std::string>& args, const Environment
     }
 
     static const std::pair<const char*, const char*> ENVIRONMENT[] = {
-        {"MAREVO_SECURITY_KEY", "SECURITY_KEY"}, {"MAREVO_SERVICE_ADDRESS", "address"}, {"MAREVO_SERVICE_PORT", "port"}};
+        {"MAREVO_SECURITY_KEY", "SECURITY_KEY"},
+        {"MAREVO_LOG_SINK_TOKEN", "LOG_SINK_TOKEN"},
+        {"MAREVO_SERVICE_ADDRESS", "address"}, {"MAREVO_SERVICE_PORT", "port"}};
     for (const auto& [variable, key] : ENVIRONMENT) {
         if (const char* value = environment(variable); value && *value) {
             if (eng::Status applied = Apply(settings, key, value, variable); !applied) return applied;
@@ -160,8 +165,8 @@ std::string SettingsUsage() {
            "  --password-iterations N    PBKDF2 rounds for new password hashes (default 600000)\n"
            "  --fault SERVICE:KIND[:VALUE]  fault mode, repeatable; KIND is delay (ms), code, malformed,\n"
            "                             truncated or drop; SERVICE may be * for every service\n"
-           "The upload key is read from SECURITY_KEY in the settings file or MAREVO_SECURITY_KEY, never from\n"
-           "the command line.\n";
+           "The upload key is read from SECURITY_KEY in the settings file or MAREVO_SECURITY_KEY, and the\n"
+           "remote log sink's token from LOG_SINK_TOKEN or MAREVO_LOG_SINK_TOKEN, never from the command line.\n";
 }
 
 }  // namespace marevo::service

@@ -32,6 +32,20 @@ struct ServiceSettings {
     std::int64_t accountLifetimeDays = 0;
     // PBKDF2-HMAC-SHA256 rounds for new password hashes; tests lower it to stay fast.
     int passwordIterations = 600000;
+    // The remote log sink takes records only under this token (LOG_SINK_TOKEN,
+    // MAREVO_LOG_SINK_TOKEN); empty: it takes none. Never from the command line.
+    std::string logSinkToken;
+    // The sink keeps at most this many records and bytes; the oldest go first.
+    std::int64_t remoteLogMaxRows = 10000;
+    std::int64_t remoteLogMaxBytes = 64LL * 1024 * 1024;
+    // Code attempts (activation, password reset, asking for a new code)
+    // allowed per account and per client address within the window.
+    int codeAttemptsPerAccount = 10;
+    int codeAttemptsPerAddress = 100;
+    std::int64_t codeAttemptWindowSeconds = 3600;
+    // Connections served at once for one client address; more are refused
+    // at once, so that stalled clients cannot hold every worker.
+    int connectionsPerAddress = 16;
     // Faults, each "service:kind[:value]" (see FaultPlan).
     std::vector<std::string> faults;
 

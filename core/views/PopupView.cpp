@@ -124,8 +124,8 @@ void PopupView::ShowPopup(const LocString& title, const LocString& content, floa
     } else if (closeAfterTime == -1.0f) {
         time = static_cast<float>(TextLength(content.content)) * 0.1f;
     }
-    StopCoroutine(popupTimer);
-    popupTimer = StartCoroutine(ClosePopupAfter(time));
+    // Never cancelled: an earlier timer still hides a popup shown since.
+    StartCoroutine(ClosePopupAfter(time));
 }
 
 void PopupView::SetPicto(TypePicto typePicto, int turn, int maxTurn) {
@@ -180,7 +180,6 @@ void PopupView::SetVisibilityPopup(bool visibility) {
 
 eng::Routine PopupView::ClosePopupAfter(float seconds) {
     co_await eng::WaitForSeconds(seconds);
-    popupTimer = {};
     SetVisibilityPopup(false);
 }
 
@@ -200,15 +199,13 @@ void PopupView::ShowBigPopup(const LocString& title, const LocString& main, cons
 
     float time = closeAfterTime;
     if (closeAfterTime == -1.0f) time = static_cast<float>(TextLength(consigne.content)) * 0.3f;
-    StopCoroutine(bigPopupTimer);
-    bigPopupTimer = {};
     if (time <= 0.0f) return;
     if (!popupBigButton && popupBigAnimator) {
         eng::Button& button = popupBigAnimator->Object().AddComponent<eng::Button>();
         button.onClick.Add(eng::HandlerKey::Explicit(this), *this, [this] { SetVisibilityBigPopup(false); });
         popupBigButton = &button;
     }
-    bigPopupTimer = StartCoroutine(CloseBigPopupAfter(time));
+    StartCoroutine(CloseBigPopupAfter(time));
 }
 
 void PopupView::SetVisibilityBigPopup(bool visibility) {
@@ -226,7 +223,6 @@ void PopupView::SetVisibilityBigPopup(bool visibility) {
 
 eng::Routine PopupView::CloseBigPopupAfter(float seconds) {
     co_await eng::WaitForSeconds(seconds);
-    bigPopupTimer = {};
     SetVisibilityBigPopup(false);
 }
 
@@ -243,8 +239,7 @@ void PopupView::ShowConsigne(const LocString& content, float closeAfterTime) {
     if (closeAfterTime > 0.0f) {
         Write(consigneText.Get(), content);
         SetTrigger(consigneAnimator.Get(), "Warning");
-        StopCoroutine(consigneTimer);
-        consigneTimer = StartCoroutine(RestoreConsigneAfter(closeAfterTime));
+        StartCoroutine(RestoreConsigneAfter(closeAfterTime));
         return;
     }
     SetTrigger(consigneAnimator.Get(), "Normal");
@@ -257,7 +252,6 @@ eng::Routine PopupView::RestoreConsigneAfter(float seconds) {
     co_await eng::WaitForSeconds(seconds - 0.1f);
     SetTrigger(consigneAnimator.Get(), "Normal");
     co_await eng::WaitForSeconds(0.1f);
-    consigneTimer = {};
     if (hasConsigneContent) Write(consigneText.Get(), consigneContent);
 }
 

@@ -27,10 +27,11 @@ enum class TypePicto : std::int32_t { Deck = 0, Turn = 1, Appetence = 2 };
 
 // The shared information popup (with a pictogram), the big popup (title,
 // text, instruction line) and the instruction bar of the current phase, which
-// can flash a warning. Timed closes run as routines of this view.
-//
-// NOTE: showing a popup again cancels the close timer of its previous
-// showing, so an older timer never closes the newer popup early.
+// can flash a warning. Timed closes run as routines of this view and are
+// never cancelled: a popup shown again before an earlier timer ends is
+// hidden when that timer ends, each timer end raises the hidden event again
+// (callers may count them), and a warning's restore timer likewise writes
+// the standing instruction back when it ends.
 class PopupView : public eng::Component {
 public:
     eng::Event<> OnPopupIsShown;
@@ -82,10 +83,6 @@ private:
     eng::Routine ClosePopupAfter(float seconds);
     eng::Routine CloseBigPopupAfter(float seconds);
     eng::Routine RestoreConsigneAfter(float seconds);
-
-    eng::RoutineHandle popupTimer;
-    eng::RoutineHandle bigPopupTimer;
-    eng::RoutineHandle consigneTimer;
 };
 
 }  // namespace jyr::views

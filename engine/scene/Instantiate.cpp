@@ -1,5 +1,6 @@
 #include "engine/scene/Instantiate.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -23,8 +24,9 @@ struct ComponentPair {
     const ComponentType* type;
 };
 
-std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, CopyContext& context,
-                                      std::vector<ComponentPair>& pairs) {
+// One object with its components, without its children.
+std::unique_ptr<SceneObject> CopyOne(const SceneObject& original, CopyContext& context,
+                                     std::vector<ComponentPair>& pairs) {
     auto copy = SceneObject::CreateDetached(original.Name());
     copy->SetActive(original.IsActiveSelf());
     context.Map(&original, copy.get());
@@ -41,10 +43,32 @@ std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, CopyContext& 
         context.Map(component, &added);
         pairs.push_back({component, &added, type});
     }
-    for (std::size_t i = 0; i < original.ChildCount(); ++i) {
-        copy->AdoptChild(CopyTree(*original.GetChild(i), context, pairs));
-    }
     return copy;
+}
+
+// The whole tree, walked with a stack of its own so that a deep tree cannot
+// exhaust the call stack.
+std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, CopyContext& context,
+                                      std::vector<ComponentPair>& pairs) {
+    struct Job {
+        const SceneObject* original;
+        SceneObject* copy;
+    };
+    std::unique_ptr<SceneObject> root = CopyOne(original, context, pairs);
+    std::vector<Job> jobs{{&original, root.get()}};
+    while (!jobs.empty()) {
+        const Job job = jobs.back();
+        jobs.pop_back();
+        const std::size_t firstChild = jobs.size();
+        for (std::size_t i = 0; i < job.original->ChildCount(); ++i) {
+            const SceneObject& child = *job.original->GetChild(i);
+            SceneObject& copy = job.copy->AdoptChild(CopyOne(child, context, pairs));
+            jobs.push_back({&child, &copy});
+        }
+        // The first child is copied on next, as a recursive copy would.
+        std::reverse(jobs.begin() + static_cast<std::ptrdiff_t>(firstChild), jobs.end());
+    }
+    return root;
 }
 
 SceneObject& Place(std::unique_ptr<SceneObject> tree, SceneObject* parent) {

@@ -19,6 +19,22 @@ bool ReadFlag(const pugi::xml_node& node, const char* name, bool fallback, bool&
     return fallback;
 }
 
+// The path of an object element, for messages: the names of the object
+// elements from the top of the file down to it. Built only when a message
+// needs it.
+std::string PathOfNode(pugi::xml_node node) {
+    std::vector<std::string_view> names;
+    for (; node && std::string_view(node.name()) == "object"; node = node.parent()) {
+        names.push_back(node.attribute("name").value());
+    }
+    std::string path;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (!path.empty()) path += '/';
+        path += *name;
+    }
+    return path;
+}
+
 std::vector<pugi::xml_node> ObjectChildren(const pugi::xml_node& node) {
     std::vector<pugi::xml_node> list;
     for (pugi::xml_node child = node.child("object"); child; child = child.next_sibling("object")) list.push_back(child);
@@ -56,45 +72,76 @@ void ObjectTreeBuilder::Fail(std::string message) {
 
 std::string ObjectTreeBuilder::PathOf(const SceneObject& object) { return object.GetFullPath(); }
 
-bool ObjectTreeBuilder::Check(const pugi::xml_node& object, const std::string& parentPath) {
-    const pugi::xml_attribute name = object.attribute("name");
-    if (!name) {
-        Fail("an object under '" + parentPath + "' has no name attribute");
+bool ObjectTreeBuilder::CheckComponent(const pugi::xml_node& component, const pugi::xml_node& object) {
+    const std::string typeName = component.attribute("type").value();
+    const ComponentType* type = ComponentRegistry::Find(typeName);
+    if (type == nullptr) {
+        Fail("object '" + PathOfNode(object) + "' uses the component type '" + typeName + "', which is not registered");
         return false;
     }
-    const std::string path = parentPath.empty() ? name.value() : parentPath + "/" + name.value();
-    bool flagsOk = true;
-    ReadFlag(object, "active", true, flagsOk);
-    ReadFlag(object, "persistent", false, flagsOk);
-    if (!flagsOk) {
-        Fail("object '" + path + "' has an active or persistent flag that is not true or false");
-        return false;
-    }
-    ++total;
-    for (pugi::xml_node child = object.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element) continue;
-        const std::string_view kind = child.name();
-        if (kind == "object") {
-            if (!Check(child, path)) return false;
-        } else if (kind == "component") {
-            const std::string typeName = child.attribute("type").value();
-            const ComponentType* type = ComponentRegistry::Find(typeName);
-            if (type == nullptr) {
-                Fail("object '" + path + "' uses the component type '" + typeName + "', which is not registered");
-                return false;
-            }
-            for (pugi::xml_node field = child.first_child(); field; field = field.next_sibling()) {
-                if (field.type() != pugi::node_element) continue;
-                if (std::string_view(field.name()) != "field" || type->FindField(field.attribute("name").value()) == nullptr) {
-                    Fail("component " + typeName + " of object '" + path + "' has no serialized field '" +
-                         field.attribute("name").value() + "'");
-                    return false;
-                }
-            }
-        } else {
-            Fail("object '" + path + "' holds an unknown element <" + std::string(kind) + ">");
+    // A field given twice would be read twice, and the references of its
+    // first reading filled into a value that is gone by then.
+    std::vector<std::string_view> seen;
+    for (pugi::xml_node field = component.first_child(); field; field = field.next_sibling()) {
+        if (field.type() != pugi::node_element) continue;
+        const std::string_view fieldName = field.attribute("name").value();
+        if (std::string_view(field.name()) != "field" || type->FindField(fieldName) == nullptr) {
+            Fail("component " + typeName + " of object '" + PathOfNode(object) + "' has no serialized field '" +
+                 std::string(fieldName) + "'");
             return false;
         }
+        if (std::find(seen.begin(), seen.end(), fieldName) != seen.end()) {
+            Fail("component " + typeName + " of object '" + PathOfNode(object) + "' gives the field '" +
+                 std::string(fieldName) + "' twice");
+            return false;
+        }
+        seen.push_back(fieldName);
+    }
+    return true;
+}
+
+bool ObjectTreeBuilder::Check(const pugi::xml_node& top) {
+    struct Visit {
+        pugi::xml_node object;
+        std::size_t depth;
+    };
+    std::vector<Visit> pending{{top, 1}};
+    while (!pending.empty()) {
+        const Visit visit = pending.back();
+        pending.pop_back();
+        const pugi::xml_node object = visit.object;
+        if (visit.depth > MAX_DEPTH) {
+            Fail("objects under '" + std::string(top.attribute("name").value()) + "' are nested more than " +
+                 std::to_string(MAX_DEPTH) + " deep");
+            return false;
+        }
+        if (!object.attribute("name")) {
+            Fail("an object under '" + PathOfNode(object.parent()) + "' has no name attribute");
+            return false;
+        }
+        bool flagsOk = true;
+        ReadFlag(object, "active", true, flagsOk);
+        ReadFlag(object, "persistent", false, flagsOk);
+        if (!flagsOk) {
+            Fail("object '" + PathOfNode(object) + "' has an active or persistent flag that is not true or false");
+            return false;
+        }
+        ++total;
+        const std::size_t firstChild = pending.size();
+        for (pugi::xml_node child = object.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element) continue;
+            const std::string_view kind = child.name();
+            if (kind == "object") {
+                pending.push_back({child, visit.depth + 1});
+            } else if (kind == "component") {
+                if (!CheckComponent(child, object)) return false;
+            } else {
+                Fail("object '" + PathOfNode(object) + "' holds an unknown element <" + std::string(kind) + ">");
+                return false;
+            }
+        }
+        // Children are checked in file order.
+        std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(firstChild), pending.end());
     }
     return true;
 }
@@ -106,7 +153,7 @@ bool ObjectTreeBuilder::Prepare(const pugi::xml_node& container) {
             Fail("unknown element <" + std::string(child.name()) + "> at the top of the file");
             return false;
         }
-        if (!Check(child, "")) return false;
+        if (!Check(child)) return false;
     }
     const std::vector<pugi::xml_node> tops = ObjectChildren(container);
     for (auto top = tops.rbegin(); top != tops.rend(); ++top) work.push_back({*top, nullptr});

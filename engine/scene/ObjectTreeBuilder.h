@@ -30,8 +30,14 @@ class SceneObject;
 // known field names); Step builds objects in file order; Finish fills the
 // references. Any error stops the build; the caller then drops what was built,
 // which never reached the world, so nothing of a bad file is loaded.
+//
+// Objects may nest at most MAX_DEPTH deep (a top object is at depth 1): a
+// deeper file is refused by Prepare, since every walk over a loaded tree
+// (activation, destruction, copies) goes down its levels.
 class ObjectTreeBuilder {
 public:
+    static constexpr std::size_t MAX_DEPTH = 1000;
+
     // `source` names the file in messages.
     explicit ObjectTreeBuilder(std::string source);
     ~ObjectTreeBuilder();
@@ -60,7 +66,9 @@ private:
         SceneObject* parent;
     };
 
-    bool Check(const pugi::xml_node& object, const std::string& path);
+    // Checks a top object and everything under it, without recursion.
+    bool Check(const pugi::xml_node& top);
+    bool CheckComponent(const pugi::xml_node& component, const pugi::xml_node& object);
     void BuildOne(const Pending& pending);
     void Fail(std::string message);
     static std::string PathOf(const SceneObject& object);

@@ -27,6 +27,12 @@ for expected in 0 7; do
   tail -n 1 "$MAREVO_SERVICE_DATA/service.log" | grep -q "Stopping" || fail "the service log does not end with its stop"
 done
 
+# The log holds live codes: it is its owner's alone, and so are the database files.
+for file in service.log service.sqlite; do
+  mode=$(stat -c %a "$MAREVO_SERVICE_DATA/$file")
+  [[ $mode == 600 ]] || fail "$file is created with mode $mode, not 600"
+done
+
 # The game runner takes the address and runs against it.
 with_service "$service" "$runner" --frames 5 >"$work/runner" 2>&1 || fail "the runner failed: $(cat "$work/runner")"
 

@@ -72,8 +72,12 @@ TEST_F(ContentHostTest, ServesTheLinksFileTheProbeAndTheContent) {
     }
 }
 
+constexpr const char* SINK_TOKEN = "0123abcd-0123-4567-89ab-0123456789ab";
+
 TEST_F(ContentHostTest, RemoteLogSinkStoresRecordsWithoutLoggingThem) {
-    const std::string path = "/inputs/0123abcd-0123-4567-89ab-0123456789ab/tag/http/";
+    settings.logSinkToken = SINK_TOKEN;
+    StartServer();
+    const std::string path = std::string("/inputs/") + SINK_TOKEN + "/tag/http/";
     auto posted = client->Post(path,
                                EncodeFields({{"ReqObject", R"({"missions":"LOG-BODY-7","pad":")" +
                                                                 std::string(20000, 'p') + "\"}"},
@@ -94,6 +98,70 @@ TEST_F(ContentHostTest, RemoteLogSinkStoresRecordsWithoutLoggingThem) {
     EXPECT_EQ(records[0].deviceModel, "Pixel 7");
     EXPECT_EQ(records[0].reqObject, R"({"missions":"LOG-BODY-7","pad":")" + std::string(20000, 'p') + "\"}");
     EXPECT_FALSE(LogContains("LOG-BODY-7"));
+}
+
+namespace {
+httplib::Result PostLog(httplib::Client& client, const std::string& token, const std::string& method,
+                        const std::string& object = "{}") {
+    return client.Post("/inputs/" + token + "/tag/http/", EncodeFields({{"Method", method}, {"ReqObject", object}}),
+                       "application/x-www-form-urlencoded");
+}
+}  // namespace
+
+// Only the configured token opens the sink; without one it takes nothing.
+TEST_F(ContentHostTest, RemoteLogSinkRefusesEveryTokenButItsOwn) {
+    const std::string foreign = "ffffffff-0123-4567-89ab-0123456789ab";
+    auto unconfigured = PostLog(*client, SINK_TOKEN, "Before");
+    ASSERT_TRUE(unconfigured);
+    EXPECT_EQ(unconfigured->status, 403);
+
+    settings.logSinkToken = SINK_TOKEN;
+    StartServer();
+    for (const std::string& token : {foreign, std::string("0123ABCD-0123-4567-89ab-0123456789ab"), std::string("short"),
+                                     std::string(SINK_TOKEN) + "0"}) {
+        auto refused = PostLog(*client, token, "Foreign");
+        ASSERT_TRUE(refused) << token;
+        EXPECT_EQ(refused->status, 403) << token;
+    }
+    auto accepted = PostLog(*client, SINK_TOKEN, "Own");
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->status, 200);
+    auto records = server->Records().RemoteLog();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].method, "Own");
+}
+
+// The sink keeps the newest records within both limits.
+TEST_F(ContentHostTest, RemoteLogSinkDropsTheOldestBeyondItsLimits) {
+    struct Case {
+        std::int64_t maxRows, maxBytes;
+        std::vector<std::string> kept;
+    };
+    // Each record below is its method (2 bytes) and an object of 100 bytes.
+    const Case cases[] = {
+        {3, 1 << 20, {"r3", "r4", "r5"}},
+        {100, 250, {"r4", "r5"}},
+        {1, 250, {"r5"}},
+        {100, 1 << 20, {"r1", "r2", "r3", "r4", "r5"}},
+    };
+    for (const Case& c : cases) {
+        settings.logSinkToken = SINK_TOKEN;
+        settings.remoteLogMaxRows = c.maxRows;
+        settings.remoteLogMaxBytes = c.maxBytes;
+        StopServer();
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(settings.databaseFile.string() + suffix);
+        }
+        StartServer();
+        for (int i = 1; i <= 5; ++i) {
+            auto posted = PostLog(*client, SINK_TOKEN, "r" + std::to_string(i), std::string(100, 'x'));
+            ASSERT_TRUE(posted);
+            ASSERT_EQ(posted->status, 200);
+        }
+        std::vector<std::string> methods;
+        for (const auto& record : server->Records().RemoteLog()) methods.push_back(record.method);
+        EXPECT_EQ(methods, c.kept) << c.maxRows << " rows, " << c.maxBytes << " bytes";
+    }
 }
 
 }  // namespace service_test

@@ -71,6 +71,23 @@ TEST_F(SettingsTest, RefusesBadValuesWithAClearMessage) {
     EXPECT_NE(error.find("32 decimal digits"), std::string::npos) << error;
 }
 
+// The sink's token is a secret like the upload key: from the file or the
+// environment, never from the command line.
+TEST_F(SettingsTest, TheLogSinkTokenComesFromTheFileOrTheEnvironmentOnly) {
+    ASSERT_TRUE(Load({})) << error;
+    EXPECT_EQ(settings.logSinkToken, "");
+    std::ofstream(temp / "service.conf", std::ios::app) << "LOG_SINK_TOKEN = 0123abcd-0123-4567-89ab-0123456789ab\n";
+    ASSERT_TRUE(Load({})) << error;
+    EXPECT_EQ(settings.logSinkToken, "0123abcd-0123-4567-89ab-0123456789ab");
+    environment = {{"MAREVO_LOG_SINK_TOKEN", "ffffffff-0123-4567-89ab-0123456789ab"}};
+    ASSERT_TRUE(Load({})) << error;
+    EXPECT_EQ(settings.logSinkToken, "ffffffff-0123-4567-89ab-0123456789ab");
+    EXPECT_FALSE(Load({"--log-sink-token", "ffffffff-0123-4567-89ab-0123456789ab"}));
+    environment = {{"MAREVO_LOG_SINK_TOKEN", "short"}};
+    EXPECT_FALSE(Load({}));
+    EXPECT_NE(error.find("36 characters"), std::string::npos) << error;
+}
+
 TEST_F(SettingsTest, AnUploadKeyIsRequired) {
     std::ofstream(temp / "service.conf") << "port = 1\n";
     EXPECT_FALSE(Load({}));

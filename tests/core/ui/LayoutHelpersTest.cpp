@@ -7,6 +7,9 @@
 #include "core/ui/UIOverrides.h"
 #include "core/ui/UIRectUtil.h"
 #include "core/ui/UIScaleRatioUtils.h"
+#include "engine/Engine.h"
+#include "engine/platform/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -29,6 +32,27 @@ TEST(UIScaleRatioUtilsTest, OnlySixteenNinthsAndSixteenTenthsAreToldApart) {
                           Case{0.5f, UIScaleRatioType::Ratio_4_3}}) {
         EXPECT_EQ(UIScaleRatioUtils::GetScaleRatioType(c.ratio), c.type) << c.ratio;
     }
+}
+
+// The ratio helpers read the platform screen once the engine is booted, and
+// see each later change of it.
+TEST(UIScaleRatioUtilsTest, TheRatioFollowsThePlatformScreen) {
+    struct Case {
+        int width, height;
+        UIScaleRatioType type;
+    };
+    eng::Runtime runtime;
+    eng::InstallModules(runtime);
+    for (const Case& c : {Case{2340, 1080, UIScaleRatioType::Ratio_4_3}, Case{1920, 1200, UIScaleRatioType::Ratio_16_10},
+                          Case{1280, 720, UIScaleRatioType::Ratio_16_9}, Case{1024, 768, UIScaleRatioType::Ratio_4_3}}) {
+        eng::Screen::SetResolution(c.width, c.height);
+        EXPECT_FLOAT_EQ(UIScaleRatioUtils::GetScreenScaleRatioValue(), static_cast<float>(c.width) / c.height)
+            << c.width << "x" << c.height;
+        EXPECT_EQ(UIScaleRatioUtils::GetScreenScaleRatioType(), c.type) << c.width << "x" << c.height;
+    }
+    eng::Screen::SetResolution(2340, 1080);
+    EXPECT_EQ(UIScaleRatioUtils::GetScreenScaleRatioValue(), 2340.0f / 1080.0f);
+    eng::ResetModules();
 }
 
 class LayoutHelpersTest : public testing_support::ShellFixture {

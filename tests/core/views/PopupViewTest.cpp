@@ -81,12 +81,19 @@ TEST_F(PopupViewTest, TheDiamondReplacesTheTextAndTheTurnPictogramShowsItsCount)
     EXPECT_EQ(StateOf(*popup->popupAnimator), "Shown");
 }
 
-TEST_F(PopupViewTest, ShowingAgainCancelsTheEarlierCloseTimer) {
+// Timers are never cancelled: the earlier one hides the popup shown since,
+// and each end raises the hidden event.
+TEST_F(PopupViewTest, ShowingAgainKeepsTheEarlierCloseTimer) {
     popup->ShowPopup(Loc("A"), Loc("x"), 1.0f, false, TypePicto::Deck, 0, 0);
     kit.RunFor(0.5, 0.05f);
     popup->ShowPopup(Loc("B"), Loc("x"), 2.0f, false, TypePicto::Deck, 0, 0);
-    EXPECT_NEAR(SecondsUntil(hidden), 2.0, 0.051);
+    EXPECT_NEAR(SecondsUntil(hidden), 0.5, 0.051);
     EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(popup->titleText->text, "B");
+    EXPECT_NEAR(SecondsUntil(hidden), 1.5, 0.051);
+    EXPECT_EQ(hidden, 2);
+    kit.RunFor(3.0, 0.05f);
+    EXPECT_EQ(hidden, 2);
 }
 
 TEST_F(PopupViewTest, TheBigPopupClosesOnATimerOrAClickOnceAPositiveTimeWasShown) {
@@ -109,7 +116,7 @@ TEST_F(PopupViewTest, TheBigPopupClosesOnATimerOrAClickOnceAPositiveTimeWasShown
     popup->popupBigButton->Click();
     EXPECT_EQ(bigHidden, 3);
     kit.RunFor(6.0, 0.05f);
-    EXPECT_EQ(bigHidden, 3);  // the 5 s timer went with the new showing
+    EXPECT_EQ(bigHidden, 4);  // the 5 s timer of the earlier showing still ends, and hides again
 }
 
 TEST_F(PopupViewTest, AWarningFlashesAndGivesTheStandingInstructionBack) {
@@ -132,6 +139,23 @@ TEST_F(PopupViewTest, AWarningFlashesAndGivesTheStandingInstructionBack) {
     EXPECT_EQ(text.text, "Invalid card");
     kit.RunFor(0.1, 0.05f);
     EXPECT_EQ(text.text, "Play a card");
+}
+
+// An earlier warning's restore timer is not cancelled by a later warning:
+// it gives the standing instruction back while the later one still runs.
+TEST_F(PopupViewTest, AnEarlierWarningsTimerStillRestoresTheStandingInstruction) {
+    eng::Text& text = *popup->consigneText;
+    popup->ShowConsigne(Loc("Play a card"), 0.0f);
+    popup->ShowConsigne(Loc("First warning"), 1.0f);
+    kit.RunFor(0.5, 0.05f);
+    popup->ShowConsigne(Loc("Second warning"), 2.0f);
+    kit.RunFor(0.45, 0.05f);
+    EXPECT_EQ(text.text, "Second warning");
+    kit.RunFor(0.1, 0.05f);
+    EXPECT_EQ(text.text, "Play a card");  // the first timer's end, 1 s after its warning
+    kit.RunFor(1.5, 0.05f);
+    EXPECT_EQ(text.text, "Play a card");
+    EXPECT_EQ(StateOf(*popup->consigneAnimator), "Normal");
 }
 
 TEST_F(PopupViewTest, MissingWidgetsAreNamedAndSkipped) {

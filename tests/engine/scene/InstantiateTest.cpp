@@ -6,6 +6,7 @@
 #include "engine/object/Lifetime.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/ObjectTreeBuilder.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
@@ -91,6 +92,34 @@ TEST_F(InstantiateTest, LiveCopyRemapsReferencesInsideTheSubtreeAndKeepsOutsideO
     EXPECT_EQ(copiedLeft->outside.Get(), &elsewhere);
     EXPECT_FALSE(copy.FindChild("Right")->IsActiveSelf());
     EXPECT_NE(copiedLeft, &leftCard);
+}
+
+// A deep tree is copied level by level in its order, with references into
+// it remapped to the copy.
+TEST_F(InstantiateTest, DeepTreesAreCopiedWholeAndInOrder) {
+    const std::size_t depth = eng::ObjectTreeBuilder::MAX_DEPTH;
+    SceneObject& original = eng::CreateObject("Level1");
+    SceneObject* deepest = &original;
+    for (std::size_t i = 2; i <= depth; ++i) {
+        deepest = &deepest->CreateChild("Level" + std::to_string(i));
+        if (i == 3) deepest->Parent()->CreateChild("Sibling");
+    }
+    original.AddComponent<Card>().face = Ref<SceneObject>(*deepest);
+
+    SceneObject& copy = eng::Instantiate(original);
+    const SceneObject* walked = &copy;
+    std::size_t level = 1;
+    while (walked->ChildCount() > 0) {
+        if (level == 2) {
+            ASSERT_EQ(walked->ChildCount(), 2u);
+            EXPECT_EQ(walked->GetChild(1)->Name(), "Sibling");
+        }
+        walked = walked->GetChild(0);
+        EXPECT_EQ(walked->Name(), "Level" + std::to_string(++level));
+    }
+    EXPECT_EQ(level, depth);
+    EXPECT_EQ(copy.GetComponent<Card>()->face.Get(), walked);
+    EXPECT_NE(walked, deepest);
 }
 
 TEST_F(InstantiateTest, UnregisteredComponentsAreLeftOutOfACopyWithAnError) {

@@ -7,6 +7,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Waits.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/ObjectTreeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
 #include "tests/kit/EngineFixture.h"
@@ -43,6 +44,14 @@ std::string SceneText(const std::string& body) { return "<?xml version=\"1.0\"?>
 std::string Objects(const std::string& prefix, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += "<object name=\"" + prefix + std::to_string(i) + "\"/>";
+    return text;
+}
+
+// Objects nested `depth` deep: Level1 holds Level2, and so on.
+std::string Nested(std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 1; i <= depth; ++i) text += "<object name=\"Level" + std::to_string(i) + "\">";
+    for (std::size_t i = 0; i < depth; ++i) text += "</object>";
     return text;
 }
 
@@ -237,6 +246,40 @@ TEST_F(SceneLoadingTest, UnloadingAnUnknownOrTheLastSceneFailsWithAnError) {
     EXPECT_TRUE(kit.Console().Contains("it is the last loaded scene"));
 }
 
+// A file nested far deeper than any scene is refused whole with a clear
+// error instead of exhausting the stack; the deepest allowed file loads.
+TEST_F(SceneLoadingTest, NestingBeyondTheDepthLimitIsRefusedAndTheLimitItselfLoads) {
+    const std::size_t limit = eng::ObjectTreeBuilder::MAX_DEPTH;
+    for (std::size_t depth : {std::size_t{20000}, limit + 1}) {
+        kit.Console().Clear();
+        kit.WriteAsset("scenes/Deep.scene", SceneText(Nested(depth)));
+        auto load = Scenes().LoadSceneAsync("Deep");
+        ASSERT_TRUE(kit.UpdateUntil(10, [&] { return load->IsDone(); }));
+        EXPECT_FALSE(load->Succeeded()) << depth;
+        EXPECT_EQ(eng::FindObject("Level1"), nullptr);
+        const std::vector<std::string> errors = kit.Console().Texts(eng::ConsoleStream::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("objects under 'Level1' are nested more than " + std::to_string(limit) + " deep"),
+                  std::string::npos)
+            << errors[0];
+    }
+
+    Scenes().objectsPerFrame = 100000;
+    kit.WriteAsset("scenes/Deepest.scene", SceneText(Nested(limit)));
+    auto load = Scenes().LoadSceneAsync("Deepest", LoadSceneMode::Additive);
+    ASSERT_TRUE(kit.UpdateUntil(10, [&] { return load->IsDone(); }));
+    ASSERT_TRUE(load->Succeeded());
+    const SceneObject* object = eng::FindObject("Level1");
+    std::size_t depth = 0;
+    for (; object != nullptr; object = object->ChildCount() > 0 ? object->GetChild(0) : nullptr) {
+        EXPECT_EQ(object->Name(), "Level" + std::to_string(++depth));
+    }
+    EXPECT_EQ(depth, limit);
+    auto unload = Scenes().UnloadSceneAsync("Deepest");
+    ASSERT_TRUE(kit.UpdateUntil(10, [&] { return unload->IsDone(); }));
+    EXPECT_EQ(eng::FindObject("Level1"), nullptr);
+}
+
 struct BadSceneCase {
     const char* name;
     const char* sceneName;
@@ -289,6 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "</field></component></object></scene>",
                      "reference 'Built/Gone' names no object of the file"},
         BadSceneCase{"NamelessObject", "Nameless", "<scene><object/></scene>", "has no name attribute"},
+        BadSceneCase{"FieldGivenTwice", "Twice",
+                     "<scene><object name=\"Built\"><component type=\"Settings\"><field name=\"links\">"
+                     "<item>Built</item></field><field name=\"links\"/></component></object></scene>",
+                     "component Settings of object 'Built' gives the field 'links' twice"},
         BadSceneCase{"PathInName", "../escape", nullptr, "is not a valid scene name"}),
     [](const auto& info) { return std::string(info.param.name); });
 
