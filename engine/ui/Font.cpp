@@ -1,6 +1,8 @@
 #include "engine/ui/Font.h"
 
+#include <cctype>
 #include <fstream>
+#include <sstream>
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
@@ -13,11 +15,43 @@ std::shared_ptr<Font> Font::Read(const std::filesystem::path& file, std::string&
         error = "cannot open " + file.string();
         return nullptr;
     }
-    return std::make_shared<Font>(file.stem().string());
+    std::vector<std::filesystem::path> faceFiles;
+    std::string line;
+    while (std::getline(in, line)) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::string keyword;
+        if (!(words >> keyword)) continue;
+        std::string rest;
+        std::getline(words >> std::ws, rest);
+        while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
+        if (keyword != "face" || rest.empty()) {
+            error = file.string() + ": expected 'face <file>', got '" + line + "'";
+            return nullptr;
+        }
+        std::filesystem::path face(rest);
+        faceFiles.push_back(face.is_absolute() ? face : file.parent_path() / face);
+    }
+    std::shared_ptr<const FontFaces> faces;
+    if (!faceFiles.empty()) {
+        faces = FontFaces::Open(faceFiles, error);
+        if (!faces) return nullptr;
+    }
+    return std::make_shared<Font>(file.stem().string(), std::move(faces));
 }
 
 std::shared_ptr<const Font> Font::Load(std::string_view resourcePath) {
     return Runtime::Get().GetResources().Load<Font>(resourcePath);
+}
+
+std::shared_ptr<const FontFaces> Font::FacesNamed(std::string_view fontName) {
+    Runtime* runtime = Runtime::Current();
+    if (!runtime || fontName.empty()) return nullptr;
+    const std::string path = "Fonts/" + std::string(fontName);
+    std::string error;
+    if (runtime->GetResources().Locate(path, Extensions(), error).empty()) return nullptr;
+    const std::shared_ptr<const Font> font = runtime->GetResources().Load<Font>(path);
+    return font ? font->Faces() : nullptr;
 }
 
 }  // namespace eng
