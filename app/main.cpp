@@ -17,21 +17,16 @@
 #include "app/RunnerOptions.h"
 #include "app/ScriptRunner.h"
 #include "core/managers/ComponentTypes.h"
-#include "engine/anim/AnimComponents.h"
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/net/HttpClient.h"
+#include "engine/Engine.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Gui.h"
 #include "engine/platform/LaunchSettings.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/VideoPlayer.h"
 #include "engine/runtime/Console.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
-#include "engine/ui/UiModule.h"
 
 namespace {
 constexpr const char* BOOT_SCENE = "Boot";
@@ -95,26 +90,17 @@ int main(int argc, char** argv) {
         if (!script) return app::EXIT_USAGE;
     }
 
+    eng::HeadlessPlatform platform;
     eng::Runtime runtime(eng::Runtime::Settings{options->assets});
+    eng::InstallModules(runtime, platform);
     app::RegisterAppComponents();
-    eng::RegisterAudioComponents();
-    eng::RegisterPlatformComponents();
-    eng::RegisterUiComponents();
-    eng::RegisterAnimComponents();
-    eng::InstallUi(runtime);
-    (void)eng::HttpClient::AttachToFrameLoop(runtime);
-    (void)eng::Audio::AttachToFrameLoop(runtime);
-    (void)eng::Gui::AttachToFrameLoop(runtime);
     // The system's components, so the shipped scenes can place them.
     jyr::managers::RegisterMarevoComponents();
 
     auto boot = runtime.Scenes().LoadSceneAsync(BOOT_SCENE, eng::LoadSceneMode::Single);
-    // While requests are in flight the loop waits on their sockets for up to
-    // a frame's time, so frame time does not race ahead of the network.
-    const int frameMilliseconds = std::max(1, static_cast<int>(options->frameTime * 1000.0f));
     const auto frame = [&] {
         runtime.Tick(options->frameTime);
-        eng::HttpClient::Main().WaitForActivity(frameMilliseconds);
+        platform.WaitForNextFrame(options->frameTime);
     };
 
     int exitCode = app::EXIT_OK;

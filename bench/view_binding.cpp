@@ -13,6 +13,7 @@
 #include "data/views/LocalisationView.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "core/utils/SceneObjectHierarchy.h"
+#include "engine/Engine.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Find.h"
 
@@ -29,6 +30,7 @@ struct LoadedInterface {
     GlobalViewsManager* views = nullptr;
 
     LoadedInterface() {
+        eng::InstallModules(runtime);
         jyr::managers::RegisterMarevoComponents();
         eng::CreateObject("MainRoot").AddComponent<jyr::utils::PlayerPreferencesManager>();
         registry = GlobalManager::Instance();
@@ -39,6 +41,7 @@ struct LoadedInterface {
     ~LoadedInterface() {
         GlobalManager::Reset();
         GlobalViewsManager::Reset();
+        eng::ResetModules();
     }
 };
 

@@ -13,6 +13,9 @@ enum class FrameStage {
     // Step 4, after routine resumption: animators, tweens and other
     // frame-driven systems.
     Animation,
+    // Step 5, after OnGUI and before end-of-frame routines: the front-end
+    // draws the frame.
+    Render,
 };
 
 // Callbacks run once per frame at their stage, in the order they were added.

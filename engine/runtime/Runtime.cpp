@@ -24,6 +24,8 @@ Runtime::Runtime() : Runtime(Settings{}) {}
 
 Runtime::Runtime(Settings settings)
     : random(std::make_unique<SystemRandomSource>()), wallClock(std::make_unique<SystemWallClock>()) {
+    static std::uint64_t lastId = 0;
+    id = ++lastId;
     previous = CurrentSlot();
     CurrentSlot() = this;
     routines.clock = &time;
@@ -140,6 +142,7 @@ void Runtime::Tick(float dt) {
 
     ForEachStarted([](Component& component) { component.LateUpdate(); });
     ForEachStarted([](Component& component) { component.OnGUI(); });
+    hooks.Run(FrameStage::Render);
     routines.ResumeEndOfFrame();
 
     FlushDestroyQueue();

@@ -35,7 +35,8 @@ class Resources;
 //  3. Update, in creation order;
 //  4. scene loads and unloads advance; routines waiting for a time, the next
 //     frame or a condition resume; the Animation stage of the frame hooks;
-//  5. LateUpdate, OnGUI, then routines waiting for the end of the frame;
+//  5. LateUpdate, OnGUI, the Render stage of the frame hooks, then routines
+//     waiting for the end of the frame;
 //  6. deferred destruction.
 class Runtime {
 public:
@@ -53,6 +54,10 @@ public:
     // The current runtime; Get asserts there is one.
     static Runtime& Get();
     static Runtime* Current();
+
+    // Distinct for every runtime the process makes, so a module can tell a
+    // new runtime from an old one at the same address.
+    std::uint64_t Id() const { return id; }
 
     void Tick(float dt);
 
@@ -99,6 +104,7 @@ private:
     };
 
     Runtime* previous = nullptr;
+    std::uint64_t id = 0;
     RoutineScheduler routines;
     FrameHooks hooks;
     std::unique_ptr<RandomSource> random;

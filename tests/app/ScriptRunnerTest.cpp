@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "engine/object/SceneObject.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/runtime/Runtime.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiModule.h"
 
 namespace {
 
@@ -84,9 +84,8 @@ TEST_F(ScriptRunnerTest, AnObjectThatNeverAppearsTimesOutNamingTheStep) {
 class ScriptRunnerUiTest : public ScriptRunnerTest {
 protected:
     ScriptRunnerUiTest() {
-        eng::ResetUi();
-        eng::RegisterUiComponents();
-        eng::InstallUi(runtime);
+        eng::ResetModules();
+        eng::InstallModules(runtime);
         eng::CreateObject("EventSystem").AddComponent<eng::EventSystem>();
         root.AddComponent<eng::Canvas>();
 
@@ -102,7 +101,7 @@ protected:
         ok.AddComponent<eng::Image>();
         ok.AddComponent<eng::Button>().onClick.Add(eng::HandlerKey::Explicit(this), [this] { journal.push_back("Ok"); });
     }
-    ~ScriptRunnerUiTest() override { eng::ResetUi(); }
+    ~ScriptRunnerUiTest() override { eng::ResetModules(); }
 
     static eng::SceneObject& Box(eng::SceneObject& parent, const std::string& name, glm::vec2 min, glm::vec2 size) {
         eng::SceneObject& box = parent.CreateChild(name);

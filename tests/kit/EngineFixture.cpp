@@ -3,19 +3,14 @@
 #include <fstream>
 
 #include "core/log/JLog.h"
-#include "engine/object/ComponentRegistry.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "tests/kit/EngineServices.h"
 
 namespace kit {
 
 Runtime::Runtime() : assetsRoot(temp / "assets") {
-    eng::ComponentRegistry::Reset();
     eng::Console::Reset();
     jyr::utils::JLog::Reset();
-    eng::PlayerPrefs::Reset();
-    eng::Paths::Reset();
     ResetEngineServices();
     std::filesystem::create_directories(assetsRoot);
     std::filesystem::create_directories(DataDir());
@@ -39,9 +34,6 @@ Runtime::~Runtime() {
     engine.reset();
     log.reset();
     console.reset();
-    eng::ComponentRegistry::Reset();
-    eng::PlayerPrefs::Reset();
-    eng::Paths::Reset();
     ResetEngineServices();
 }
 

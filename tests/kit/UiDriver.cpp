@@ -1,12 +1,12 @@
 #include "tests/kit/UiDriver.h"
 
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiModule.h"
 
 namespace kit {
 
@@ -95,9 +95,7 @@ void UiDriver::PressKey(eng::KeyCode key) {
 }
 
 UiFixture::UiFixture() {
-    eng::ResetUi();
-    eng::RegisterUiComponents();
-    eng::InstallUi(kit.Engine());
+    eng::InstallModules(kit.Engine());
     eng::CreateObject("EventSystem").AddComponent<eng::EventSystem>();
 }
 

@@ -54,8 +54,8 @@ private:
     static constexpr int FINGER = 0;
 };
 
-// An engine fixture with the UI registered and plugged into the frame loop,
-// an event system, and a driver.
+// An engine fixture with the engine's modules installed (the UI plugged into
+// the frame loop, as the runner has it), an event system, and a driver.
 class UiFixture : public EngineFixture {
 protected:
     UiFixture();

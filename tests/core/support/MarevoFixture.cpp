@@ -14,21 +14,15 @@
 #include "core/utils/MobilePlatform.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "core/utils/UIConsts.h"
-#include "engine/anim/AnimComponents.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/Engine.h"
 #include "mission/seams/MissionLinks.h"
-#include "engine/ui/UiModule.h"
 
 namespace testing_support {
 
 MarevoFixture::MarevoFixture() {
     ResetSystemStatics();
-    // The engine's UI and animation components and the event system, as the runner has them.
-    eng::ResetUi();
-    eng::RegisterUiComponents();
-    eng::RegisterAnimComponents();
-    eng::RegisterAudioComponents();
-    eng::InstallUi(kit.Engine());
+    // The engine's modules and the system's components, as the runner has them.
+    eng::InstallModules(kit.Engine());
     jyr::managers::RegisterMarevoComponents();
 }
 

@@ -42,6 +42,7 @@ TEST_F(FrameLoopTest, OneFrameRunsItsStepsInOrder) {
     Probe& probe = object.AddComponent<Probe>(journal);
     auto inputHook = kit.Engine().Hooks().Add(eng::FrameStage::Input, [&] { journal.push_back("input"); });
     auto animationHook = kit.Engine().Hooks().Add(eng::FrameStage::Animation, [&] { journal.push_back("animation"); });
+    auto renderHook = kit.Engine().Hooks().Add(eng::FrameStage::Render, [&] { journal.push_back("render"); });
     kit.Tick(0.02f);  // Start has run; now wait for every point of the next frame
     journal.clear();
 
@@ -53,9 +54,10 @@ TEST_F(FrameLoopTest, OneFrameRunsItsStepsInOrder) {
     kit.Tick(0.02f);
 
     EXPECT_EQ(journal, (Journal{"FixedUpdate", "fixed wait", "input", "Update", "frame wait", "time wait", "animation",
-                                "LateUpdate", "OnGUI", "end of frame wait", "OnDestroy"}));
+                                "LateUpdate", "OnGUI", "render", "end of frame wait", "OnDestroy"}));
     kit.Engine().Hooks().Remove(inputHook);
     kit.Engine().Hooks().Remove(animationHook);
+    kit.Engine().Hooks().Remove(renderHook);
     EXPECT_EQ(kit.Engine().Hooks().Count(eng::FrameStage::Input), 0u);
 }
 
