@@ -34,6 +34,15 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
         std::string value;
+        // Asking for help or the version answers that and nothing else.
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (name == "--version") {
+            options.version = true;
+            continue;
+        }
         if (auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
             value = name.substr(equals + 1);
             name.erase(equals);
