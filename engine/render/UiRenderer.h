@@ -47,7 +47,7 @@ public:
     explicit UiRenderer(Settings settings);
     ~UiRenderer() override;
 
-    bool Ready() const { return batch.Ready() && framebuffer != 0; }
+    bool Ready() const { return batch.Ready(); }
     // Draws the frame for a window of `windowSize` pixels into its default framebuffer.
     void DrawFrame(glm::ivec2 windowSize, float time);
     std::optional<PixelImage> ReadPixels(int x, int y, int width, int height) override;
