@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/OggVorbisLength.h"
 
 #include <cmath>
 #include <fstream>
@@ -9,9 +10,15 @@
 
 namespace eng {
 
-AudioClip::AudioClip(std::string name, double length) : name(std::move(name)), length(length) {}
+AudioClip::AudioClip(std::string name, double length, std::filesystem::path samples)
+    : name(std::move(name)), length(length), samples(std::move(samples)) {}
 
 std::shared_ptr<AudioClip> AudioClip::Read(const std::filesystem::path& file, std::string& error) {
+    if (file.extension() == ".ogg") {
+        const std::optional<double> seconds = OggVorbisLength(file, error);
+        if (!seconds) return nullptr;
+        return std::make_shared<AudioClip>(file.stem().string(), *seconds, file);
+    }
     std::ifstream in(file);
     if (!in) {
         error = "cannot open " + file.string();
