@@ -23,6 +23,7 @@
 #include "engine/platform/LaunchSettings.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/sdl/SdlMixerBackend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/runtime/Console.h"
 #include "engine/runtime/Runtime.h"
@@ -74,6 +75,13 @@ int main(int argc, char** argv) {
     settings.width = options->screenWidth.value_or(1280);
     settings.height = options->screenHeight.value_or(720);
     settings.spriteFolders = {MAREVO_SPRITES_DIR, options->assets};
+    // Without a sound device the game still runs, silent.
+    settings.audio = []() -> std::unique_ptr<eng::AudioBackend> {
+        std::string why;
+        auto backend = eng::SdlMixerBackend::Open(why);
+        if (!backend) eng::Console::Warning("marevo-desktop: " + why + "; no sound");
+        return backend;
+    };
     auto platform = eng::SdlPlatform::Open(settings, error);
     if (!platform) {
         std::fprintf(stderr, "marevo-desktop: %s\n", error.c_str());
