@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include <SDL2/SDL.h>
+
 namespace desktop_test {
 
 namespace {
@@ -58,6 +60,9 @@ VirtualDisplay::VirtualDisplay() {
     setenv("DISPLAY", (":" + number).c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    // The GL driver stays loaded for the whole run, so the leak checker of the
+    // sanitizer build can still name the driver's own allocations at exit.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) (void)SDL_GL_LoadLibrary(nullptr);
     available = true;
 }
 
@@ -69,3 +74,19 @@ VirtualDisplay::~VirtualDisplay() {
 }
 
 }  // namespace desktop_test
+
+// What the system's libraries keep until exit (D-Bus, Mesa and its LLVM, X
+// and SDL's driver state) is theirs: the sanitizer build's leak checker is
+// told so, and still reports every leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n"
+           "leak:libGLX_mesa.so\n"
+           "leak:swrast_dri.so\n"
+           "leak:libgallium\n"
+           "leak:libLLVM\n"
+           "leak:libX11.so\n"
+           "leak:libxcb\n"
+           "leak:libSDL2\n"
+           "leak:libEGL_mesa.so\n"
+           "leak:libglapi.so\n";
+}
