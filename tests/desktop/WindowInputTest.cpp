@@ -4,7 +4,10 @@
 
 #include <fstream>
 
+#include "app/Screenshots.h"
 #include "engine/object/SceneObject.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Png.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
@@ -180,6 +183,47 @@ TEST_F(WindowInputTest, AfterAResizeTheButtonIsHitWhereItIsDrawn) {
         window->Frames(3);
         EXPECT_TRUE(clicks.empty());
     }
+}
+
+TEST_F(WindowInputTest, FocusAndQuitFromTheWindowReachTheApplication) {
+    ASSERT_TRUE(eng::Application::IsFocused());
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.windowID = SDL_GetWindowID(window->Platform().Window());
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&focus);
+    window->Frames(1);
+    EXPECT_FALSE(eng::Application::IsFocused());
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&focus);
+    window->Frames(1);
+    EXPECT_TRUE(eng::Application::IsFocused());
+
+    EXPECT_FALSE(eng::Application::IsQuitting());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    window->Frames(1);
+    EXPECT_TRUE(eng::Application::IsQuitting());
+}
+
+TEST_F(WindowInputTest, TheScreenshotKeyWritesTheDrawnFrameUnderTheNextFreeName) {
+    kit::TempDir shots;
+    const auto first = app::SaveScreenshot(shots / "Screenshots");
+    ASSERT_TRUE(first) << first.error;
+    const auto second = app::SaveScreenshot(shots / "Screenshots");
+    ASSERT_TRUE(second) << second.error;
+    EXPECT_EQ(first.value->filename(), "screenshot-1.png");
+    EXPECT_EQ(second.value->filename(), "screenshot-2.png");
+    const auto image = eng::Png::ReadFile(*first.value);
+    ASSERT_TRUE(image) << image.error;
+    EXPECT_EQ(image.value->width, 960);
+    EXPECT_EQ(image.value->height, 540);
+    // The button is in it, where it is drawn.
+    const glm::vec2 centre = eng::RectTransform::Of(Object("Ok")).GetWorldRect().Center();
+    EXPECT_TRUE(desktop_test::Near(desktop_test::PixelAt(*image.value, static_cast<int>(centre.x),
+                                                         540 - static_cast<int>(centre.y)),
+                                   {0.122f, 0.541f, 0.541f, 1}, 4));
 }
 
 }  // namespace
