@@ -95,7 +95,16 @@ void UiRenderer::DrawFrame(glm::ivec2 windowSize, float now) {
     glClearColor(settings.background.r, settings.background.g, settings.background.b, settings.background.a);
     glClear(GL_COLOR_BUFFER_BIT);
     batch.Begin(glm::vec2(size));
-    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) DrawObject(canvas->Object(), std::nullopt);
+    std::vector<Item> items;
+    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) Collect(canvas->Object(), std::nullopt, items);
+    size_t first = 0;
+    for (size_t i = items.size(); i-- > 0;) {
+        if (CoversTheScreen(items[i])) {
+            first = i;
+            break;
+        }
+    }
+    for (size_t i = first; i < items.size(); ++i) DrawItem(items[i]);
     batch.Flush();
     drawCalls = batch.DrawCalls();
 
@@ -150,7 +159,7 @@ void UiRenderer::Rect(glm::vec2 min, glm::vec2 max, Color color) {
     batch.Add(min, max, {0, 0}, {1, 1}, color, QuadBatch::Kind::Image);
 }
 
-void UiRenderer::DrawObject(SceneObject& object, const std::optional<Clip>& clip) {
+void UiRenderer::Collect(SceneObject& object, const std::optional<Clip>& clip, std::vector<Item>& items) {
     if (!object.IsActiveInHierarchy()) return;
     // Widget parts that show their parent's state.
     SceneObject* parent = object.Parent();
@@ -164,24 +173,21 @@ void UiRenderer::DrawObject(SceneObject& object, const std::optional<Clip>& clip
             fill = std::clamp(slider->GetNormalizedValue(), 0.0f, 1.0f);
     }
 
-    ApplyClip(clip);
     const float groupAlpha = CanvasGroup::EffectiveAlpha(object);
+    Item item;
+    item.clip = clip;
+    item.groupAlpha = groupAlpha;
     if (const Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->IsActiveAndEnabled() && groupAlpha > 0.0f) {
         float stateAlpha = 1.0f;
         float tint = 1.0f;
         if (const Selectable* selectable = SelectableTargeting(*graphic)) tint = StateTint(*selectable, stateAlpha);
-        const Color color = Times(graphic->color, tint, groupAlpha * stateAlpha);
-        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-            DrawImage(*image, color, std::min(fill, image->GetFillAmount()));
-        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-            DrawText(*text, color);
-        } else {
-            const eng::Rect world = graphic->GetRectTransform().GetWorldRect();
-            Rect(world.min, world.max, color);
-        }
+        item.graphic = graphic;
+        item.color = Times(graphic->color, tint, groupAlpha * stateAlpha);
+        if (const auto* image = dynamic_cast<const Image*>(graphic)) item.fill = std::min(fill, image->GetFillAmount());
     }
     if (const InputField* field = object.GetComponent<InputField>(); field && field->IsActiveAndEnabled())
-        DrawInputField(*field, groupAlpha);
+        item.field = field;
+    if (item.graphic || item.field) items.push_back(item);
 
     // A scroll rect shows its content only through its viewport.
     std::optional<Clip> inner = clip;
@@ -192,7 +198,31 @@ void UiRenderer::DrawObject(SceneObject& object, const std::optional<Clip>& clip
         if (inner) own = {glm::max(own.min, inner->min), glm::min(own.max, inner->max)};
         inner = own;
     }
-    for (SceneObject* child : object.GetChildren()) DrawObject(*child, inner);
+    for (SceneObject* child : object.GetChildren()) Collect(*child, inner, items);
+}
+
+bool UiRenderer::CoversTheScreen(const Item& item) const {
+    // An opaque untextured image over the whole screen hides everything drawn before it.
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (!image || !image->sprite.empty() || item.clip || item.fill < 1.0f || item.color.a < 1.0f) return false;
+    const eng::Rect world = image->GetRectTransform().GetWorldRect();
+    return world.min.x <= 0.0f && world.min.y <= 0.0f && world.max.x >= static_cast<float>(size.x) &&
+           world.max.y >= static_cast<float>(size.y);
+}
+
+void UiRenderer::DrawItem(const Item& item) {
+    ApplyClip(item.clip);
+    if (item.graphic) {
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+            DrawImage(*image, item.color, item.fill);
+        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+            DrawText(*text, item.color);
+        } else {
+            const eng::Rect world = item.graphic->GetRectTransform().GetWorldRect();
+            Rect(world.min, world.max, item.color);
+        }
+    }
+    if (item.field) DrawInputField(*item.field, item.groupAlpha);
 }
 
 void UiRenderer::DrawImage(const Image& image, Color color, float fill) {

@@ -19,6 +19,7 @@ class SceneObject;
 class Image;
 class Text;
 class InputField;
+class Graphic;
 
 // Draws the UI of every loaded scene with OpenGL 3.3 core, in the order the
 // event system hit-tests in reverse: root canvases by sorting order, inside
@@ -33,7 +34,8 @@ class InputField;
 // the widgets' states: the target graphic of a selectable tinted when
 // hovered, pressed or not interactable; a toggle's child "Checkmark" only
 // while it is on; a slider's child "Fill" as wide as its value; the caret
-// and selection of a focused input field.
+// and selection of a focused input field. Nothing is drawn under the last
+// opaque, untextured image that covers the whole screen.
 //
 // A GL context must be current while it exists and draws.
 class UiRenderer : public FrameSource {
@@ -58,8 +60,19 @@ private:
     struct Clip {
         glm::vec2 min, max;
     };
+    // One thing to draw, in drawing order, with the state it is drawn in.
+    struct Item {
+        const Graphic* graphic = nullptr;
+        const InputField* field = nullptr;
+        Color color;
+        float fill = 1.0f;
+        float groupAlpha = 1.0f;
+        std::optional<Clip> clip;
+    };
     void Resize(glm::ivec2 size);
-    void DrawObject(SceneObject& object, const std::optional<Clip>& clip);
+    void Collect(SceneObject& object, const std::optional<Clip>& clip, std::vector<Item>& items);
+    bool CoversTheScreen(const Item& item) const;
+    void DrawItem(const Item& item);
     void DrawImage(const Image& image, Color color, float fill);
     void DrawText(const Text& text, Color color);
     void DrawInputField(const InputField& field, float alpha);

@@ -71,10 +71,10 @@ protected:
     }
 
     eng::VoiceSettings Music() {
-        const char* source = std::getenv("MAREVO_SOURCE_DIR");
         eng::VoiceSettings settings;
         settings.clip = std::make_shared<eng::AudioClip>(
-            "Home", 120.0, std::filesystem::path(source) / "assets/Sounds/Musics/Vandrel Home MV1 2 min.ogg");
+            "Home", 120.0,
+            std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets/Sounds/Musics/Vandrel Home MV1 2 min.ogg");
         settings.group = home;
         settings.loop = true;
         return settings;

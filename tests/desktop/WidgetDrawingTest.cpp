@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Utf16.h"
@@ -69,6 +70,10 @@ std::string Scene() {
         <component type="Text"><field name="font">ARIALUNI</field><field name="fontSize">60</field>
           <field name="color">1 1 1 1</field></component>
       </object>
+    </object>
+    <object name="Curtain" active="false">
+      <component type="RectTransform"><field name="anchorMin">0 0</field><field name="anchorMax">1 1</field><field name="sizeDelta">0 0</field></component>
+      <component type="Image"><field name="color">0.2 0.3 0.4 1</field></component>
     </object>
   </object>
 </scene>
@@ -165,6 +170,25 @@ TEST_F(WidgetDrawingTest, RichTextColoursItsSpansAndAFocusedFieldShowsItsSelecti
     }
     EXPECT_GT(highlighted, 40) << "the selection is drawn behind the first three letters";
     EXPECT_LT(highlighted, 300) << "and only behind them";
+}
+
+TEST_F(WidgetDrawingTest, NothingIsDrawnUnderAnOpaqueImageOverTheWholeScreen) {
+    window->Frames(1);
+    const int everything = window->Platform().Renderer().LastDrawCalls();
+    eng::SceneObject& curtain = Find("Curtain");
+    curtain.SetActive(true);
+    window->Frames(1);
+    eng::PixelImage frame = window->Capture();
+    EXPECT_EQ(window->Platform().Renderer().LastDrawCalls(), 1);
+    EXPECT_TRUE(Near(At(frame, 500, 200), {0.2f, 0.3f, 0.4f, 1}, 2));
+
+    // A curtain one can see through hides nothing.
+    curtain.GetComponent<eng::Image>()->color.a = 0.5f;
+    window->Frames(1);
+    frame = window->Capture();
+    EXPECT_GT(window->Platform().Renderer().LastDrawCalls(), 1);
+    EXPECT_LE(window->Platform().Renderer().LastDrawCalls(), everything + 1);
+    EXPECT_TRUE(Near(At(frame, 500, 200), {0.1f, 0.65f, 0.2f, 1}, 3)) << "the green content shows through";
 }
 
 TEST(RichTextColorsTest, SpansOpenCloseAndNestAndABadColourKeepsTheOuterOne) {
