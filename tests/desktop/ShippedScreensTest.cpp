@@ -122,4 +122,31 @@ TEST_F(ShippedScreensTest, ThePausePopupIsItsPanelColourAtItsRect) {
     }
 }
 
+TEST_F(ShippedScreensTest, AnInformationPopupFadesInOverTheGamesScreenWithItsTopBar) {
+    eng::SceneObject& menu = *Menu();
+    menu.RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
+    eng::Scene* scene = window->Engine().Scenes().GetSceneByName("UIScene_Mobile");
+    ASSERT_TRUE(window->FramesUntil(600, [&] {
+        scene = window->Engine().Scenes().GetSceneByName("UIScene_Mobile");
+        return scene && !scene->GetRootObjects().empty();
+    }));
+    eng::SceneObject& ui = *scene->GetRootObjects().front();
+    ui.RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
+    ui.RequireChild<eng::Animator>("Canvas/UI/Popups/Info_Popup2")->SetTrigger("Show");
+    ui.RequireChild<eng::Text>("Canvas/UI/Popups/Info_Popup2/Popup/Title_Text")->text = "A new client";
+    ui.RequireChild<eng::Text>("Canvas/UI/Popups/Info_Popup2/Popup/Main_Text")->text =
+        "She wants a week by the sea, <color=#1F8A8A>quiet</color> and not too far from the airport.";
+    window->Frames(6);  // part of the way through the fade
+    const eng::Rect popupRect = eng::RectTransform::Of(*ui.RequireChild("Canvas/UI/Popups/Info_Popup2/Popup")).GetWorldRect();
+    const desktop_test::PixelRect popup = ToPixels(popupRect, 540);
+    const int x = popup.left + 20, y = popup.bottom - 20;
+    const eng::Color fading = PixelAt(window->Capture(), x, y);
+    window->Frames(30);
+    const eng::PixelImage frame = window->Capture();
+    ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / "info.png", frame).Ok());
+    EXPECT_TRUE(Near(PixelAt(frame, x, y), SAND, 12)) << "shown";
+    EXPECT_FALSE(Near(fading, SAND, 40)) << "still fading in";
+    EXPECT_GT(fading.r, 0.2f) << "but on its way";
+}
+
 }  // namespace
