@@ -1,7 +1,9 @@
 #include "engine/ui/Font.h"
 
 #include <cctype>
+#include <cstdint>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/runtime/Runtime.h"
@@ -47,11 +49,28 @@ std::shared_ptr<const Font> Font::Load(std::string_view resourcePath) {
 std::shared_ptr<const FontFaces> Font::FacesNamed(std::string_view fontName) {
     Runtime* runtime = Runtime::Current();
     if (!runtime || fontName.empty()) return nullptr;
+    // Texts ask on every layout; the answer for a name is kept per runtime and
+    // assets folder, so a frame does not look for files. A font found later
+    // (written after its first use) is found on a fresh runtime.
+    struct Cache {
+        std::uint64_t runtime = 0;
+        std::filesystem::path root;
+        std::map<std::string, std::shared_ptr<const FontFaces>, std::less<>> faces;
+    };
+    static Cache cache;
+    if (cache.runtime != runtime->Id() || cache.root != runtime->GetResources().Root()) {
+        cache = Cache{runtime->Id(), runtime->GetResources().Root(), {}};
+    }
+    if (auto found = cache.faces.find(fontName); found != cache.faces.end()) return found->second;
     const std::string path = "Fonts/" + std::string(fontName);
     std::string error;
-    if (runtime->GetResources().Locate(path, Extensions(), error).empty()) return nullptr;
-    const std::shared_ptr<const Font> font = runtime->GetResources().Load<Font>(path);
-    return font ? font->Faces() : nullptr;
+    std::shared_ptr<const FontFaces> faces;
+    if (!runtime->GetResources().Locate(path, Extensions(), error).empty()) {
+        const std::shared_ptr<const Font> font = runtime->GetResources().Load<Font>(path);
+        if (font) faces = font->Faces();
+    }
+    cache.faces.emplace(std::string(fontName), faces);
+    return faces;
 }
 
 }  // namespace eng
