@@ -184,11 +184,18 @@ std::unique_ptr<AudioBackend> SdlPlatform::CreateAudioBackend() {
 }
 
 void SdlPlatform::WaitForNextFrame(double frameSeconds) {
-    // Requests in flight wake the loop early; otherwise it sleeps out the frame.
+    // Requests in flight wake the loop early; otherwise it sleeps out the
+    // frame, so a display without vertical sync does not spin the processor.
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const double spent = lastFrame ? static_cast<double>(now - lastFrame) / SDL_GetPerformanceFrequency() : 0.0;
     const int remaining = static_cast<int>((frameSeconds - spent) * 1000.0);
-    if (remaining > 0) HttpClient::Main().WaitForActivity(remaining);
+    if (remaining > 0) {
+        if (HttpClient::Main().PendingCount() > 0) {
+            HttpClient::Main().WaitForActivity(remaining);
+        } else {
+            SDL_Delay(static_cast<Uint32>(remaining));
+        }
+    }
     lastFrame = SDL_GetPerformanceCounter();
 }
 
