@@ -1,4 +1,5 @@
-// Drawing the UI with every shipped screen showing, at 1920 x 1080 on
+// Drawing the UI with every shipped screen showing (with and without the
+// loading overlay on top), at 1920 x 1080 on
 // whatever GL the display gives (Mesa's software rasteriser under Xvfb), and
 // beside it the engine's own frame on the same scenes without drawing.
 //
@@ -36,7 +37,7 @@ eng::SceneObject* RootOf(eng::Runtime& runtime, const char* scene) {
 // Boots the shipped scenes and turns every screen on: the loading overlay
 // with its tip and gauge, the pause popup, both information popups and the
 // instruction bar over the game's screen.
-std::unique_ptr<eng::Runtime> BootWithEveryScreen(eng::Platform& platform) {
+std::unique_ptr<eng::Runtime> BootWithEveryScreen(eng::Platform& platform, bool loadingOverlay) {
     auto runtime = std::make_unique<eng::Runtime>(eng::Runtime::Settings{MAREVO_ASSETS_DIR});
     eng::InstallModules(*runtime, platform);
     app::RegisterAppComponents();
@@ -47,7 +48,7 @@ std::unique_ptr<eng::Runtime> BootWithEveryScreen(eng::Platform& platform) {
     eng::SceneObject* menu = RootOf(*runtime, "UIMenu_Mobile");
     eng::SceneObject* ui = RootOf(*runtime, "UIScene_Mobile");
     if (!menu || !ui) return nullptr;
-    menu->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Show");
+    menu->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger(loadingOverlay ? "Show" : "Hide");
     menu->RequireChild("Canvas/Loading/LoadingBar")->SetActive(true);
     menu->RequireChild("Canvas/GamePaused")->SetActive(true);
     for (const char* popup : {"Canvas/UI/Popups/Info_Popup", "Canvas/UI/Popups/Info_Popup2"})
@@ -77,7 +78,9 @@ void BM_DrawEveryScreen(benchmark::State& state) {
         state.SkipWithError(("no window: " + error).c_str());
         return;
     }
-    auto runtime = BootWithEveryScreen(*platform);
+    // 1: the loading overlay over everything (it hides what is under it);
+    // 0: without it, the pause popup over both information popups over the game's screen.
+    auto runtime = BootWithEveryScreen(*platform, state.range(0) != 0);
     if (!runtime) {
         state.SkipWithError("the shipped scenes did not load");
         return;
@@ -94,13 +97,13 @@ void BM_DrawEveryScreen(benchmark::State& state) {
     platform.reset();
     eng::ResetModules();
 }
-BENCHMARK(BM_DrawEveryScreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DrawEveryScreen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_EngineFrameEveryScreen(benchmark::State& state) {
     eng::ResetModules();
     eng::Screen::SetResolution(1920, 1080);
     eng::HeadlessPlatform platform;
-    auto runtime = BootWithEveryScreen(platform);
+    auto runtime = BootWithEveryScreen(platform, true);
     if (!runtime) {
         state.SkipWithError("the shipped scenes did not load");
         return;
