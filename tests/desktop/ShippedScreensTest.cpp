@@ -27,18 +27,26 @@ const eng::Color TRACK{0.169f, 0.212f, 0.322f, 1.0f};
 const eng::Color HARBOUR{0.133f, 0.188f, 0.310f, 1.0f};
 const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
 
-class ShippedScreensTest : public ::testing::Test {
+// The phone layouts: the standard one, and the one of screens wider than 2:1.
+struct Layout {
+    int width, height;
+    const char* menu;
+    const char* ui;
+};
+
+class ShippedScreensTest : public ::testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
-        window = std::make_unique<GameWindow>(std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets", 960, 540);
+        window = std::make_unique<GameWindow>(std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets",
+                                              GetParam().width, GetParam().height);
         ASSERT_TRUE(window->Opened()) << window->Error();
         (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
         ASSERT_TRUE(window->FramesUntil(900, [&] { return Menu() != nullptr; })) << "the menu scene never loaded";
     }
 
     eng::SceneObject* Menu() {
-        eng::Scene* scene = window->Engine().Scenes().GetSceneByName("UIMenu_Mobile");
+        eng::Scene* scene = window->Engine().Scenes().GetSceneByName(GetParam().menu);
         if (!scene || scene->GetRootObjects().empty()) return nullptr;
         return scene->GetRootObjects().front();
     }
@@ -47,7 +55,7 @@ protected:
     std::unique_ptr<GameWindow> window;
 };
 
-TEST_F(ShippedScreensTest, TheLoadingOverlayShowsItsGaugeAndItsTip) {
+TEST_P(ShippedScreensTest, TheLoadingOverlayShowsItsGaugeAndItsTip) {
     eng::SceneObject& menu = *Menu();
     menu.RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Show");
     menu.RequireChild("Canvas/Loading/LoadingBar")->SetActive(true);
@@ -58,9 +66,9 @@ TEST_F(ShippedScreensTest, TheLoadingOverlayShowsItsGaugeAndItsTip) {
     menu.RequireChild<eng::Text>("Canvas/Loading/Tips/Text")->text = "Book the return early: seats go fast in summer.";
     window->Frames(1);
     const eng::PixelImage frame = window->Capture();
-    ASSERT_EQ(frame.width, 960);
-    ASSERT_EQ(frame.height, 540);
-    ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / "loading.png", frame).Ok());
+    ASSERT_EQ(frame.width, GetParam().width);
+    ASSERT_EQ(frame.height, GetParam().height);
+    ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / (std::string(GetParam().menu) + ".png"), frame).Ok());
 
     // The gauge is filled with the accent colour over 30 % of its width, the rest is its track.
     const desktop_test::PixelRect gauge = ToPixels(WorldRect("Canvas/Loading/LoadingBar/Gauge"), frame.height);
@@ -97,7 +105,7 @@ TEST_F(ShippedScreensTest, TheLoadingOverlayShowsItsGaugeAndItsTip) {
     EXPECT_EQ(inkOutside, 0);
 }
 
-TEST_F(ShippedScreensTest, ThePausePopupIsItsPanelColourAtItsRect) {
+TEST_P(ShippedScreensTest, ThePausePopupIsItsPanelColourAtItsRect) {
     eng::SceneObject& menu = *Menu();
     menu.RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
     menu.RequireChild("Canvas/GamePaused")->SetActive(true);
@@ -122,12 +130,12 @@ TEST_F(ShippedScreensTest, ThePausePopupIsItsPanelColourAtItsRect) {
     }
 }
 
-TEST_F(ShippedScreensTest, AnInformationPopupFadesInOverTheGamesScreenWithItsTopBar) {
+TEST_P(ShippedScreensTest, AnInformationPopupFadesInOverTheGamesScreenWithItsTopBar) {
     eng::SceneObject& menu = *Menu();
     menu.RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
-    eng::Scene* scene = window->Engine().Scenes().GetSceneByName("UIScene_Mobile");
+    eng::Scene* scene = nullptr;
     ASSERT_TRUE(window->FramesUntil(600, [&] {
-        scene = window->Engine().Scenes().GetSceneByName("UIScene_Mobile");
+        scene = window->Engine().Scenes().GetSceneByName(GetParam().ui);
         return scene && !scene->GetRootObjects().empty();
     }));
     eng::SceneObject& ui = *scene->GetRootObjects().front();
@@ -138,15 +146,20 @@ TEST_F(ShippedScreensTest, AnInformationPopupFadesInOverTheGamesScreenWithItsTop
         "She wants a week by the sea, <color=#1F8A8A>quiet</color> and not too far from the airport.";
     window->Frames(6);  // part of the way through the fade
     const eng::Rect popupRect = eng::RectTransform::Of(*ui.RequireChild("Canvas/UI/Popups/Info_Popup2/Popup")).GetWorldRect();
-    const desktop_test::PixelRect popup = ToPixels(popupRect, 540);
+    const desktop_test::PixelRect popup = ToPixels(popupRect, GetParam().height);
     const int x = popup.left + 20, y = popup.bottom - 20;
     const eng::Color fading = PixelAt(window->Capture(), x, y);
     window->Frames(30);
     const eng::PixelImage frame = window->Capture();
-    ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / "info.png", frame).Ok());
+    ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / (std::string(GetParam().ui) + ".png"), frame).Ok());
     EXPECT_TRUE(Near(PixelAt(frame, x, y), SAND, 12)) << "shown";
     EXPECT_FALSE(Near(fading, SAND, 40)) << "still fading in";
     EXPECT_GT(fading.r, 0.2f) << "but on its way";
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ShippedScreensTest,
+                         ::testing::Values(Layout{960, 540, "UIMenu_Mobile", "UIScene_Mobile"},
+                                           Layout{1170, 540, "UIMenu_Mobile_3", "UIScene_Mobile_3"}),
+                         [](const auto& info) { return std::string(info.param.width == 960 ? "Standard" : "Wide"); });
 
 }  // namespace
