@@ -31,6 +31,15 @@ eng::Outcome<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& a
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
         std::string value;
+        // Asking for help or the version answers that and nothing else.
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (name == "--version") {
+            options.version = true;
+            continue;
+        }
         if (auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
             value = name.substr(equals + 1);
             name.erase(equals);

@@ -30,12 +30,15 @@ struct RunnerOptions {
     std::optional<float> dpi;
     std::optional<std::string> serviceAddress;
     std::optional<std::filesystem::path> dataDir, configDir;
+    // --help (-h) and --version: print the usage or the version and exit 0.
+    bool help = false;
+    bool version = false;
 };
 
 // Reads --frames N, --seconds S, --dt SECONDS, --assets DIR, --script FILE,
 // --time-limit SECONDS, --screen WIDTHxHEIGHT, --dpi N, --service ADDRESS,
-// --data-dir DIR and --config-dir DIR (each also as --name=value). On a bad or
-// unknown argument fails with the reason.
+// --data-dir DIR and --config-dir DIR (each also as --name=value), --help and
+// --version. On a bad or unknown argument fails with the reason.
 eng::Outcome<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& arguments,
                                                const std::filesystem::path& defaultAssets);
 

@@ -33,7 +33,7 @@ constexpr const char* BOOT_SCENE = "Boot";
 constexpr const char* USAGE =
     "usage: marevo [--frames N | --seconds S | --script FILE] [--time-limit SECONDS] [--dt SECONDS]\n"
     "              [--assets DIR] [--data-dir DIR] [--config-dir DIR] [--screen WxH] [--dpi N]\n"
-    "              [--service ADDRESS]";
+    "              [--service ADDRESS] [--help] [--version]";
 
 constexpr const char* DEFAULT_SCRIPT =
     "# The default run: boot to the main scene, let it run for a second, stop.\n"
@@ -78,6 +78,14 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr, "marevo: %s\n%s\n", options.error.c_str(), USAGE);
         return app::EXIT_USAGE;
+    }
+    if (options->help) {
+        std::printf("marevo: the headless game runner\n%s\n", USAGE);
+        return app::EXIT_OK;
+    }
+    if (options->version) {
+        std::printf("marevo %s\n", MAREVO_VERSION);
+        return app::EXIT_OK;
     }
     ApplySettings(*options);
     app::ConsoleTap console;

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/OggVorbisLength.h"
 
 #include <cmath>
 #include <fstream>
@@ -9,10 +10,17 @@
 
 namespace eng {
 
-AudioClip::AudioClip(std::string name, double length) : name(std::move(name)), length(length) {}
+AudioClip::AudioClip(std::string name, double length, std::filesystem::path samples)
+    : name(std::move(name)), length(length), samples(std::move(samples)) {}
 
 Outcome<std::shared_ptr<AudioClip>> AudioClip::Read(const std::filesystem::path& file) {
     using Result = Outcome<std::shared_ptr<AudioClip>>;
+    if (file.extension() == ".ogg") {
+        std::string error;
+        const std::optional<double> seconds = OggVorbisLength(file, error);
+        if (!seconds) return Result::Failure(std::move(error));
+        return Result::Success(std::make_shared<AudioClip>(file.stem().string(), *seconds, file));
+    }
     std::ifstream in(file);
     if (!in) return Result::Failure("cannot open " + file.string());
     std::string line;

@@ -1,4 +1,5 @@
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/TabNavigation.h"
 
 #include <algorithm>
 
@@ -83,6 +84,10 @@ void EventSystem::Process(const InputState& input) {
     const InputState* outer = processing;
     processing = &input;
     SendUpdateSelected();
+    if (input.GetKeyDown(KeyCode::Tab)) {
+        const bool backwards = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
+        if (SceneObject* next = NextTabSelection(selected.Get(), backwards)) SetSelectedGameObject(next);
+    }
     if (input.GetTouchCount() > 0) {
         ProcessTouches(input);
     } else if (input.IsMousePresent()) {

@@ -25,6 +25,10 @@ class SceneObject;
 // pixels from the press, then drag). A drag started on another object than
 // the pressed one cancels the press: it gets pointer up and no click.
 //
+// Before the pointers, the selected object gets its update, then Tab
+// (Shift+Tab) moves the selection to the next (previous) selectable
+// (TabNavigation.h).
+//
 // Touches are pointers that exist only while a finger is down: lifting it
 // also ends its hover. The mouse takes part once the input has seen it, and
 // only in frames without touches.

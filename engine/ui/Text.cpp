@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/object/ComponentRegistry.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -18,12 +19,18 @@ TextLayoutSettings Text::Settings() const {
     s.bestFit = resizeTextForBestFit;
     s.minSize = resizeTextMinSize;
     s.maxSize = resizeTextMaxSize;
+    s.faces = Font::FacesNamed(font);
     return s;
 }
 
 TextLayoutResult Text::GetLayout() const {
     if (!IsActiveAndEnabled()) return {};
     return LayoutText(text, Settings());
+}
+
+PlacedText Text::GetPlacement() const {
+    if (!IsActiveAndEnabled()) return {};
+    return PlaceText(text, Settings());
 }
 
 float Text::GetPreferredWidth() const { return LayoutText(text, Settings()).preferredWidth; }

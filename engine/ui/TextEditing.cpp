@@ -120,6 +120,8 @@ bool TextEditing::DeleteSelection() {
 }
 
 bool TextEditing::Insert(const std::string& utf8) {
+    // Nothing typed replaces nothing: a frame without typing keeps the selection.
+    if (utf8.empty()) return false;
     const std::u16string before = text;
     DeleteSelection();
     for (char32_t c : CodePoints(utf8)) InsertCodePoint(c);

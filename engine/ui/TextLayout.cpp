@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/ui/FontFaces.h"
 #include "engine/ui/Utf16.h"
 
 namespace eng {
@@ -71,7 +72,12 @@ struct Line {
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
-std::vector<Line> BreakLines(const std::vector<Glyph>& glyphs, int fontSize, float maxWidth, bool wrap) {
+float Advance(const FontFaces* faces, char32_t c, int fontSize) {
+    return faces ? faces->Advance(c, fontSize) : CharacterAdvance(c, fontSize);
+}
+
+std::vector<Line> BreakLines(const std::vector<Glyph>& glyphs, const FontFaces* faces, int fontSize, float maxWidth,
+                             bool wrap) {
     std::vector<Line> lines;
     size_t start = 0;
     while (true) {
@@ -90,7 +96,7 @@ std::vector<Line> BreakLines(const std::vector<Glyph>& glyphs, int fontSize, flo
                 ended = false;
                 break;
             }
-            const float advance = CharacterAdvance(c, fontSize);
+            const float advance = Advance(faces, c, fontSize);
             if (IsSpace(c)) {
                 width += advance;
                 breakAfter = i + 1 - start;
@@ -126,24 +132,29 @@ std::vector<Line> BreakLines(const std::vector<Glyph>& glyphs, int fontSize, flo
     return lines;
 }
 
+size_t ShownLines(size_t count, const TextLayoutSettings& s, int fontSize) {
+    if (s.verticalOverflow != VerticalWrapMode::Truncate) return count;
+    const float lineHeight = static_cast<float>(fontSize) * s.lineSpacing;
+    size_t shown = 0;
+    while (shown < count && lineHeight * static_cast<float>(shown + 1) <= s.height + EPSILON) ++shown;
+    return shown;
+}
+
 TextLayoutResult LayoutAtSize(const std::u16string& text, const std::vector<Glyph>& glyphs,
                               const TextLayoutSettings& s, int fontSize) {
     const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
-    const std::vector<Line> lines = BreakLines(glyphs, fontSize, s.width, wrap);
+    const FontFaces* faces = s.faces.get();
+    const std::vector<Line> lines = BreakLines(glyphs, faces, fontSize, s.width, wrap);
     const float lineHeight = static_cast<float>(fontSize) * s.lineSpacing;
 
     TextLayoutResult result;
     result.fontSize = fontSize;
     result.preferredHeight = lineHeight * static_cast<float>(lines.size());
-    for (const Line& line : BreakLines(glyphs, fontSize, 0.0f, false)) {
+    for (const Line& line : BreakLines(glyphs, faces, fontSize, 0.0f, false)) {
         result.preferredWidth = std::max(result.preferredWidth, line.width);
     }
-    size_t shown = lines.size();
-    if (s.verticalOverflow == VerticalWrapMode::Truncate) {
-        shown = 0;
-        while (shown < lines.size() && lineHeight * static_cast<float>(shown + 1) <= s.height + EPSILON) ++shown;
-        result.truncated = shown < lines.size();
-    }
+    const size_t shown = ShownLines(lines.size(), s, fontSize);
+    result.truncated = shown < lines.size();
     for (size_t k = 0; k < shown; ++k) {
         const Line& line = lines[k];
         // The first line starts at the text's start even behind a leading tag.
@@ -166,6 +177,32 @@ bool Fits(const TextLayoutResult& r, const TextLayoutSettings& s) {
 float CharacterAdvance(char32_t codePoint, int fontSize) {
     const float size = static_cast<float>(fontSize);
     return IsWide(codePoint) ? size : size * 0.5f;
+}
+
+PlacedText PlaceText(const std::string& utf8, const TextLayoutSettings& settings) {
+    const std::u16string text = ToUtf16(utf8);
+    const std::vector<Glyph> glyphs = Glyphs(text, settings.richText);
+    PlacedText placed;
+    placed.fontSize = LayoutText(utf8, settings).fontSize;
+    const FontFaces* faces = settings.faces.get();
+    const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
+    const std::vector<Line> lines = BreakLines(glyphs, faces, placed.fontSize, settings.width, wrap);
+    const size_t shown = ShownLines(lines.size(), settings, placed.fontSize);
+    for (size_t k = 0; k < shown; ++k) {
+        PlacedLine line;
+        line.width = lines[k].width;
+        // The spaces the line ends with are not drawn.
+        size_t end = lines[k].end;
+        while (end > lines[k].first && IsSpace(glyphs[end - 1].codePoint)) --end;
+        float x = 0.0f;
+        for (size_t i = lines[k].first; i < end; ++i) {
+            const char32_t c = glyphs[i].codePoint;
+            line.glyphs.push_back({glyphs[i].index, c, x});
+            x += Advance(faces, c, placed.fontSize);
+        }
+        placed.lines.push_back(std::move(line));
+    }
+    return placed;
 }
 
 TextLayoutResult LayoutText(const std::string& utf8, const TextLayoutSettings& settings) {

@@ -141,4 +141,18 @@ TEST_F(InputFieldTest, SelectionAnchorAndFocusCanBeSetFromCode) {
     EXPECT_EQ(field.GetText(), "hello!") << "the focus puts the caret at the end";
 }
 
+TEST_F(InputFieldTest, ASelectionSurvivesFramesWithoutTypingAndTypingReplacesIt) {
+    eng::InputField& field = MakeField("Field", 0);
+    ui.Tap("Canvas/Field");
+    ui.TypeText("abcdef");
+    field.SetSelectionAnchorPosition(0);
+    field.SetSelectionFocusPosition(3);
+    kit.Frames(5);
+    EXPECT_EQ(field.GetText(), "abcdef") << "nothing typed deletes nothing";
+    EXPECT_EQ(field.GetSelectionAnchorPosition(), 0);
+    EXPECT_EQ(field.GetSelectionFocusPosition(), 3);
+    ui.TypeText("X");
+    EXPECT_EQ(field.GetText(), "Xdef");
+}
+
 }  // namespace

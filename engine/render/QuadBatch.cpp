@@ -1,0 +1,133 @@
+#include "engine/render/QuadBatch.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <string>
+
+#include "engine/render/GlProgram.h"
+#include "engine/runtime/Console.h"
+
+namespace eng {
+
+namespace {
+
+constexpr const char* VERTEX_SHADER = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in float kind;
+uniform vec2 screen;
+out vec2 vUv;
+out vec4 vColor;
+flat out float vKind;
+void main() {
+    vUv = uv;
+    vColor = color;
+    vKind = kind;
+    gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* FRAGMENT_SHADER = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+flat in float vKind;
+uniform sampler2D image;
+out vec4 fragment;
+void main() {
+    vec4 texel = texture(image, vUv);
+    fragment = vKind > 0.5 ? vec4(vColor.rgb, vColor.a * texel.r) : vColor * texel;
+}
+)";
+
+}  // namespace
+
+QuadBatch::QuadBatch() {
+    std::string error;
+    program = CompileGlProgram(VERTEX_SHADER, FRAGMENT_SHADER, error);
+    if (!program) {
+        Console::Error("Renderer: " + error);
+        return;
+    }
+    screenUniform = glGetUniformLocation(program, "screen");
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, kind)));
+    glBindVertexArray(0);
+}
+
+QuadBatch::~QuadBatch() {
+    if (vbo) glDeleteBuffers(1, &vbo);
+    if (vao) glDeleteVertexArrays(1, &vao);
+    if (program) glDeleteProgram(program);
+}
+
+void QuadBatch::Begin(glm::vec2 screenSize) {
+    screen = screenSize;
+    vertices.clear();
+    texture = 0;
+    clipped = false;
+    drawCalls = 0;
+    glUseProgram(program);
+    glUniform2f(screenUniform, screen.x, screen.y);
+    glUniform1i(glGetUniformLocation(program, "image"), 0);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    // Colour blends over; alpha accumulates coverage, so a read-back frame is opaque where drawn.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void QuadBatch::SetTexture(unsigned value) {
+    if (value == texture) return;
+    Flush();
+    texture = value;
+}
+
+void QuadBatch::SetClip(const ClipRect* value) {
+    if ((value == nullptr && !clipped) || (value && clipped && *value == clip)) return;
+    Flush();
+    clipped = value != nullptr;
+    if (value) clip = *value;
+}
+
+void QuadBatch::Add(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color c, Kind kind) {
+    if (max.x <= min.x || max.y <= min.y) return;
+    const float k = kind == Kind::Glyph ? 1.0f : 0.0f;
+    const Vertex bl{min.x, min.y, uvMin.x, uvMin.y, c.r, c.g, c.b, c.a, k};
+    const Vertex br{max.x, min.y, uvMax.x, uvMin.y, c.r, c.g, c.b, c.a, k};
+    const Vertex tl{min.x, max.y, uvMin.x, uvMax.y, c.r, c.g, c.b, c.a, k};
+    const Vertex tr{max.x, max.y, uvMax.x, uvMax.y, c.r, c.g, c.b, c.a, k};
+    vertices.insert(vertices.end(), {bl, br, tr, bl, tr, tl});
+}
+
+void QuadBatch::Flush() {
+    if (vertices.empty() || !program) return;
+    if (clipped) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(clip.x, clip.y, clip.width, clip.height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    ++drawCalls;
+    vertices.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/object/Color.h"
+
+namespace eng {
+
+// Quads in UI space (pixels, y up) collected into one vertex buffer and drawn
+// with as few calls as the texture and clip changes allow.
+class QuadBatch {
+public:
+    // How a quad's texture is read: its colours, or a glyph's coverage.
+    enum class Kind { Image, Glyph };
+    struct ClipRect {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const ClipRect&) const = default;
+    };
+
+    QuadBatch();
+    ~QuadBatch();
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
+
+    bool Ready() const { return program != 0; }
+    void Begin(glm::vec2 screenSize);
+    void SetTexture(unsigned texture);
+    // Nothing outside the rectangle (screen pixels, y up) is drawn; none: the whole screen.
+    void SetClip(const ClipRect* clip);
+    // Corners bottom-left and top-right, texture corners likewise.
+    void Add(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color, Kind kind);
+    void Flush();
+    int DrawCalls() const { return drawCalls; }
+
+private:
+    struct Vertex {
+        float x, y, u, v, r, g, b, a, kind;
+    };
+    unsigned program = 0, vao = 0, vbo = 0;
+    int screenUniform = -1;
+    glm::vec2 screen{1.0f};
+    unsigned texture = 0;
+    bool clipped = false;
+    ClipRect clip;
+    std::vector<Vertex> vertices;
+    int drawCalls = 0;
+};
+
+}  // namespace eng
