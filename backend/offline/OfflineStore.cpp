@@ -107,6 +107,10 @@ struct OfflineStore::Connection {
 
 OfflineStore::OfflineStore(std::filesystem::path file)
     : file(std::move(file)), passwordRounds(PasswordHash::DEFAULT_ROUNDS) {
+    // A first run has no data folder yet; a folder that cannot be made shows
+    // up as the store failing to open, reported once like any other failure.
+    std::error_code ignored;
+    if (!this->file.parent_path().empty()) std::filesystem::create_directories(this->file.parent_path(), ignored);
     CreateTables();
 }
 

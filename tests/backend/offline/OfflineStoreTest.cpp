@@ -82,6 +82,16 @@ TEST_F(OfflineStoreTest, AFreshFileHasTheEightTablesWithTheirStatements) {
     EXPECT_EQ(Open()->handleFetchingFromDB("GetGameData"), "kept");
 }
 
+TEST_F(OfflineStoreTest, AFirstRunMakesTheDataFolder) {
+    const std::filesystem::path file = kit.DataDir() / "not" / "made" / "yet" / OfflineStore::FILE_NAME;
+    OfflineStore store(file);
+    AsUser("4");
+    store.handleInsertion("GetGameData", "kept");
+    EXPECT_EQ(store.handleFetchingFromDB("GetGameData"), "kept");
+    EXPECT_EQ(Query(file, "SELECT count(*) FROM sqlite_master WHERE type = 'table'")[0][0],
+              std::to_string(StoreTables::CREATE_STATEMENTS.size()));
+}
+
 TEST_F(OfflineStoreTest, TextsThatLookLikeSqlRoundTrip) {
     auto store = Open();
     const std::vector<std::string> texts{
