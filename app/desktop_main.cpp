@@ -78,17 +78,19 @@ int main(int argc, char** argv) {
     settings.spriteFolders = {MAREVO_SPRITES_DIR, options->assets};
     // Without a sound device the game still runs, silent.
     settings.audio = []() -> std::unique_ptr<eng::AudioBackend> {
-        std::string why;
-        auto backend = eng::SdlMixerBackend::Open(why);
-        if (!backend) eng::Console::Warning("marevo-desktop: " + why + "; no sound");
-        return backend;
+        auto backend = eng::SdlMixerBackend::Open();
+        if (!backend) {
+            eng::Console::Warning("marevo-desktop: " + backend.error + "; no sound");
+            return nullptr;
+        }
+        return std::move(*backend);
     };
-    std::string error;
-    auto platform = eng::SdlPlatform::Open(settings, error);
-    if (!platform) {
-        std::fprintf(stderr, "marevo-desktop: %s\n", error.c_str());
+    auto opened = eng::SdlPlatform::Open(settings);
+    if (!opened) {
+        std::fprintf(stderr, "marevo-desktop: %s\n", opened.error.c_str());
         return app::EXIT_FAILED;
     }
+    std::unique_ptr<eng::SdlPlatform> platform = std::move(*opened);
 
     int exitCode = app::EXIT_OK;
     {

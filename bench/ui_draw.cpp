@@ -72,12 +72,12 @@ void BM_DrawEveryScreen(benchmark::State& state) {
     settings.height = 1080;
     settings.hidden = true;
     settings.spriteFolders = {MAREVO_SPRITES_DIR, MAREVO_ASSETS_DIR};
-    std::string error;
-    auto platform = eng::SdlPlatform::Open(settings, error);
-    if (!platform) {
-        state.SkipWithError(("no window: " + error).c_str());
+    auto opened = eng::SdlPlatform::Open(settings);
+    if (!opened) {
+        state.SkipWithError(("no window: " + opened.error).c_str());
         return;
     }
+    std::unique_ptr<eng::SdlPlatform> platform = std::move(*opened);
     // 1: the loading overlay over everything (it hides what is under it);
     // 0: without it, the pause popup over both information popups over the game's screen.
     auto runtime = BootWithEveryScreen(*platform, state.range(0) != 0);

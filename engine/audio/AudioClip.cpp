@@ -16,9 +16,8 @@ AudioClip::AudioClip(std::string name, double length, std::filesystem::path samp
 Outcome<std::shared_ptr<AudioClip>> AudioClip::Read(const std::filesystem::path& file) {
     using Result = Outcome<std::shared_ptr<AudioClip>>;
     if (file.extension() == ".ogg") {
-        std::string error;
-        const std::optional<double> seconds = OggVorbisLength(file, error);
-        if (!seconds) return Result::Failure(std::move(error));
+        const Outcome<double> seconds = OggVorbisLength(file);
+        if (!seconds) return Result::Failure(seconds.error);
         return Result::Success(std::make_shared<AudioClip>(file.stem().string(), *seconds, file));
     }
     std::ifstream in(file);

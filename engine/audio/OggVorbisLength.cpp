@@ -20,17 +20,13 @@ std::uint64_t LittleEndian(const unsigned char* bytes, int count) {
 
 }  // namespace
 
-std::optional<double> OggVorbisLength(const std::filesystem::path& file, std::string& error) {
+Outcome<double> OggVorbisLength(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = "cannot open " + file.string();
-        return std::nullopt;
+        return Outcome<double>::Failure("cannot open " + file.string());
     }
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
-    const auto fail = [&](const std::string& why) -> std::optional<double> {
-        error = file.string() + ": " + why;
-        return std::nullopt;
-    };
+    const auto fail = [&](const std::string& why) { return Outcome<double>::Failure(file.string() + ": " + why); };
     if (bytes.size() < PAGE_HEADER || std::memcmp(bytes.data(), "OggS", 4) != 0) return fail("not an Ogg file");
     const size_t segments = bytes[26];
     const size_t packet = PAGE_HEADER + segments;
@@ -44,7 +40,7 @@ std::optional<double> OggVorbisLength(const std::filesystem::path& file, std::st
         if (std::memcmp(&bytes[at], "OggS", 4) != 0) continue;
         const std::uint64_t samples = LittleEndian(&bytes[at + 6], 8);
         if (samples == ~std::uint64_t{0}) continue;  // a page where no packet ends
-        return static_cast<double>(samples) / static_cast<double>(rate);
+        return Outcome<double>::Success(static_cast<double>(samples) / static_cast<double>(rate));
     }
     return fail("no last page");
 }

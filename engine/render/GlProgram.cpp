@@ -2,11 +2,13 @@
 
 #include <epoxy/gl.h>
 
+#include <string>
+
 namespace eng {
 
 namespace {
 
-GLuint CompileStage(GLenum stage, const char* source, std::string& error) {
+Outcome<GLuint> CompileStage(GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -15,39 +17,39 @@ GLuint CompileStage(GLenum stage, const char* source, std::string& error) {
     if (!ok) {
         char log[1024] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
         glDeleteShader(shader);
-        return 0;
+        return Outcome<GLuint>::Failure(std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                                        " shader: " + log);
     }
-    return shader;
+    return Outcome<GLuint>::Success(shader);
 }
 
 }  // namespace
 
-unsigned CompileGlProgram(const char* vertexSource, const char* fragmentSource, std::string& error) {
-    const GLuint vertex = CompileStage(GL_VERTEX_SHADER, vertexSource, error);
-    if (!vertex) return 0;
-    const GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, fragmentSource, error);
+Outcome<unsigned> CompileGlProgram(const char* vertexSource, const char* fragmentSource) {
+    using Result = Outcome<unsigned>;
+    const Outcome<GLuint> vertex = CompileStage(GL_VERTEX_SHADER, vertexSource);
+    if (!vertex) return Result::Failure(vertex.error);
+    const Outcome<GLuint> fragment = CompileStage(GL_FRAGMENT_SHADER, fragmentSource);
     if (!fragment) {
-        glDeleteShader(vertex);
-        return 0;
+        glDeleteShader(*vertex);
+        return Result::Failure(fragment.error);
     }
     const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
+    glAttachShader(program, *vertex);
+    glAttachShader(program, *fragment);
     glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    glDeleteShader(*vertex);
+    glDeleteShader(*fragment);
     GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
         char log[1024] = {};
         glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        error = std::string("link: ") + log;
         glDeleteProgram(program);
-        return 0;
+        return Result::Failure(std::string("link: ") + log);
     }
-    return program;
+    return Result::Success(program);
 }
 
 }  // namespace eng

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
+#include "engine/runtime/Outcome.h"
 
 namespace eng {
 
-// A linked vertex + fragment program; zero with `error` set when either
+// A linked vertex + fragment program (its GL name); a failure when either
 // stage does not compile or the program does not link.
-unsigned CompileGlProgram(const char* vertexSource, const char* fragmentSource, std::string& error);
+Outcome<unsigned> CompileGlProgram(const char* vertexSource, const char* fragmentSource);
 
 }  // namespace eng

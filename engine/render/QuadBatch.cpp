@@ -44,12 +44,12 @@ void main() {
 }  // namespace
 
 QuadBatch::QuadBatch() {
-    std::string error;
-    program = CompileGlProgram(VERTEX_SHADER, FRAGMENT_SHADER, error);
-    if (!program) {
-        Console::Error("Renderer: " + error);
+    const Outcome<unsigned> compiled = CompileGlProgram(VERTEX_SHADER, FRAGMENT_SHADER);
+    if (!compiled) {
+        Console::Error("Renderer: " + compiled.error);
         return;
     }
+    program = *compiled;
     screenUniform = glGetUniformLocation(program, "screen");
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);

@@ -33,9 +33,9 @@ Outcome<std::shared_ptr<Font>> Font::Read(const std::filesystem::path& file) {
     }
     std::shared_ptr<const FontFaces> faces;
     if (!faceFiles.empty()) {
-        std::string error;
-        faces = FontFaces::Open(faceFiles, error);
-        if (!faces) return Result::Failure(std::move(error));
+        auto opened = FontFaces::Open(faceFiles);
+        if (!opened) return Result::Failure(std::move(opened.error));
+        faces = std::move(*opened);
     }
     return Result::Success(std::make_shared<Font>(file.stem().string(), std::move(faces)));
 }

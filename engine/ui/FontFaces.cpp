@@ -21,20 +21,19 @@ struct FontFaces::Face {
 
 FontFaces::~FontFaces() = default;
 
-std::shared_ptr<const FontFaces> FontFaces::Open(const std::vector<std::filesystem::path>& files, std::string& error) {
+Outcome<std::shared_ptr<const FontFaces>> FontFaces::Open(const std::vector<std::filesystem::path>& files) {
+    using Result = Outcome<std::shared_ptr<const FontFaces>>;
     std::shared_ptr<FontFaces> result(new FontFaces());
     result->files = files;
     for (const auto& file : files) {
         auto face = std::make_unique<Face>();
         face->blob = hb_blob_create_from_file_or_fail(file.c_str());
         if (!face->blob) {
-            error = "cannot read the font file " + file.string();
-            return nullptr;
+            return Result::Failure("cannot read the font file " + file.string());
         }
         face->face = hb_face_create(face->blob, 0);
         if (hb_face_get_glyph_count(face->face) == 0) {
-            error = "not a font file: " + file.string();
-            return nullptr;
+            return Result::Failure("not a font file: " + file.string());
         }
         face->unitsPerEm = static_cast<float>(hb_face_get_upem(face->face));
         face->font = hb_font_create(face->face);
@@ -50,7 +49,7 @@ std::shared_ptr<const FontFaces> FontFaces::Open(const std::vector<std::filesyst
             result->descender = static_cast<float>(extents.descender) / first.unitsPerEm;
         }
     }
-    return result;
+    return Result::Success(std::move(result));
 }
 
 FontFaces::GlyphRef FontFaces::Find(char32_t codePoint) const {

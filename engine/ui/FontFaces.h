@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/Outcome.h"
+
 namespace eng {
 
 // The real font files behind a font resource, tried in order for each
@@ -20,8 +22,8 @@ public:
         unsigned glyph = 0;     // glyph id in that face
     };
 
-    // Opens every file; null with `error` naming the file when one is unreadable.
-    static std::shared_ptr<const FontFaces> Open(const std::vector<std::filesystem::path>& files, std::string& error);
+    // Opens every file; a failure names the file when one is unreadable.
+    static Outcome<std::shared_ptr<const FontFaces>> Open(const std::vector<std::filesystem::path>& files);
     ~FontFaces();
 
     // The face and glyph that draw the character: the first face that has it,

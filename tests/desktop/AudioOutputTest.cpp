@@ -52,9 +52,9 @@ protected:
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
         setenv("SDL_DISKAUDIODELAY", "0", 1);
-        std::string error;
-        backend = eng::SdlMixerBackend::Open(error);
-        if (!backend) GTEST_SKIP() << "no audio output to record: " << error;
+        auto opened = eng::SdlMixerBackend::Open();
+        if (!opened) GTEST_SKIP() << "no audio output to record: " << opened.error;
+        backend = std::move(*opened);
         Mix_SetPostMix(&Recording::Hook, &recording);
 
         mixer = eng::AudioMixer::Create("Main");

@@ -28,8 +28,12 @@ GameWindow::GameWindow(const std::filesystem::path& assets, int width, int heigh
     settings.height = height;
     settings.hidden = true;
     settings.spriteFolders = {MAREVO_SPRITES_DIR, assets};
-    platform = eng::SdlPlatform::Open(settings, error);
-    if (!platform) return;
+    auto opened = eng::SdlPlatform::Open(settings);
+    if (!opened) {
+        error = std::move(opened.error);
+        return;
+    }
+    platform = std::move(*opened);
     runtime = std::make_unique<eng::Runtime>(eng::Runtime::Settings{assets});
     eng::InstallModules(*runtime, *platform);
     app::RegisterAppComponents();

@@ -17,19 +17,19 @@ constexpr int CHANNELS = 32;
 
 }  // namespace
 
-std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
+Outcome<std::unique_ptr<SdlMixerBackend>> SdlMixerBackend::Open() {
+    using Result = Outcome<std::unique_ptr<SdlMixerBackend>>;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = std::string("no audio: ") + SDL_GetError();
-        return nullptr;
+        return Result::Failure(std::string("no audio: ") + SDL_GetError());
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        error = std::string("no audio device: ") + Mix_GetError();
+        std::string error = std::string("no audio device: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return Result::Failure(std::move(error));
     }
     Mix_AllocateChannels(CHANNELS);
-    return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend());
+    return Result::Success(std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend()));
 }
 
 SdlMixerBackend::~SdlMixerBackend() {

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/HeadlessAudioBackend.h"
+#include "engine/runtime/Outcome.h"
 
 struct Mix_Chunk;
 
@@ -20,8 +21,8 @@ namespace eng {
 // not applied.
 class SdlMixerBackend final : public AudioBackend {
 public:
-    // Null, with `error` set, when there is no audio device.
-    static std::unique_ptr<SdlMixerBackend> Open(std::string& error);
+    // A failure when there is no audio device.
+    static Outcome<std::unique_ptr<SdlMixerBackend>> Open();
     ~SdlMixerBackend() override;
 
     VoiceId Start(const VoiceSettings& settings) override;

@@ -26,10 +26,10 @@ int MouseButton(Uint8 sdlButton) {
 
 }  // namespace
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Open(Settings settings, std::string& error) {
+Outcome<std::unique_ptr<SdlPlatform>> SdlPlatform::Open(Settings settings) {
+    using Result = Outcome<std::unique_ptr<SdlPlatform>>;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("no display: ") + SDL_GetError();
-        return nullptr;
+        return Result::Failure(std::string("no display: ") + SDL_GetError());
     }
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
     platform->settings = std::move(settings);
@@ -46,23 +46,20 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(Settings settings, std::string& e
                                         SDL_WINDOWPOS_CENTERED, platform->settings.width,
                                         platform->settings.height, flags);
     if (!platform->window) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;
+        return Result::Failure(std::string("cannot open a window: ") + SDL_GetError());
     }
     platform->context = SDL_GL_CreateContext(platform->window);
     if (!platform->context) {
-        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
-        return nullptr;
+        return Result::Failure(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
     }
     SDL_GL_SetSwapInterval(1);
     platform->renderer = std::make_shared<UiRenderer>(UiRenderer::Settings{platform->settings.spriteFolders});
     if (!platform->renderer->Ready()) {
-        error = "the renderer did not start";
-        return nullptr;
+        return Result::Failure("the renderer did not start");
     }
     ScreenCapture::SetFrameSource(platform->renderer);
     SDL_StartTextInput();
-    return platform;
+    return Result::Success(std::move(platform));
 }
 
 SdlPlatform::~SdlPlatform() {

@@ -9,6 +9,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/runtime/Outcome.h"
 
 namespace eng {
 
@@ -32,8 +33,8 @@ public:
         std::function<std::unique_ptr<AudioBackend>()> audio;
     };
 
-    // Null, with `error` set, when there is no display or no OpenGL 3.3 core.
-    static std::unique_ptr<SdlPlatform> Open(Settings settings, std::string& error);
+    // A failure when there is no display or no OpenGL 3.3 core.
+    static Outcome<std::unique_ptr<SdlPlatform>> Open(Settings settings);
     ~SdlPlatform() override;
 
     void PumpEvents(InputState& input, WindowEvents& events) override;

@@ -24,9 +24,8 @@ TEST(OggVorbisLengthTest, TheShippedSoundsLastWhatTheGameExpects) {
         {"Sounds/Musics/Vandrel Selection de cartes MV1.ogg", 64.0},
     };
     for (const auto& c : cases) {
-        std::string error;
-        const auto seconds = eng::OggVorbisLength(Shipped(c.file), error);
-        ASSERT_TRUE(seconds) << c.file << ": " << error;
+        const auto seconds = eng::OggVorbisLength(Shipped(c.file));
+        ASSERT_TRUE(seconds) << c.file << ": " << seconds.error;
         EXPECT_NEAR(*seconds, c.seconds, 0.001) << c.file;
     }
 }
@@ -49,13 +48,13 @@ TEST(OggVorbisLengthTest, WhatIsNotOggVorbisIsRefusedSayingWhy) {
     for (const auto& c : cases) {
         const auto file = temp / "sound.ogg";
         std::ofstream(file, std::ios::binary) << c.bytes;
-        std::string error;
-        EXPECT_FALSE(eng::OggVorbisLength(file, error)) << c.error;
-        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        const auto length = eng::OggVorbisLength(file);
+        EXPECT_FALSE(length) << c.error;
+        EXPECT_NE(length.error.find(c.error), std::string::npos) << length.error;
     }
-    std::string error;
-    EXPECT_FALSE(eng::OggVorbisLength(temp / "absent.ogg", error));
-    EXPECT_NE(error.find("cannot open"), std::string::npos);
+    const auto absent = eng::OggVorbisLength(temp / "absent.ogg");
+    EXPECT_FALSE(absent);
+    EXPECT_NE(absent.error.find("cannot open"), std::string::npos);
 }
 
 using OggClipTest = kit::EngineFixture;
