@@ -1,5 +1,6 @@
 #include "core/managers/ComponentTypes.h"
 
+#include "backend/DownloadDataView.h"
 #include "core/input/InteractionTouch.h"
 #include "core/input/MouseCursorReplacer.h"
 #include "core/input/SliderController.h"
@@ -54,6 +55,7 @@ void RegisterMarevoComponents() {
 
     // The shell's helpers that scenes place.
     ComponentRegistry::Register<utils::LogOutputHandler>("LogOutputHandler");
+    DownloadDataView::Register();
     ComponentRegistry::Register<Libs::Engine::PersistBehavior>("PersistBehavior");
     ComponentRegistry::Register<utils::TwoStepsToggle>("TwoStepsToggle")
         .Field("isTwoSteps", &utils::TwoStepsToggle::isTwoSteps)

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "backend/DownloadDataView.h"
 #include "core/logging/Log.h"
 #include "core/logging/LogOutputHandler.h"
 #include "core/managers/ComponentTypes.h"
@@ -42,6 +43,7 @@ void MarevoFixture::ResetSystemStatics() {
     jyr::utils::LogOutputHandler::Reset();
     Libs::Log::Log::Reset();
     jyr::managers::ResetMissionLinks();
+    DownloadDataView::Reset();
 }
 
 eng::SceneObject& MarevoFixture::CreateMainRoot(bool withPreferences) {
