@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "backend/offline/OfflineStore.h"
 #include "backend/services/BackendSettings.h"
 #include "backend/wire/json/RecordWriter.h"
 #include "backend/wire/records/Profile.h"
@@ -178,6 +179,12 @@ std::string BackendFixture::StoredRecord(const std::string& email, const std::st
                                           "SELECT r.body FROM records r JOIN accounts a ON a.id = r.account_id "
                                           "WHERE a.email = ? AND r.kind = ?",
                                           {email, kind});
+    return rows.empty() ? std::string() : rows.front();
+}
+
+std::string BackendFixture::OfflineLastLogin(const std::string& userId) const {
+    std::vector<std::string> rows = Query(const_cast<kit::Runtime&>(kit).DataDir() / B::OfflineStore::FILE_NAME,
+                                          "SELECT last_login FROM UserProfile WHERE userid = ?", {userId});
     return rows.empty() ? std::string() : rows.front();
 }
 

@@ -58,6 +58,8 @@ public:
     std::string StoredRecord(const std::string& email, const std::string& kind) const;
     // Every line the test captured: JLog, console and preferences.
     std::string CapturedText() const;
+    // The last-login mark the offline store keeps for the account.
+    std::string OfflineLastLogin(const std::string& userId) const;
     bool PopupVisible() const;
 
     static std::shared_ptr<BackendManager::Game> GameRecord(int version);
