@@ -1,6 +1,7 @@
 #include "core/managers/ComponentTypes.h"
 
 #include "backend/DownloadDataView.h"
+#include "backend/logging/PrinterBehavior.h"
 #include "core/input/InteractionTouch.h"
 #include "core/input/MouseCursorReplacer.h"
 #include "core/input/SliderController.h"
@@ -56,6 +57,7 @@ void RegisterMarevoComponents() {
     // The shell's helpers that scenes place.
     ComponentRegistry::Register<utils::LogOutputHandler>("LogOutputHandler");
     DownloadDataView::Register();
+    Assets::Scripts::Backend::PrinterBehavior::Register();
     ComponentRegistry::Register<Libs::Engine::PersistBehavior>("PersistBehavior");
     ComponentRegistry::Register<utils::TwoStepsToggle>("TwoStepsToggle")
         .Field("isTwoSteps", &utils::TwoStepsToggle::isTwoSteps)

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "backend/DownloadDataView.h"
+#include "backend/logging/BackendLogger.h"
 #include "core/logging/Log.h"
 #include "core/logging/LogOutputHandler.h"
 #include "core/managers/ComponentTypes.h"
@@ -44,6 +45,7 @@ void MarevoFixture::ResetSystemStatics() {
     Libs::Log::Log::Reset();
     jyr::managers::ResetMissionLinks();
     DownloadDataView::Reset();
+    Assets::Scripts::Backend::BackendLogger::Reset();
 }
 
 eng::SceneObject& MarevoFixture::CreateMainRoot(bool withPreferences) {

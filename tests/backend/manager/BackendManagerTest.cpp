@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "backend/logging/PrinterBehavior.h"
 #include "backend/wire/json/RecordWriter.h"
+#include "engine/object/SceneObject.h"
 #include "core/managers/GameManager.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "core/utils/PrefConst.h"
@@ -358,7 +360,11 @@ TEST_F(BackendManagerTest, OnlineAFailedCheckGoesToThePopupAndItsRetryChecksAgai
     EXPECT_FALSE(PopupVisible());
 }
 
-TEST_F(BackendManagerTest, NoPasswordLoginKeyOrPayloadReachesALogLineOrAPreference) {
+TEST_F(BackendManagerTest, NoPasswordLoginKeyOrPayloadReachesALogLineAPreferenceOrTheLogWindow) {
+    auto& window = eng::CreateObject("LogWindow").AddComponent<Assets::Scripts::Backend::PrinterBehavior>();
+    kit.Tick();
+    backend->Authenticate(EMAIL, PASSWORD);
+    Settle();
     AddFault("setGameData:code:1");
     AddFault("setData:code:1");
     backend->SetGameData(GameRecord(5));
@@ -371,7 +377,7 @@ TEST_F(BackendManagerTest, NoPasswordLoginKeyOrPayloadReachesALogLineOrAPreferen
     backend->SetTracking(TrackingJson(4343));
     Settle();
 
-    const std::string captured = CapturedText();
+    const std::string captured = CapturedText() + window.mDebug;
     ASSERT_FALSE(captured.empty());
     EXPECT_EQ(captured.find(PASSWORD), std::string::npos);
     const auto& key = facade->Transport()->AuthenticationKey();
