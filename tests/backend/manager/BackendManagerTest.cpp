@@ -2,7 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "backend/DownloadDataView.h"
 #include "backend/logging/PrinterBehavior.h"
+#include "core/managers/GlobalViewsManager.h"
+#include "core/utils/SceneObjectHierarchy.h"
+#include "engine/ui/Button.h"
 #include "backend/wire/json/RecordWriter.h"
 #include "engine/object/SceneObject.h"
 #include "core/managers/GameManager.h"
@@ -387,6 +391,74 @@ TEST_F(BackendManagerTest, NoPasswordLoginKeyOrPayloadReachesALogLineAPreference
     EXPECT_EQ(captured.find("4242"), std::string::npos);
     EXPECT_EQ(captured.find("4343"), std::string::npos);
     EXPECT_EQ(captured.find("\"missions\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace backendtest
+
+namespace backendtest {
+namespace {
+
+class FailurePopupSceneTest : public BackendFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        CreateAccount(EMAIL, PASSWORD);
+        LogIn();
+    }
+};
+
+TEST_F(FailurePopupSceneTest, TheMenuScenesPopupHasItsWidgetsAndItsButtonsRetryAndLogOut) {
+    jyr::views::BackendFailureView* view = failure->View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->containerGO && view->headerText && view->contentText && view->retryButton &&
+                view->retryText && view->logOutButton && view->logOutRetry);
+    EXPECT_FALSE(PopupVisible()) << "hidden until a call fails";
+    // Binding again leaves one handler per button.
+    view->Bind(*jyr::managers::GlobalViewsManager::Instance()->GetSceneObjectHierarchyFromUIMenu());
+    EXPECT_EQ(view->retryButton->onClick.Count(), 1u);
+    failure->IniData();
+    EXPECT_EQ(view->OnClickOnRetry.Count(), 1u);
+
+    AddFault("setGameData:code:1");
+    backend->SetGameData(GameRecord(4));
+    Settle();
+    ASSERT_TRUE(PopupVisible());
+    ClearFaults();
+    const int sends = ServiceLines("POST setGameData");
+    view->retryButton->Click();
+    Settle();
+    EXPECT_EQ(ServiceLines("POST setGameData") - sends, 1);
+    EXPECT_FALSE(PopupVisible());
+
+    AddFault("setGameData:code:1");
+    backend->SetGameData(GameRecord(5));
+    Settle();
+    int failures = 0;
+    backend->OnSetGameDataFailure.Add(eng::HandlerKey::Explicit(this), [&] { ++failures; });
+    view->logOutButton->Click();
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(PopupVisible());
+}
+
+TEST_F(FailurePopupSceneTest, TheOfflineNoticeIsKeptOnlyWhileShownAndASuccessOnlyHidesThePopup) {
+    // Online the start-up's probe hid the notice: the popup shows without it.
+    failure->ShowPopup();
+    EXPECT_TRUE(PopupVisible());
+    EXPECT_EQ(failure->OfflineModeObject(), nullptr);
+
+    DownloadDataView::Instance()->displayOfflineInfo(true);
+    failure->ShowPopup();
+    eng::SceneObject* notice = failure->OfflineModeObject();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->Name(), "OfflineMode");
+
+    // A success with nothing pending only deactivates the popup.
+    backend->SetGameData(GameRecord(6));
+    Settle();
+    EXPECT_FALSE(PopupVisible());
+    EXPECT_FALSE(notice->IsActiveSelf()) << "the upload's own probe found the service";
+    EXPECT_EQ(failure->OnRetrySuccess.Count(), 0u);
 }
 
 }  // namespace
