@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -198,6 +199,10 @@ TEST_F(BackendManagerTest, LogOutGivesUpEveryPendingCallForgetsTheKeptValuesAndA
     ClearFaults();
 
     failure->LogOut();
+    // The two failures arrive in the order the service answered; both come
+    // before the log-out of the settings.
+    ASSERT_EQ(journal.size(), 3u);
+    std::sort(journal.begin(), journal.begin() + 2);
     EXPECT_EQ(journal, (std::vector<std::string>{"GameFailure", "TrackingFailure", "Settings.LogOut"}));
     EXPECT_FALSE(PopupVisible());
     EXPECT_EQ(backend->TryOneTimeGame(), nullptr);
