@@ -34,10 +34,10 @@ void BackendFailureManager::Localize() {
     if (view == nullptr || localisation == nullptr) return;
     using Texts = model::LocMarevoConsts::Loc_BackendFailure;
     GlobalViewsManager* views = GlobalViewsManager::Instance();
-    view->InitLocalisation(views ? views->localisationView.Get() : nullptr, localisation->GetUIMenuLoc_Value(Texts::TITLE),
-                           localisation->GetUIMenuLoc_Value(Texts::CONTENT),
-                           localisation->GetUIMenuLoc_Value(Texts::BUTTON_RETRY),
-                           localisation->GetUIMenuLoc_Value(Texts::BUTTON_LOGOUT));
+    view->InitLocalisation(
+        views ? views->localisationView.Get() : nullptr, localisation->GetUIMenuLoc_Value(Texts::TITLE),
+        localisation->GetUIMenuLoc_Value(Texts::CONTENT), localisation->GetUIMenuLoc_Value(Texts::BUTTON_RETRY),
+        localisation->GetUIMenuLoc_Value(Texts::BUTTON_LOGOUT));
 }
 
 void BackendFailureManager::ShowPopup() {
@@ -55,8 +55,8 @@ void BackendFailureManager::HidePopup() {
 void BackendFailureManager::Retry() {
     BackendManager* backend = backendManager();
     if (backend == nullptr) return;
-    backend->OnAuthenticateSuccess.Add(RETRY_LOGIN_SUCCESS,
-                                       [this](const std::shared_ptr<BackendManager::Profile>&) { Retry_AuthenticateSuccess(); });
+    backend->OnAuthenticateSuccess.Add(
+        RETRY_LOGIN_SUCCESS, [this](const std::shared_ptr<BackendManager::Profile>&) { Retry_AuthenticateSuccess(); });
     backend->OnAuthenticateFailure.Add(RETRY_LOGIN_FAILURE, [this] { Retry_AuthenticateFailure(); });
     backend->Authenticate(backend->GetEmail(), backend->GetPassword());
 }

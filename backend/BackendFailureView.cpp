@@ -28,8 +28,7 @@ void BackendFailureView::Bind(utils::SceneObjectHierarchy& hierarchy) {
 }
 
 void BackendFailureView::InitLocalisation(LocalisationView* localisationView, const LocString& header,
-                                          const LocString& content, const LocString& retry,
-                                          const LocString& logOut) {
+                                          const LocString& content, const LocString& retry, const LocString& logOut) {
     SetLocalisedText(localisationView, headerText.Get(), header);
     SetLocalisedText(localisationView, contentText.Get(), content);
     SetLocalisedText(localisationView, retryText.Get(), retry);

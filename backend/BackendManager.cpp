@@ -30,8 +30,8 @@ using jyr::utils::PrefConst;
 enum RetryTag : int { GAME_DATA = 1, TRACKING, SCORE, CERTIFICATE, CHECK_CONNECTION, GET_VERSION };
 
 const std::array<const char*, 16> LANGUAGE_NAMES = {
-    "english", "simpl_chinese", "german",   "french",   "italian",  "korean",     "indonesian", "polish",
-    "czech",   "japanese",      "spanish",  "russian",  "romanian", "hungarian",  "portuguese", "brazilian_portuguese"};
+    "english", "simpl_chinese", "german",  "french",  "italian",  "korean",    "indonesian", "polish",
+    "czech",   "japanese",      "spanish", "russian", "romanian", "hungarian", "portuguese", "brazilian_portuguese"};
 
 template <class R>
 using Answer = std::shared_ptr<B::AnswerResponse<R>>;
@@ -116,11 +116,16 @@ void BackendManager::ApplyLinksFile(const std::string& text) {
         if (equals == std::string::npos) continue;
         const std::string key = line.substr(0, equals);
         const std::string value = line.substr(equals + 1);
-        if (key == "backend") SetBackendURL(value);
-        else if (key == "document") SetBackendURLForDownload(value);
-        else if (key == "sd") SetSDVideosURL(value);
-        else if (key == "hd") SetHDVideosURL(value);
-        else if (key == "testURL") SetTestURL(value);
+        if (key == "backend")
+            SetBackendURL(value);
+        else if (key == "document")
+            SetBackendURLForDownload(value);
+        else if (key == "sd")
+            SetSDVideosURL(value);
+        else if (key == "hd")
+            SetHDVideosURL(value);
+        else if (key == "testURL")
+            SetTestURL(value);
     }
 }
 
@@ -272,7 +277,8 @@ void BackendManager::CheckConnection() {
             }
             JLog::Info(std::string("FAILURE :::::::::") + (response ? response->Text() : std::string()));
             JLog::Error("OnCheckConnectionRejected : " + (response ? response->Text() : std::string()));
-            ToRetry(CHECK_CONNECTION, [this] { CheckConnection(); }, [this] { OnCheckConnectionFailure.Invoke(); });
+            ToRetry(
+                CHECK_CONNECTION, [this] { CheckConnection(); }, [this] { OnCheckConnectionFailure.Invoke(); });
         });
     });
 }
@@ -287,7 +293,8 @@ void BackendManager::GetVersion() {
     });
     call->Reject([this](const Answer<B::VersionResponse>& response) {
         LogRejection(response, "OnGetVersionRejected", false);
-        ToRetry(GET_VERSION, [this] { GetVersion(); }, [this] { OnGetVersionFailure.Invoke(); });
+        ToRetry(
+            GET_VERSION, [this] { GetVersion(); }, [this] { OnGetVersionFailure.Invoke(); });
     });
 }
 
@@ -328,10 +335,9 @@ void BackendManager::ResetPassword(const std::string& resetCode, const std::stri
 }
 
 void BackendManager::Register(const std::string& name, const std::string& firstName, const std::string& userName,
-                              const std::string& mail, const std::string& accountPassword,
-                              const std::string& birthDate, const std::string& mobileNumber,
-                              const std::string& country, const std::string& city, const std::string& agencyId,
-                              const std::string& agencyName, const std::string& language) {
+                              const std::string& mail, const std::string& accountPassword, const std::string& birthDate,
+                              const std::string& mobileNumber, const std::string& country, const std::string& city,
+                              const std::string& agencyId, const std::string& agencyName, const std::string& language) {
     B::MarevoServices* facade = services.Get();
     if (facade == nullptr) return;
     Profile profile;

@@ -22,7 +22,7 @@
 namespace Assets::Scripts::Backend {
 class MarevoServices;
 struct ProfileResponse;
-}
+}  // namespace Assets::Scripts::Backend
 
 namespace jyr::managers {
 

@@ -152,7 +152,8 @@ int BackendFixture::ServiceLines(const std::string& fragment) const {
 }
 
 namespace {
-std::vector<std::string> Query(const std::filesystem::path& file, const char* sql, const std::vector<std::string>& args) {
+std::vector<std::string> Query(const std::filesystem::path& file, const char* sql,
+                               const std::vector<std::string>& args) {
     std::vector<std::string> rows;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {

@@ -5,14 +5,14 @@
 
 #include "backend/DownloadDataView.h"
 #include "backend/logging/PrinterBehavior.h"
-#include "core/managers/GlobalViewsManager.h"
-#include "core/utils/SceneObjectHierarchy.h"
-#include "engine/ui/Button.h"
 #include "backend/wire/json/RecordWriter.h"
-#include "engine/object/SceneObject.h"
 #include "core/managers/GameManager.h"
+#include "core/managers/GlobalViewsManager.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "core/utils/PrefConst.h"
+#include "core/utils/SceneObjectHierarchy.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "menus/SettingsManager.h"
 #include "tests/backend/manager/BackendFixture.h"
 
@@ -89,11 +89,9 @@ const std::vector<RetryCase>& RetryCases() {
              b.SetGameData(BackendFixture::GameRecord(8));
          },
          "POST setGameData", 2,
-         [](BackendFixture& f) {
-             EXPECT_NE(f.StoredRecord(EMAIL, "game").find(VersionText(8)), std::string::npos);
-         }},
-        {"APlusCertificateIsRetriedAsPlus", [](BackendManager& b) { b.SetCertificate(jyr::managers::CertificateType::Plus); },
-         "GET setCertificate", 1,
+         [](BackendFixture& f) { EXPECT_NE(f.StoredRecord(EMAIL, "game").find(VersionText(8)), std::string::npos); }},
+        {"APlusCertificateIsRetriedAsPlus",
+         [](BackendManager& b) { b.SetCertificate(jyr::managers::CertificateType::Plus); }, "GET setCertificate", 1,
          [](BackendFixture& f) { EXPECT_EQ(f.CertificatesOf(EMAIL), std::vector<std::string>{"plus"}); }},
         {"TheTextFormResendsItsOwnText",
          [](BackendManager& b) { b.SetGameData(Libs::IO::ToJson(*BackendFixture::GameRecord(7))); }, "POST setGameData",
@@ -166,9 +164,10 @@ TEST_F(BackendManagerTest, GameAndTrackingFailuresAreBothResentOnceAndThePopupHi
     backend->OnSetGameDataSuccess.Add(eng::HandlerKey::Explicit(this, 1), [&] {
         if (++successes == 1) popupShownAtFirstSuccess = PopupVisible();
     });
-    backend->OnSetTrackingSuccess.Add(eng::HandlerKey::Explicit(this, 2), [&](const std::shared_ptr<BackendManager::Data>&) {
-        if (++successes == 1) popupShownAtFirstSuccess = PopupVisible();
-    });
+    backend->OnSetTrackingSuccess.Add(eng::HandlerKey::Explicit(this, 2),
+                                      [&](const std::shared_ptr<BackendManager::Data>&) {
+                                          if (++successes == 1) popupShownAtFirstSuccess = PopupVisible();
+                                      });
     failure->Retry();
     Settle();
     EXPECT_EQ(ServiceLines("POST setGameData") - gameBefore, 1);
@@ -190,7 +189,8 @@ TEST_F(BackendManagerTest, LogOutGivesUpEveryPendingCallForgetsTheKeptValuesAndA
     std::vector<std::string> journal;
     jyr::managers::GlobalManager::Instance()->settingsManager = std::make_unique<RecordingSettings>(journal);
     backend->OnSetGameDataFailure.Add(eng::HandlerKey::Explicit(this, 1), [&] { journal.push_back("GameFailure"); });
-    backend->OnSetTrackingFailure.Add(eng::HandlerKey::Explicit(this, 2), [&] { journal.push_back("TrackingFailure"); });
+    backend->OnSetTrackingFailure.Add(eng::HandlerKey::Explicit(this, 2),
+                                      [&] { journal.push_back("TrackingFailure"); });
     AddFault("setGameData:code:1");
     AddFault("setData:code:1");
     backend->SetGameData(GameRecord(5));
@@ -254,9 +254,9 @@ TEST_F(BackendManagerTest, ALoginWithoutSubscriberSetsTheLoginStateAndStoresNoPr
 
     // With a subscriber both are stored after the event.
     bool raised = false;
-    backend->OnAuthenticateSuccess.Add(eng::HandlerKey::Explicit(this), [&](const std::shared_ptr<BackendManager::Profile>& p) {
-        raised = p != nullptr;
-    });
+    backend->OnAuthenticateSuccess.Add(
+        eng::HandlerKey::Explicit(this),
+        [&](const std::shared_ptr<BackendManager::Profile>& p) { raised = p != nullptr; });
     backend->Authenticate(EMAIL, PASSWORD);
     ASSERT_TRUE(PumpUntil([&] { return raised; }));
     EXPECT_EQ(prefs->GetPrefValue(PrefConst::VANDREL_VALIDATED), std::optional<std::string>("False"));
@@ -301,7 +301,8 @@ TEST_F(BackendManagerTest, DownloadsAppendTheNameToTheContentBaseAndEachCallGets
     std::ofstream(serviceDir / "content" / "B.txt") << "second file";
     std::string first, second;
     int shared = 0;
-    backend->OnDownloadFileSuccess.Add(eng::HandlerKey::Explicit(this), [&](const BackendManager::Bytes&) { ++shared; });
+    backend->OnDownloadFileSuccess.Add(eng::HandlerKey::Explicit(this),
+                                       [&](const BackendManager::Bytes&) { ++shared; });
     // Both run at once: each caller must receive its own file.
     backend->DownloadFile("A.txt", true, [&](const std::optional<BackendManager::Bytes>& bytes) {
         first = bytes ? std::string(bytes->begin(), bytes->end()) : "none";
@@ -416,8 +417,8 @@ protected:
 TEST_F(FailurePopupSceneTest, TheMenuScenesPopupHasItsWidgetsAndItsButtonsRetryAndLogOut) {
     jyr::views::BackendFailureView* view = failure->View();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(view->containerGO && view->headerText && view->contentText && view->retryButton &&
-                view->retryText && view->logOutButton && view->logOutRetry);
+    ASSERT_TRUE(view->containerGO && view->headerText && view->contentText && view->retryButton && view->retryText &&
+                view->logOutButton && view->logOutRetry);
     EXPECT_FALSE(PopupVisible()) << "hidden until a call fails";
     // Binding again leaves one handler per button.
     view->Bind(*jyr::managers::GlobalViewsManager::Instance()->GetSceneObjectHierarchyFromUIMenu());

@@ -118,7 +118,8 @@ TEST_F(DownloadDataViewTest, FetchingReadsTheCurrentUsersRowAfterItsWait) {
     backend->SetGameData(GameRecord(12));
     Settle();
     std::optional<std::string> fetched;
-    view->StartCoroutine(view->fetchData(std::string(Assets::Scripts::Backend::StoreTables::SET_GAME_DATA), "ignored", [&](const std::string& text) { fetched = text; }));
+    view->StartCoroutine(view->fetchData(std::string(Assets::Scripts::Backend::StoreTables::SET_GAME_DATA), "ignored",
+                                         [&](const std::string& text) { fetched = text; }));
     kit.Tick();
     EXPECT_FALSE(fetched) << "not before its wait";
     ASSERT_TRUE(PumpUntil([&] { return fetched.has_value(); }));
