@@ -81,6 +81,15 @@ BackendFailureManager* FailureManager(const BaseManager& self) { return self.bac
 
 }  // namespace
 
+template <class F>
+auto BackendManager::Alive(F handler) const {
+    // NOTE: an answer may arrive after the registry, and this manager with
+    // it, is gone (at the end of the run): it is then dropped.
+    return [alive = std::weak_ptr<const int>(lifetime), handler = std::move(handler)](const auto& answer) {
+        if (alive.lock()) handler(answer);
+    };
+}
+
 std::string BackendManager::LanguageName(BED_Language language) {
     const auto index = static_cast<std::size_t>(language);
     return index < LANGUAGE_NAMES.size() ? LANGUAGE_NAMES[index] : std::string();
@@ -211,13 +220,13 @@ void BackendManager::Authenticate(const std::string& loginEmail, const std::stri
         B::MarevoServices* facade = services.Get();
         if (facade == nullptr) return;
         auto call = facade->Authenticate(loginEmail, loginPassword);
-        call->Fulfill([this, loginEmail](const Answer<B::ProfileResponse>& response) {
+        call->Fulfill(Alive([this, loginEmail](const Answer<B::ProfileResponse>& response) {
             OnAuthenticateFulfilled(response ? response->Data() : nullptr, loginEmail);
-        });
-        call->Reject([this](const Answer<B::ProfileResponse>& response) {
+        }));
+        call->Reject(Alive([this](const Answer<B::ProfileResponse>& response) {
             LogRejection(response, "OnAuthenticateRejected", true);
             OnAuthenticateFailure.Invoke();
-        });
+        }));
     });
 }
 
@@ -268,8 +277,8 @@ void BackendManager::CheckConnection() {
             HidePopup();
             OnCheckConnectionSuccess.Invoke();
         };
-        call->Fulfill([succeed](const B::ServiceResponse&) { succeed(); });
-        call->Reject([this, online, succeed](const B::ServiceResponse& response) {
+        call->Fulfill(Alive([succeed](const B::ServiceResponse&) { succeed(); }));
+        call->Reject(Alive([this, online, succeed](const B::ServiceResponse& response) {
             // Offline, play goes on from the offline store.
             if (!online) {
                 succeed();
@@ -279,7 +288,7 @@ void BackendManager::CheckConnection() {
             JLog::Error("OnCheckConnectionRejected : " + (response ? response->Text() : std::string()));
             ToRetry(
                 CHECK_CONNECTION, [this] { CheckConnection(); }, [this] { OnCheckConnectionFailure.Invoke(); });
-        });
+        }));
     });
 }
 
@@ -287,15 +296,15 @@ void BackendManager::GetVersion() {
     B::MarevoServices* facade = services.Get();
     if (facade == nullptr) return;
     auto call = facade->GetVersion();
-    call->Fulfill([this](const Answer<B::VersionResponse>& response) {
+    call->Fulfill(Alive([this](const Answer<B::VersionResponse>& response) {
         HidePopup();
         OnGetVersionSuccess.Invoke(response && response->Data() ? response->Data()->version : nullptr);
-    });
-    call->Reject([this](const Answer<B::VersionResponse>& response) {
+    }));
+    call->Reject(Alive([this](const Answer<B::VersionResponse>& response) {
         LogRejection(response, "OnGetVersionRejected", false);
         ToRetry(
             GET_VERSION, [this] { GetVersion(); }, [this] { OnGetVersionFailure.Invoke(); });
-    });
+    }));
 }
 
 // ---- account ---------------------------------------------------------------------------------
@@ -307,31 +316,31 @@ void BackendManager::ForgotPassword(const std::string& userName, const std::stri
     email = mail;
     token.clear();
     auto call = facade->ResetPassword(B::OptString(mail));
-    call->Fulfill([this](const Answer<B::ProfileRequestResponse>& response) {
+    call->Fulfill(Alive([this](const Answer<B::ProfileRequestResponse>& response) {
         if (!Passes(response, true, "OnForgotPasswordFulfilled")) return;
         token.clear();
         OnForgotPasswordSuccess.Invoke(std::string());
-    });
-    call->Reject([this](const Answer<B::ProfileRequestResponse>& response) {
+    }));
+    call->Reject(Alive([this](const Answer<B::ProfileRequestResponse>& response) {
         LogRejection(response, "OnForgotPasswordRejected", true);
         username.clear();
         email.clear();
         OnForgotPasswordFailure.Invoke();
-    });
+    }));
 }
 
 void BackendManager::ResetPassword(const std::string& resetCode, const std::string& newPassword) {
     B::MarevoServices* facade = services.Get();
     if (facade == nullptr) return;
     auto call = facade->ResetPassword(B::OptString(email), B::OptString(resetCode), B::OptString(newPassword));
-    call->Fulfill([this](const Answer<B::ProfileRequestResponse>& response) {
+    call->Fulfill(Alive([this](const Answer<B::ProfileRequestResponse>& response) {
         if (!Passes(response, true, "OnResetPasswordFulfilled")) return;
         OnResetPasswordSuccess.Invoke(std::nullopt);
-    });
-    call->Reject([this](const Answer<B::ProfileRequestResponse>& response) {
+    }));
+    call->Reject(Alive([this](const Answer<B::ProfileRequestResponse>& response) {
         LogRejection(response, "OnResetPasswordRejected", true);
         OnResetPasswordFailure.Invoke();
-    });
+    }));
 }
 
 void BackendManager::Register(const std::string& name, const std::string& firstName, const std::string& userName,
@@ -356,28 +365,28 @@ void BackendManager::Register(const std::string& name, const std::string& firstN
     email = mail;
     auto call = facade->Register(B::OptString(userName), B::OptString(accountPassword),
                                  B::OptString(Libs::IO::ToJson(profile)));
-    call->Fulfill([this](const Answer<B::ProfileRequestResponse>& response) {
+    call->Fulfill(Alive([this](const Answer<B::ProfileRequestResponse>& response) {
         if (!Passes(response, true, "OnRegisterFulfilled")) return;
         OnRegisterSuccess.Invoke(nullptr);
-    });
-    call->Reject([this](const Answer<B::ProfileRequestResponse>& response) {
+    }));
+    call->Reject(Alive([this](const Answer<B::ProfileRequestResponse>& response) {
         LogRejection(response, "OnRegisterRejected", true);
         OnRegisterFailure.Invoke(CodeOf(1, response));
-    });
+    }));
 }
 
 void BackendManager::ResendConfirmationMail() {
     B::MarevoServices* facade = services.Get();
     if (facade == nullptr) return;
     auto call = facade->Resend(B::OptString(email));
-    call->Fulfill([this](const Answer<B::ProfileRequestResponse>& response) {
+    call->Fulfill(Alive([this](const Answer<B::ProfileRequestResponse>& response) {
         if (!Passes(response, true, "OnResendFulfilled")) return;
         OnResendSuccess.Invoke();
-    });
-    call->Reject([this](const Answer<B::ProfileRequestResponse>& response) {
+    }));
+    call->Reject(Alive([this](const Answer<B::ProfileRequestResponse>& response) {
         LogRejection(response, "OnResendRejected", true);
         OnResendFailure.Invoke(CodeOf(1, response));
-    });
+    }));
 }
 
 void BackendManager::SetLanguage(BED_Language language) {
@@ -395,35 +404,35 @@ void BackendManager::GetGameData() {
         prefs->SavePrefs(PrefConst::WAS_CONNECTION_LOST, "0");
     }
     auto call = facade->GetGameData();
-    call->Fulfill([this](const Answer<B::GameResponse>& response) {
+    call->Fulfill(Alive([this](const Answer<B::GameResponse>& response) {
         if (!Passes(response, response && response->Data() && response->Data()->game, "OnGetGameDataFulfilled")) return;
         OnGetGameDataSuccess.Invoke(response->Data()->game);
-    });
-    call->Reject([this](const Answer<B::GameResponse>& response) {
+    }));
+    call->Reject(Alive([this](const Answer<B::GameResponse>& response) {
         LogRejection(response, "OnGetGameDataRejected", true);
         OnGetGameDataFailure.Invoke();
-    });
+    }));
 }
 
 void BackendManager::GetTracking() {
     B::MarevoServices* facade = services.Get();
     if (facade == nullptr) return;
     auto call = facade->GetData();
-    call->Fulfill([this](const Answer<B::DataResponse>& response) {
+    call->Fulfill(Alive([this](const Answer<B::DataResponse>& response) {
         if (!Passes(response, response && response->Data() && response->Data()->data, "OnGetTrackingFulfilled")) return;
         OnGetTrackingSuccess.Invoke(response->Data()->data);
-    });
-    call->Reject([this](const Answer<B::DataResponse>& response) {
+    }));
+    call->Reject(Alive([this](const Answer<B::DataResponse>& response) {
         LogRejection(response, "OnGetTrackingRejected", false);
         OnGetTrackingFailure.Invoke();
-    });
+    }));
 }
 
 void BackendManager::GetNews(const std::string& locale) {
     B::MarevoServices* facade = services.Get();
     if (facade == nullptr) return;
     auto call = facade->GetNews(B::OptString(locale));
-    call->Fulfill([this](const Answer<B::NewsResponse>& response) {
+    call->Fulfill(Alive([this](const Answer<B::NewsResponse>& response) {
         // NOTE: an answer that fails its check is a failure for the caller:
         // raising nothing would leave the news screen waiting for ever.
         if (!Passes(response, response && response->Data() && response->Data()->news, "OnGetNewsFulfilled")) {
@@ -431,42 +440,42 @@ void BackendManager::GetNews(const std::string& locale) {
             return;
         }
         OnGetNewsSuccess.Invoke(*response->Data()->news);
-    });
-    call->Reject([this](const Answer<B::NewsResponse>& response) {
+    }));
+    call->Reject(Alive([this](const Answer<B::NewsResponse>& response) {
         LogRejection(response, "OnGetNewsRejected", false);
         OnGetNewsFailure.Invoke();
-    });
+    }));
 }
 
 void BackendManager::GetTournaments(const std::string& tournamentId, const std::string& locale) {
     B::MarevoServices* facade = services.Get();
     if (facade == nullptr) return;
     auto call = facade->GetTournaments(B::OptString(tournamentId), B::OptString(locale));
-    call->Fulfill([this](const Answer<B::TournamentResponse>& response) {
+    call->Fulfill(Alive([this](const Answer<B::TournamentResponse>& response) {
         if (!Passes(response, response && response->Data() && response->Data()->tournament,
                     "OnGetTournamentsFulfilled")) {
             return;
         }
         OnGetTournamentSuccess.Invoke(*response->Data()->tournament);
-    });
-    call->Reject([this](const Answer<B::TournamentResponse>& response) {
+    }));
+    call->Reject(Alive([this](const Answer<B::TournamentResponse>& response) {
         LogRejection(response, "OnGetTournamentsRejected", false);
         OnGetTournamentFailure.Invoke();
-    });
+    }));
 }
 
 void BackendManager::GetRanking() {
     B::MarevoServices* facade = services.Get();
     if (facade == nullptr) return;
     auto call = facade->GetRanking();
-    call->Fulfill([this](const Answer<B::RankResponse>& response) {
+    call->Fulfill(Alive([this](const Answer<B::RankResponse>& response) {
         if (!Passes(response, response && response->Data() && response->Data()->rank, "OnGetRankingFulfilled")) return;
         OnGetRankSuccess.Invoke(*response->Data()->rank);
-    });
-    call->Reject([this](const Answer<B::RankResponse>& response) {
+    }));
+    call->Reject(Alive([this](const Answer<B::RankResponse>& response) {
         LogRejection(response, "OnGetRankingRejected", false);
         OnGetRankFailure.Invoke();
-    });
+    }));
 }
 
 void BackendManager::DownloadFile(const std::string& fileName, bool useContentBase, DownloadCompletion completion) {
@@ -481,7 +490,7 @@ void BackendManager::DownloadFile(const std::string& fileName, bool useContentBa
             JLog::Error(lost ? "Rejcted" : "Rejcted 121");
         }
         auto call = facade->Download(address);
-        call->Fulfill([this, completion](const B::DownloadResponse& response) {
+        call->Fulfill(Alive([this, completion](const B::DownloadResponse& response) {
             if (!response || response->Code() != 0 || response->Data().empty()) {
                 JLog::Error(!response ? "OnDownloadFileFulfilled : response is empty"
                                       : "OnDownloadFileFulfilled : response.Data is empty");
@@ -490,13 +499,13 @@ void BackendManager::DownloadFile(const std::string& fileName, bool useContentBa
             }
             if (completion) completion(response->Data());
             OnDownloadFileSuccess.Invoke(response->Data());
-        });
-        call->Reject([this, completion](const B::DownloadResponse& response) {
+        }));
+        call->Reject(Alive([this, completion](const B::DownloadResponse& response) {
             JLog::Info(std::string("FAILURE :::::::::") + (response ? response->Text() : std::string()));
             JLog::Error("OnDownloadFileRejected : " + (response ? response->Text() : std::string("response is empty")));
             if (completion) completion(std::nullopt);
             OnDownloadFileFailure.Invoke();
-        });
+        }));
     });
 }
 
@@ -545,15 +554,15 @@ void BackendManager::SetGameData(const std::string& gameJson) {
 void BackendManager::SendGameData(const std::string& json, std::function<void()> repeat) {
     B::MarevoServices* facade = services.Get();
     auto call = facade->SetGameData(json, UploadKey());
-    call->Fulfill([this](const Answer<B::GameResponse>& response) {
+    call->Fulfill(Alive([this](const Answer<B::GameResponse>& response) {
         HidePopup();
         if (!Passes(response, response && response->Data(), "OnSetGameDataFulfilled")) return;
         OnSetGameDataSuccess.Invoke();
-    });
-    call->Reject([this, repeat](const Answer<B::GameResponse>& response) {
+    }));
+    call->Reject(Alive([this, repeat](const Answer<B::GameResponse>& response) {
         LogRejection(response, "OnSetGameDataRejected", true);
         ToRetry(GAME_DATA, repeat, [this] { OnSetGameDataFailure.Invoke(); });
-    });
+    }));
 }
 
 void BackendManager::SetTracking(const std::string& trackingJson) {
@@ -577,12 +586,12 @@ void BackendManager::SendTracking(const std::string& json, bool online) {
     if (!online) {
         // Offline the store keeps it as a tracking answer, and no popup opens.
         auto call = facade->SetData("{\"data\":" + json + "}", UploadKey());
-        call->Settle(succeed);
+        call->Settle(Alive(succeed));
         return;
     }
     auto call = facade->SetData(json, UploadKey());
-    call->Fulfill(succeed);
-    call->Reject([this](const Answer<B::DataResponse>& response) {
+    call->Fulfill(Alive(succeed));
+    call->Reject(Alive([this](const Answer<B::DataResponse>& response) {
         LogRejection(response, "OnSetTrackingRejected", false);
         ToRetry(
             TRACKING,
@@ -594,7 +603,7 @@ void BackendManager::SendTracking(const std::string& json, bool online) {
                 }
             },
             [this] { OnSetTrackingFailure.Invoke(); });
-    });
+    }));
 }
 
 void BackendManager::SetScore(const std::string& tournamentId, const std::string& missionId, std::int32_t score) {
@@ -610,12 +619,12 @@ void BackendManager::SendScore() {
     auto call = facade->SetScore(B::OptString(tryOneTimeTournamentId_ForTournament),
                                  B::OptString(tryOneTimeMissionIDId_ForTournament),
                                  tryOneTimeScore_ForTournament.value_or(0), UploadKey());
-    call->Fulfill([this](const Answer<B::BackendResponse>& response) {
+    call->Fulfill(Alive([this](const Answer<B::BackendResponse>& response) {
         HidePopup();
         if (!Passes(response, true, "OnSetScoreFulfilled")) return;
         OnSetScoreSuccess.Invoke();
-    });
-    call->Reject([this](const Answer<B::BackendResponse>& response) {
+    }));
+    call->Reject(Alive([this](const Answer<B::BackendResponse>& response) {
         LogRejection(response, "OnSetScoreRejected", false);
         ToRetry(
             SCORE,
@@ -627,7 +636,7 @@ void BackendManager::SendScore() {
                 }
             },
             [this] { OnSetScoreFailure.Invoke(); });
-    });
+    }));
 }
 
 void BackendManager::SetCertificate(CertificateType type) {
@@ -639,12 +648,12 @@ void BackendManager::SetCertificate(CertificateType type) {
 void BackendManager::SendCertificate(CertificateType type) {
     B::MarevoServices* facade = services.Get();
     auto call = facade->SetCertificate(type);
-    call->Fulfill([this](const Answer<B::BackendResponse>& response) {
+    call->Fulfill(Alive([this](const Answer<B::BackendResponse>& response) {
         HidePopup();
         if (!Passes(response, true, "OnSetCertificateFulfilled")) return;
         OnSetCertificateSuccess.Invoke();
-    });
-    call->Reject([this](const Answer<B::BackendResponse>& response) {
+    }));
+    call->Reject(Alive([this](const Answer<B::BackendResponse>& response) {
         LogRejection(response, "OnSetCertificateRejected", false);
         ToRetry(
             CERTIFICATE,
@@ -656,7 +665,7 @@ void BackendManager::SendCertificate(CertificateType type) {
                 }
             },
             [this] { OnSetCertificateFailure.Invoke(); });
-    });
+    }));
 }
 
 }  // namespace jyr::managers

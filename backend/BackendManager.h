@@ -183,6 +183,11 @@ private:
     void SendScore();
     void SendCertificate(CertificateType type);
     const std::string& UploadKey() const { return SECURITY_KEY; }
+    // Wraps an answer handler so that it does nothing once this manager is gone.
+    template <class F>
+    auto Alive(F handler) const;
+
+    std::shared_ptr<const int> lifetime = std::make_shared<const int>(0);
 
     eng::Ref<Assets::Scripts::Backend::MarevoServices> services;
     std::string SECURITY_KEY;

@@ -46,6 +46,7 @@ BackendFixture::BackendFixture() {
 }
 
 BackendFixture::~BackendFixture() {
+    ReleaseDelayedAnswers();
     StopService();
     B::BackendSettings::Reset();
 }
@@ -53,6 +54,10 @@ BackendFixture::~BackendFixture() {
 void BackendFixture::StartService() {
     StopService();
     server = std::make_unique<ServiceServer>(settings, *serviceLog, [] { return std::int64_t{1'800'000'030}; });
+    server->SetDelayFunction([this](std::chrono::milliseconds) {
+        std::unique_lock lock(holdMutex);
+        holdChanged.wait(lock, [this] { return !holding; });
+    });
     std::string error;
     ASSERT_TRUE(server->Start(error)) << error;
     settings.port = server->Port();
@@ -73,6 +78,19 @@ void BackendFixture::AddFault(const std::string& text) {
 }
 
 void BackendFixture::ClearFaults() { server->Faults().Clear(); }
+
+void BackendFixture::HoldDelayedAnswers() {
+    std::lock_guard lock(holdMutex);
+    holding = true;
+}
+
+void BackendFixture::ReleaseDelayedAnswers() {
+    {
+        std::lock_guard lock(holdMutex);
+        holding = false;
+    }
+    holdChanged.notify_all();
+}
 
 void BackendFixture::Boot(bool expectLinks) {
     // The links file and the upload key reach the game through its settings file.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     void StopService();
     void AddFault(const std::string& text);
     void ClearFaults();
+    // A delay fault waits until the test releases it, never on the clock.
+    void HoldDelayedAnswers();
+    void ReleaseDelayedAnswers();
     // Boots the game and waits until the menu has loaded and the backend
     // manager knows the links file's addresses (online) or start-up ended.
     void Boot(bool expectLinks = true);
@@ -78,6 +82,9 @@ public:
 private:
     mutable std::mutex logMutex;
     std::vector<std::string> logLines;
+    std::mutex holdMutex;
+    std::condition_variable holdChanged;
+    bool holding = false;
 };
 
 }  // namespace backendtest

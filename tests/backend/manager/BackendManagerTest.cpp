@@ -7,6 +7,7 @@
 #include "backend/logging/PrinterBehavior.h"
 #include "backend/wire/json/RecordWriter.h"
 #include "core/managers/GameManager.h"
+#include "engine/net/HttpClient.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "core/utils/PrefConst.h"
@@ -368,6 +369,19 @@ TEST_F(BackendManagerTest, OnlineAFailedCheckGoesToThePopupAndItsRetryChecksAgai
     Settle();
     EXPECT_EQ(checks, 1);
     EXPECT_FALSE(PopupVisible());
+}
+
+TEST_F(BackendManagerTest, AnAnswerArrivingAfterTheManagerIsGoneIsDropped) {
+    HoldDelayedAnswers();
+    AddFault("setGameData:delay:1");
+    backend->SetGameData(GameRecord(9));
+    ASSERT_TRUE(PumpUntil([&] { return eng::HttpClient::Main().PendingCount() > 0; }));
+    kit.Frames(3);
+    jyr::managers::GlobalManager::Instance()->backendManager.reset();
+    backend = nullptr;
+    ReleaseDelayedAnswers();
+    Settle();
+    EXPECT_NE(StoredRecord(EMAIL, "game").find(VersionText(9)), std::string::npos) << "the upload itself went through";
 }
 
 TEST_F(BackendManagerTest, NoPasswordLoginKeyOrPayloadReachesALogLineAPreferenceOrTheLogWindow) {
