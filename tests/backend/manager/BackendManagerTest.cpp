@@ -371,6 +371,70 @@ TEST_F(BackendManagerTest, OnlineAFailedCheckGoesToThePopupAndItsRetryChecksAgai
     EXPECT_FALSE(PopupVisible());
 }
 
+// Each plain call raises exactly one of its two events; the journal names it.
+TEST_F(BackendManagerTest, PlainCallsRaiseTheirOwnSuccessOrFailureEvent) {
+    std::vector<std::string> journal;
+    auto note = [&](const char* name) { return [&journal, name](const auto&...) { journal.push_back(name); }; };
+    const eng::HandlerKey key = eng::HandlerKey::Explicit(this);
+    backend->OnGetGameDataSuccess.Add(key, note("GetGameDataSuccess"));
+    backend->OnGetGameDataFailure.Add(key, note("GetGameDataFailure"));
+    backend->OnGetTrackingSuccess.Add(key, note("GetTrackingSuccess"));
+    backend->OnGetTrackingFailure.Add(key, note("GetTrackingFailure"));
+    backend->OnGetTournamentSuccess.Add(key, note("GetTournamentSuccess"));
+    backend->OnGetTournamentFailure.Add(key, note("GetTournamentFailure"));
+    backend->OnGetRankSuccess.Add(key, note("GetRankSuccess"));
+    backend->OnGetRankFailure.Add(key, note("GetRankFailure"));
+    backend->OnRegisterSuccess.Add(key, note("RegisterSuccess"));
+    backend->OnRegisterFailure.Add(key, note("RegisterFailure"));
+    backend->OnForgotPasswordSuccess.Add(key, note("ForgotPasswordSuccess"));
+    backend->OnForgotPasswordFailure.Add(key, note("ForgotPasswordFailure"));
+    backend->OnResetPasswordSuccess.Add(key, note("ResetPasswordSuccess"));
+    backend->OnResetPasswordFailure.Add(key, note("ResetPasswordFailure"));
+    backend->OnGetVersionSuccess.Add(key, note("GetVersionSuccess"));
+
+    backend->SetGameData(GameRecord(2));
+    backend->SetTracking(TrackingJson(2));
+    Settle();
+    const struct {
+        std::function<void()> call;
+        const char* raised;
+    } cases[] = {
+        {[&] { backend->GetGameData(); }, "GetGameDataSuccess"},
+        {[&] { backend->GetTracking(); }, "GetTrackingSuccess"},
+        {[&] { backend->GetTournaments("T1", "en"); }, "GetTournamentSuccess"},
+        {[&] { backend->GetRanking(); }, "GetRankSuccess"},
+        {[&] { backend->GetVersion(); }, "GetVersionSuccess"},
+        {[&] {
+             backend->Register("Lee", "Cho", "cho", "cho@example.com", "Third-Pass-9", "1990-01-01", "0600", "FR",
+                               "Lyon", "A1", "Agency", "english");
+         },
+         "RegisterSuccess"},
+        // The same user name again.
+        {[&] {
+             backend->Register("Lee", "Cho", "cho", "cho2@example.com", "Third-Pass-9", "1990-01-01", "0600", "FR",
+                               "Lyon", "A1", "Agency", "english");
+         },
+         "RegisterFailure"},
+        {[&] { backend->ForgotPassword("ana", EMAIL); }, "ForgotPasswordSuccess"},
+        {[&] { backend->ResetPassword("00000000", "New-Pass-123"); }, "ResetPasswordFailure"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raised);
+        journal.clear();
+        c.call();
+        Settle();
+        EXPECT_EQ(journal, std::vector<std::string>{c.raised});
+    }
+}
+
+TEST_F(BackendManagerTest, TheLanguageIsSentByItsValueName) {
+    EXPECT_EQ(BackendManager::LanguageName(BackendManager::BED_Language::simpl_chinese), "simpl_chinese");
+    EXPECT_EQ(BackendManager::LanguageName(BackendManager::BED_Language::brazilian_portuguese), "brazilian_portuguese");
+    backend->SetLanguage(BackendManager::BED_Language::simpl_chinese);
+    Settle();
+    EXPECT_EQ(ServiceLines("POST setLanguage -> 0"), 1);
+}
+
 TEST_F(BackendManagerTest, AnAnswerArrivingAfterTheManagerIsGoneIsDropped) {
     HoldDelayedAnswers();
     AddFault("setGameData:delay:1");
