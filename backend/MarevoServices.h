@@ -119,7 +119,8 @@ public:
 
     // Probes the content host (the folder of the links file) and answers
     // through the callback in a later frame: false on a network error, true
-    // for any HTTP answer. Start it as a routine.
+    // for any HTTP answer. The offline notice of DownloadDataView follows the
+    // answer. Start it as a routine.
     eng::Routine checkInternetConnection(std::function<void(bool)> callback);
 
     // The folder the probe reaches: the links file's address up to its last "/".

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "backend/DownloadDataView.h"
 #include "backend/facade/FacadeTexts.h"
 #include "backend/offline/BridgingDatabaseAndBackend.h"
 #include "backend/offline/DataBaseManager.h"
@@ -161,7 +162,9 @@ eng::Routine MarevoServices::checkInternetConnection(std::function<void(bool)> c
     auto request = eng::HttpRequest::Get(ProbeAddress());
     request->SetTimeout(REQUEST_TIME_OUT);
     co_await eng::SendRequest(request);
-    if (callback) callback(!request->IsNetworkError());
+    const bool connected = !request->IsNetworkError();
+    if (DownloadDataView* view = DownloadDataView::Instance()) view->displayOfflineInfo(!connected);
+    if (callback) callback(connected);
 }
 
 void MarevoServices::ProbeFirst(std::function<std::shared_ptr<ServicePromise>()> send,

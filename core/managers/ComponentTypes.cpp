@@ -1,5 +1,7 @@
 #include "core/managers/ComponentTypes.h"
 
+#include "backend/DownloadDataView.h"
+#include "backend/logging/PrinterBehavior.h"
 #include "core/input/InteractionTouch.h"
 #include "core/input/MouseCursorReplacer.h"
 #include "core/input/SliderController.h"
@@ -7,26 +9,25 @@
 #include "core/input/UIInputfieldSelection.h"
 #include "core/logging/LogOutputHandler.h"
 #include "core/logging/PersistBehavior.h"
+#include "core/managers/LoadInitScreen.h"
+#include "core/managers/Main.h"
 #include "core/sound/AudioHelpers.h"
 #include "core/ui/AnimationHelpers.h"
 #include "core/ui/AnimatorStateMachine.h"
 #include "core/ui/DontOverlap.h"
 #include "core/ui/GridLayoutHelpers.h"
 #include "core/ui/UIOverrides.h"
-#include "engine/audio/AudioSource.h"
+#include "core/utils/PlayerPreferencesManager.h"
+#include "data/views/LocalisationView.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/object/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "mission_screens/Particle2DEmitter.h"
-#include "core/managers/LoadInitScreen.h"
-#include "core/managers/Main.h"
-#include "core/utils/PlayerPreferencesManager.h"
-#include "data/views/LocalisationView.h"
-#include "engine/object/ComponentRegistry.h"
 #include "mission_screens/CardAnimations.h"
 #include "mission_screens/Particle2DEmitter.h"
 #include "mission_screens/ParticlePathAnimation.h"
@@ -54,6 +55,8 @@ void RegisterMarevoComponents() {
 
     // The shell's helpers that scenes place.
     ComponentRegistry::Register<utils::LogOutputHandler>("LogOutputHandler");
+    DownloadDataView::Register();
+    Assets::Scripts::Backend::PrinterBehavior::Register();
     ComponentRegistry::Register<Libs::Engine::PersistBehavior>("PersistBehavior");
     ComponentRegistry::Register<utils::TwoStepsToggle>("TwoStepsToggle")
         .Field("isTwoSteps", &utils::TwoStepsToggle::isTwoSteps)

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "backend/BackendManager.h"
 #include "backend/wire/json/RecordWriter.h"
 #include "core/log/JLog.h"
 #include "data/managers/PlayerProfilBackupManager.h"
@@ -98,11 +99,16 @@ void TrackingManager::SetTrackingDataNewProfile() {
 
 void TrackingManager::SendTrackingData() {
     if (!RequireRecord()) return;
-    if (!sendTracking) {
+    if (sendTracking) {
+        sendTracking(Libs::IO::ToJson(*playerTrackingData));
+        return;
+    }
+    BackendManager* backend = backendManager();
+    if (backend == nullptr) {
         JLog::Error(*this, "SendTrackingData - there is no backend to send the tracking data to");
         return;
     }
-    sendTracking(Libs::IO::ToJson(*playerTrackingData));
+    backend->SetTracking(Libs::IO::ToJson(*playerTrackingData));
 }
 
 bool TrackingManager::IsPlayerVandrel() const { return playerTrackingData && playerTrackingData->level; }

@@ -22,7 +22,8 @@ class TrackingManager : public BaseManager {
 public:
     using Data = Assets::Scripts::Backend::Tracking::Data;
     using TrackingMission = Assets::Scripts::Backend::Tracking::Mission;
-    // Uploads the record's JSON text ("setData"); the backend handles its own failures.
+    // Uploads the record's JSON text ("setData"); the backend handles its own
+    // failures. Without one set here, the registry's BackendManager sends it.
     using TrackingSender = std::function<void(const std::string& json)>;
 
     TrackingManager();

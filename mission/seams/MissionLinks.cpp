@@ -1,12 +1,38 @@
 #include "mission/seams/MissionLinks.h"
 
+#include "backend/BackendManager.h"
+#include "core/managers/GlobalManager.h"
+#include "data/managers/PlayerProfilBackupManager.h"
+#include "data/managers/TrackingManager.h"
+
 namespace jyr::managers {
 
-MissionLinks& GetMissionLinks() {
-    static MissionLinks links;
+namespace {
+
+// The game's own uploads: the profile as a game record, and the tracking
+// record, both through the backend manager of the registry.
+MissionLinks GameLinks() {
+    MissionLinks links;
+    links.uploadGameRecord = [] {
+        GlobalManager* registry = GlobalManager::Instance();
+        if (registry == nullptr || !registry->backendManager || !registry->playerProfilBackupManager) return;
+        std::shared_ptr<BackendManager::Game> game = registry->playerProfilBackupManager->GetGameFromProfilPlayer();
+        if (game) registry->backendManager->SetGameData(game);
+    };
+    links.sendTrackingData = [] {
+        GlobalManager* registry = GlobalManager::Instance();
+        if (registry != nullptr && registry->trackingManager) registry->trackingManager->SendTrackingData();
+    };
     return links;
 }
 
-void ResetMissionLinks() { GetMissionLinks() = MissionLinks{}; }
+}  // namespace
+
+MissionLinks& GetMissionLinks() {
+    static MissionLinks links = GameLinks();
+    return links;
+}
+
+void ResetMissionLinks() { GetMissionLinks() = GameLinks(); }
 
 }  // namespace jyr::managers

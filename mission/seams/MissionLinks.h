@@ -11,10 +11,11 @@ class BusinessHourScreen;
 
 // Where the mission rules find the neighbours that are not part of the build
 // yet (the running mission and the selection screen, seen through narrow
-// faces, and the uploads of the backend), and where a test links its
-// stand-ins for them. Every field may stay empty, and a rule that needs a
-// missing neighbour logs and answers its neutral value. ResetMissionLinks
-// gives every test a clean start. The managers that exist come from the
+// faces), and the uploads of the backend, and where a test links its
+// stand-ins for them. The uploads start as the game's own (through the
+// registry's backend manager); the other fields may stay empty, and a rule
+// that needs a missing neighbour logs and answers its neutral value.
+// ResetMissionLinks gives every test a clean start with the game's uploads. The managers that exist come from the
 // registry, stand-ins included.
 struct MissionLinks {
     RunningMission* missionGame = nullptr;

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "backend/DownloadDataView.h"
+#include "backend/logging/BackendLogger.h"
 #include "core/logging/Log.h"
 #include "core/logging/LogOutputHandler.h"
 #include "core/managers/ComponentTypes.h"
@@ -42,6 +44,8 @@ void MarevoFixture::ResetSystemStatics() {
     jyr::utils::LogOutputHandler::Reset();
     Libs::Log::Log::Reset();
     jyr::managers::ResetMissionLinks();
+    DownloadDataView::Reset();
+    Assets::Scripts::Backend::BackendLogger::Reset();
 }
 
 eng::SceneObject& MarevoFixture::CreateMainRoot(bool withPreferences) {
