@@ -1,9 +1,7 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +12,9 @@
 #include "backend/offline/OfflineStore.h"
 #include "backend/services/WebRequestServices.h"
 #include "engine/net/HttpClient.h"
-#include "service/ServiceServer.h"
 #include "tests/kit/EngineFixture.h"
+#include "tests/kit/TempDir.h"
+#include "tests/kit/service/LocalService.h"
 
 namespace facadetest {
 
@@ -100,16 +99,7 @@ protected:
     WebRequestServices* transport = nullptr;
 
     kit::TempDir serviceDir;
-    marevo::service::ServiceSettings settings;
-    std::unique_ptr<marevo::service::ServiceLog> serviceLog;
-    std::unique_ptr<marevo::service::ServiceServer> server;
-
-private:
-    mutable std::mutex logMutex;
-    std::vector<std::string> logLines;
-    std::mutex holdMutex;
-    std::condition_variable holdChanged;
-    bool holding = false;
+    kit::LocalService service;
 };
 
 }  // namespace facadetest

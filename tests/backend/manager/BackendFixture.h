@@ -1,9 +1,7 @@
 #pragma once
 
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,8 +12,9 @@
 #include "backend/BackendManager.h"
 #include "backend/MarevoServices.h"
 #include "core/managers/GlobalManager.h"
-#include "service/ServiceServer.h"
 #include "tests/kit/MarevoFixture.h"
+#include "tests/kit/TempDir.h"
+#include "tests/kit/service/LocalService.h"
 
 namespace backendtest {
 
@@ -74,17 +73,8 @@ public:
     Assets::Scripts::Backend::MarevoServices* facade = nullptr;
 
     kit::TempDir serviceDir;
-    marevo::service::ServiceSettings settings;
-    std::unique_ptr<marevo::service::ServiceLog> serviceLog;
-    std::unique_ptr<marevo::service::ServiceServer> server;
+    kit::LocalService service;
     std::string baseUrl;
-
-private:
-    mutable std::mutex logMutex;
-    std::vector<std::string> logLines;
-    std::mutex holdMutex;
-    std::condition_variable holdChanged;
-    bool holding = false;
 };
 
 }  // namespace backendtest
