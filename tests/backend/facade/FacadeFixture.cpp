@@ -14,7 +14,7 @@
 namespace facadetest {
 
 FacadeFixture::FacadeFixture()
-    : service(serviceDir.Path(), TEST_KEY, R"({
+    : ServiceSteps(TEST_KEY, R"({
       "version": {"major": 0, "minor": 2, "patch": 0},
       "assets": [], "news": [], "tournaments": []
     })",
@@ -61,17 +61,6 @@ void FacadeFixture::Connect(const std::string& base) {
     facade->SetBackendUrl(base + "/service");
 }
 
-void FacadeFixture::AddFault(const std::string& text) {
-    eng::Status added = service.AddFault(text);
-    ASSERT_TRUE(added.Ok()) << added.error;
-}
-
-void FacadeFixture::ClearFaults() { service.ClearFaults(); }
-
-void FacadeFixture::HoldDelayedAnswers() { service.HoldDelayedAnswers(); }
-
-void FacadeFixture::ReleaseDelayedAnswers() { service.ReleaseDelayedAnswers(); }
-
 void FacadeFixture::Settle(double seconds) {
     const double end = kit.Engine().time.unscaledTime + seconds;
     while (kit.Engine().time.unscaledTime < end || eng::HttpClient::Main().PendingCount() > 0) {
@@ -100,8 +89,6 @@ Settled<ProfileResponse> FacadeFixture::LogIn(const std::string& email, const st
     Settle();
     return login;
 }
-
-int FacadeFixture::ServiceLines(const std::string& fragment) const { return service.Lines(fragment); }
 
 OfflineStore& FacadeFixture::Store() { return *DataBaseManager::Instance()->Store(); }
 

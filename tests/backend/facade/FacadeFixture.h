@@ -13,8 +13,7 @@
 #include "backend/services/WebRequestServices.h"
 #include "engine/net/HttpClient.h"
 #include "tests/kit/EngineFixture.h"
-#include "tests/kit/TempDir.h"
-#include "tests/kit/service/LocalService.h"
+#include "tests/kit/service/ServiceSteps.h"
 
 namespace facadetest {
 
@@ -40,7 +39,7 @@ struct Settled {
 // beside it), HTTP polled by the frame loop with time-outs on the frame clock,
 // and the local game service on an ephemeral loopback port, its faults set by
 // the test.
-class FacadeFixture : public kit::EngineFixture {
+class FacadeFixture : public kit::EngineFixture, public kit::ServiceSteps {
 protected:
     FacadeFixture();
     ~FacadeFixture() override;
@@ -50,11 +49,6 @@ protected:
     void StopService();
     // Points the facade at a base address ("http://127.0.0.1:PORT").
     void Connect(const std::string& base);
-    void AddFault(const std::string& text);
-    void ClearFaults();
-    // A delay fault waits until the test releases it, never on the clock.
-    void HoldDelayedAnswers();
-    void ReleaseDelayedAnswers();
 
     // Ticks frames until the promise settles (at most `frames`).
     template <class P>
@@ -88,8 +82,6 @@ protected:
     // A login through the facade that must succeed.
     Settled<ProfileResponse> LogIn(const std::string& email, const std::string& password);
 
-    // The lines of the service's log that hold the fragment.
-    int ServiceLines(const std::string& fragment) const;
     OfflineStore& Store();
 
     static std::string GameContent(int version);
@@ -97,9 +89,6 @@ protected:
 
     MarevoServices* facade = nullptr;
     WebRequestServices* transport = nullptr;
-
-    kit::TempDir serviceDir;
-    kit::LocalService service;
 };
 
 }  // namespace facadetest

@@ -21,7 +21,7 @@ namespace backendtest {
 namespace B = Assets::Scripts::Backend;
 
 BackendFixture::BackendFixture()
-    : service(serviceDir.Path(), TEST_KEY, R"({
+    : ServiceSteps(TEST_KEY, R"({
       "version": {"major": 0, "minor": 2, "patch": 0},
       "assets": [], "news": [],
       "tournaments": [{"id": "T1", "name": "Spring", "missions": [{"id": "M1", "name": "Lisbon"}]}]
@@ -49,17 +49,6 @@ void BackendFixture::StopService() {
     eng::HttpClient::ResetMain([this] { return kit.Engine().time.unscaledTime; });
     service.Stop();
 }
-
-void BackendFixture::AddFault(const std::string& text) {
-    eng::Status added = service.AddFault(text);
-    ASSERT_TRUE(added.Ok()) << added.error;
-}
-
-void BackendFixture::ClearFaults() { service.ClearFaults(); }
-
-void BackendFixture::HoldDelayedAnswers() { service.HoldDelayedAnswers(); }
-
-void BackendFixture::ReleaseDelayedAnswers() { service.ReleaseDelayedAnswers(); }
 
 void BackendFixture::Boot(bool expectLinks) {
     // The links file and the upload key reach the game through its settings file.
@@ -130,8 +119,6 @@ void BackendFixture::LogIn(const std::string& email, const std::string& password
     backend->OnAuthenticateSuccess.Remove(key);
     Settle();
 }
-
-int BackendFixture::ServiceLines(const std::string& fragment) const { return service.Lines(fragment); }
 
 namespace {
 std::vector<std::string> Query(const std::filesystem::path& file, const char* sql,
