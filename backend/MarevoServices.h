@@ -149,6 +149,19 @@ private:
     void ProbeFirst(std::function<std::shared_ptr<ServicePromise>()> send, std::function<void(std::string)> online,
                     std::function<void()> onlineFailure, std::function<void()> offline);
 
+    // A probing operation's handlers; they run only while the facade lives.
+    template <class R>
+    using OnlineHandler =
+        std::function<void(MarevoServices&, const std::string& text, const std::shared_ptr<Promise<R>>&)>;
+    template <class R>
+    using OfflineHandler = std::function<void(MarevoServices&, const std::shared_ptr<Promise<R>>&)>;
+    // The wiring every store-backed operation shares: probe, then send; online
+    // the answer text goes to `online`, a failed online call rejects with the
+    // system error, offline `offline` answers from the store.
+    template <class R>
+    AnswerCall<R> OnlineOrOffline(std::function<std::shared_ptr<ServicePromise>(IServices&)> send,
+                                  OnlineHandler<R> online, OfflineHandler<R> offline);
+
     void OnlineAuthenticate(const std::string& text, const std::string& username, const std::string& password,
                             const std::shared_ptr<Promise<ProfileResponse>>& promise);
     void LoginSynchronisation(std::shared_ptr<ProfileResponse> answer, const std::string& username,

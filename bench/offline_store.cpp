@@ -25,7 +25,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/runtime/Console.h"
 #include "engine/runtime/Runtime.h"
-#include "service/ServiceServer.h"
+#include "tests/kit/service/LocalService.h"
 
 namespace {
 
@@ -147,29 +147,15 @@ void LoginReUploadCycle(benchmark::State& state) {
     ::setenv("MAREVO_SECURITY_KEY", KEY.c_str(), 1);
     BackendSettings::Reset();
     Game game;
-    std::filesystem::path serviceFolder = game.folder / "service";
-    std::filesystem::create_directories(serviceFolder / "content" / "service");
-    {
-        std::FILE* seed = std::fopen((serviceFolder / "content" / "service" / "seed.json").c_str(), "w");
-        std::fputs(R"({"version":{"major":0,"minor":2,"patch":0},"assets":[],"news":[],"tournaments":[]})", seed);
-        std::fclose(seed);
-    }
-    marevo::service::ServiceSettings settings;
-    settings.port = 0;
-    settings.contentDir = serviceFolder / "content";
-    settings.databaseFile = serviceFolder / "service.sqlite";
-    settings.securityKey = KEY;
-    settings.passwordIterations = 1000;
-    settings.autoActivate = true;
-    settings.logLevel = marevo::service::LogLevel::Error;
-    marevo::service::ServiceLog log(marevo::service::LogLevel::Error);
-    marevo::service::ServiceServer server(settings, log);
-    eng::Status started = server.Start();
+    kit::LocalService service(game.folder / "service", KEY,
+                              R"({"version":{"major":0,"minor":2,"patch":0},"assets":[],"news":[],"tournaments":[]})",
+                              marevo::service::SystemClock(), marevo::service::LogLevel::Error);
+    eng::Status started = service.Start();
     if (!started.Ok()) {
         state.SkipWithError(started.error.c_str());
         return;
     }
-    game.Connect(server.BaseUrl());
+    game.Connect(service.BaseUrl());
     game.Store().SetPasswordRounds(static_cast<int>(state.range(0)));
 
     Profile profile;
@@ -193,7 +179,7 @@ void LoginReUploadCycle(benchmark::State& state) {
         if (game.Store().fetchSetGameDataForDataPosted(uid) != "true") state.SkipWithError("no acknowledged re-upload");
     }
     eng::HttpClient::ResetMain();
-    server.Stop();
+    service.Stop();
 }
 BENCHMARK(LoginReUploadCycle)->Arg(1000)->Arg(600000)->ArgName("rounds")->Unit(benchmark::kMillisecond);
 

@@ -81,6 +81,14 @@ std::shared_ptr<R> ReadOrReject(const std::string& text, AnswerPromise<R>& promi
 
 bool HasMissions(const std::string& content) { return content.find(Texts::MISSIONS) != std::string::npos; }
 
+// An upload without missions is refused before anything is sent or stored.
+template <class R>
+AnswerCall<R> RejectedWithoutMissions() {
+    auto promise = std::make_shared<AnswerPromise<R>>();
+    RejectAnswer(*promise, FAILURE, Texts::CONTENT_WITHOUT_MISSIONS);
+    return promise;
+}
+
 std::string Trimmed(const std::string& text) {
     const char* space = " \t\r\n\f\v";
     std::size_t first = text.find_first_not_of(space);
@@ -180,6 +188,26 @@ void MarevoServices::ProbeFirst(std::function<std::shared_ptr<ServicePromise>()>
             call->Settle([offline](const ServiceResponse&) { offline(); });
         }
     }));
+}
+
+template <class R>
+AnswerCall<R> MarevoServices::OnlineOrOffline(std::function<std::shared_ptr<ServicePromise>(IServices&)> send,
+                                              OnlineHandler<R> online, OfflineHandler<R> offline) {
+    auto promise = std::make_shared<Promise<R>>();
+    eng::Ref<MarevoServices> self(this);
+    ProbeFirst(
+        [self, send = std::move(send)]() -> std::shared_ptr<ServicePromise> {
+            MarevoServices* facade = self.Get();
+            return facade ? send(*facade->services) : nullptr;
+        },
+        [self, online = std::move(online), promise](const std::string& text) {
+            if (MarevoServices* facade = self.Get()) online(*facade, text, promise);
+        },
+        [promise] { RejectAnswer(*promise, FAILURE, SYSTEM_ERROR); },
+        [self, offline = std::move(offline), promise] {
+            if (MarevoServices* facade = self.Get()) offline(*facade, promise);
+        });
+    return promise;
 }
 
 // ---- store steps -------------------------------------------------------------
@@ -459,26 +487,16 @@ void MarevoServices::OfflineAuthenticate(const std::string& username, const std:
 // ---- game data -------------------------------------------------------------------------
 
 AnswerCall<GameResponse> MarevoServices::SetGameData(const std::string& content, const std::string& key) {
-    auto promise = std::make_shared<Promise<GameResponse>>();
-    if (!HasMissions(content)) {
-        RejectAnswer(*promise, FAILURE, Texts::CONTENT_WITHOUT_MISSIONS);
-        return promise;
-    }
+    if (!HasMissions(content)) return RejectedWithoutMissions<GameResponse>();
     const std::string userId = CurrentUserId();
-    eng::Ref<MarevoServices> self(this);
-    ProbeFirst(
-        [self, content, key] {
-            MarevoServices* facade = self.Get();
-            return facade ? facade->services->SetGameData(content, key) : nullptr;
+    return OnlineOrOffline<GameResponse>(
+        [content, key](IServices& services) { return services.SetGameData(content, key); },
+        [userId](MarevoServices& facade, const std::string& text, const std::shared_ptr<Promise<GameResponse>>& promise) {
+            facade.OnlineSetGameData(text, userId, promise);
         },
-        [self, userId, promise](const std::string& text) {
-            if (MarevoServices* facade = self.Get()) facade->OnlineSetGameData(text, userId, promise);
-        },
-        [promise] { RejectAnswer(*promise, FAILURE, SYSTEM_ERROR); },
-        [self, content, userId, promise] {
-            if (MarevoServices* facade = self.Get()) facade->OfflineSetGameData(content, userId, promise);
+        [content, userId](MarevoServices& facade, const std::shared_ptr<Promise<GameResponse>>& promise) {
+            facade.OfflineSetGameData(content, userId, promise);
         });
-    return promise;
 }
 
 void MarevoServices::OnlineSetGameData(const std::string& text, const std::string& userId,
@@ -517,22 +535,15 @@ void MarevoServices::OfflineSetGameData(const std::string& content, const std::s
 }
 
 AnswerCall<GameResponse> MarevoServices::GetGameData() {
-    auto promise = std::make_shared<Promise<GameResponse>>();
     const std::string userId = CurrentUserId();
-    eng::Ref<MarevoServices> self(this);
-    ProbeFirst(
-        [self] {
-            MarevoServices* facade = self.Get();
-            return facade ? facade->services->GetGameData() : nullptr;
+    return OnlineOrOffline<GameResponse>(
+        [](IServices& services) { return services.GetGameData(); },
+        [userId](MarevoServices& facade, const std::string& text, const std::shared_ptr<Promise<GameResponse>>& promise) {
+            facade.OnlineGetGameData(text, userId, promise);
         },
-        [self, userId, promise](const std::string& text) {
-            if (MarevoServices* facade = self.Get()) facade->OnlineGetGameData(text, userId, promise);
-        },
-        [promise] { RejectAnswer(*promise, FAILURE, SYSTEM_ERROR); },
-        [self, userId, promise] {
-            if (MarevoServices* facade = self.Get()) facade->OfflineGetGameData(userId, promise);
+        [userId](MarevoServices& facade, const std::shared_ptr<Promise<GameResponse>>& promise) {
+            facade.OfflineGetGameData(userId, promise);
         });
-    return promise;
 }
 
 void MarevoServices::OnlineGetGameData(const std::string& text, const std::string& userId,
@@ -579,26 +590,16 @@ void MarevoServices::OfflineGetGameData(const std::string& userId,
 // ---- tracking -----------------------------------------------------------------------------
 
 AnswerCall<DataResponse> MarevoServices::SetData(const std::string& content, const std::string& key) {
-    auto promise = std::make_shared<Promise<DataResponse>>();
-    if (!HasMissions(content)) {
-        RejectAnswer(*promise, FAILURE, Texts::CONTENT_WITHOUT_MISSIONS);
-        return promise;
-    }
+    if (!HasMissions(content)) return RejectedWithoutMissions<DataResponse>();
     const std::string userId = CurrentUserId();
-    eng::Ref<MarevoServices> self(this);
-    ProbeFirst(
-        [self, content, key] {
-            MarevoServices* facade = self.Get();
-            return facade ? facade->services->SetData(content, key) : nullptr;
+    return OnlineOrOffline<DataResponse>(
+        [content, key](IServices& services) { return services.SetData(content, key); },
+        [userId](MarevoServices& facade, const std::string& text, const std::shared_ptr<Promise<DataResponse>>& promise) {
+            facade.OnlineSetData(text, userId, promise);
         },
-        [self, userId, promise](const std::string& text) {
-            if (MarevoServices* facade = self.Get()) facade->OnlineSetData(text, userId, promise);
-        },
-        [promise] { RejectAnswer(*promise, FAILURE, SYSTEM_ERROR); },
-        [self, content, userId, promise] {
-            if (MarevoServices* facade = self.Get()) facade->OfflineSetData(content, userId, promise);
+        [content, userId](MarevoServices& facade, const std::shared_ptr<Promise<DataResponse>>& promise) {
+            facade.OfflineSetData(content, userId, promise);
         });
-    return promise;
 }
 
 void MarevoServices::OnlineSetData(const std::string& text, const std::string& userId,
@@ -636,22 +637,15 @@ void MarevoServices::OfflineSetData(const std::string& content, const std::strin
 }
 
 AnswerCall<DataResponse> MarevoServices::GetData() {
-    auto promise = std::make_shared<Promise<DataResponse>>();
     const std::string userId = CurrentUserId();
-    eng::Ref<MarevoServices> self(this);
-    ProbeFirst(
-        [self] {
-            MarevoServices* facade = self.Get();
-            return facade ? facade->services->GetData() : nullptr;
+    return OnlineOrOffline<DataResponse>(
+        [](IServices& services) { return services.GetData(); },
+        [](MarevoServices& facade, const std::string& text, const std::shared_ptr<Promise<DataResponse>>& promise) {
+            facade.OnlineGetData(text, promise);
         },
-        [self, promise](const std::string& text) {
-            if (MarevoServices* facade = self.Get()) facade->OnlineGetData(text, promise);
-        },
-        [promise] { RejectAnswer(*promise, FAILURE, SYSTEM_ERROR); },
-        [self, userId, promise] {
-            if (MarevoServices* facade = self.Get()) facade->OfflineGetData(userId, promise);
+        [userId](MarevoServices& facade, const std::shared_ptr<Promise<DataResponse>>& promise) {
+            facade.OfflineGetData(userId, promise);
         });
-    return promise;
 }
 
 void MarevoServices::OnlineGetData(const std::string& text, const std::shared_ptr<Promise<DataResponse>>& promise) {

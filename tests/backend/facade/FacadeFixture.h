@@ -1,9 +1,7 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +12,8 @@
 #include "backend/offline/OfflineStore.h"
 #include "backend/services/WebRequestServices.h"
 #include "engine/net/HttpClient.h"
-#include "service/ServiceServer.h"
 #include "tests/kit/EngineFixture.h"
+#include "tests/kit/service/ServiceSteps.h"
 
 namespace facadetest {
 
@@ -41,7 +39,7 @@ struct Settled {
 // beside it), HTTP polled by the frame loop with time-outs on the frame clock,
 // and the local game service on an ephemeral loopback port, its faults set by
 // the test.
-class FacadeFixture : public kit::EngineFixture {
+class FacadeFixture : public kit::EngineFixture, public kit::ServiceSteps {
 protected:
     FacadeFixture();
     ~FacadeFixture() override;
@@ -51,11 +49,6 @@ protected:
     void StopService();
     // Points the facade at a base address ("http://127.0.0.1:PORT").
     void Connect(const std::string& base);
-    void AddFault(const std::string& text);
-    void ClearFaults();
-    // A delay fault waits until the test releases it, never on the clock.
-    void HoldDelayedAnswers();
-    void ReleaseDelayedAnswers();
 
     // Ticks frames until the promise settles (at most `frames`).
     template <class P>
@@ -89,8 +82,6 @@ protected:
     // A login through the facade that must succeed.
     Settled<ProfileResponse> LogIn(const std::string& email, const std::string& password);
 
-    // The lines of the service's log that hold the fragment.
-    int ServiceLines(const std::string& fragment) const;
     OfflineStore& Store();
 
     static std::string GameContent(int version);
@@ -98,18 +89,6 @@ protected:
 
     MarevoServices* facade = nullptr;
     WebRequestServices* transport = nullptr;
-
-    kit::TempDir serviceDir;
-    marevo::service::ServiceSettings settings;
-    std::unique_ptr<marevo::service::ServiceLog> serviceLog;
-    std::unique_ptr<marevo::service::ServiceServer> server;
-
-private:
-    mutable std::mutex logMutex;
-    std::vector<std::string> logLines;
-    std::mutex holdMutex;
-    std::condition_variable holdChanged;
-    bool holding = false;
 };
 
 }  // namespace facadetest

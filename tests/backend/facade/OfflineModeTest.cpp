@@ -29,7 +29,7 @@ protected:
 
     // The game record the service keeps for the account, by its version.
     int ServiceGameVersion() {
-        std::optional<std::string> body = server->Records().GetRecord(online.record->uid, "game");
+        std::optional<std::string> body = service.Server().Records().GetRecord(online.record->uid, "game");
         if (!body) return -1;
         auto read = Libs::IO::ResourceParser<Mission::Game>().Read(*body);
         return read.Ok() && *read ? (*read)->version : -1;

@@ -18,77 +18,36 @@
 
 namespace backendtest {
 
-using namespace marevo::service;
 namespace B = Assets::Scripts::Backend;
 
-BackendFixture::BackendFixture() {
-    eng::HttpClient::ResetMain([this] { return kit.Engine().time.unscaledTime; });
-    std::filesystem::create_directories(serviceDir / "content" / "service");
-    std::ofstream(serviceDir / "content" / "service" / "seed.json") << R"({
+BackendFixture::BackendFixture()
+    : ServiceSteps(TEST_KEY, R"({
       "version": {"major": 0, "minor": 2, "patch": 0},
       "assets": [], "news": [],
       "tournaments": [{"id": "T1", "name": "Spring", "missions": [{"id": "M1", "name": "Lisbon"}]}]
-    })";
+    })",
+              [] { return std::int64_t{1'800'000'030}; }) {
+    eng::HttpClient::ResetMain([this] { return kit.Engine().time.unscaledTime; });
     std::ofstream(serviceDir / "content" / "Readme.txt") << "content file";
-    settings.address = "127.0.0.1";
-    settings.port = 0;
-    settings.contentDir = serviceDir / "content";
-    settings.databaseFile = serviceDir / "service.sqlite";
-    settings.securityKey = TEST_KEY;
-    settings.passwordIterations = 1000;
-    settings.autoActivate = true;
-    settings.logLevel = LogLevel::Debug;
-    serviceLog = std::make_unique<ServiceLog>(LogLevel::Debug, [this](LogLevel, const std::string& line) {
-        std::lock_guard lock(logMutex);
-        logLines.push_back(line);
-    });
     StartService();
 }
 
 BackendFixture::~BackendFixture() {
-    ReleaseDelayedAnswers();
+    service.ReleaseDelayedAnswers();
     StopService();
     B::BackendSettings::Reset();
 }
 
 void BackendFixture::StartService() {
     StopService();
-    server = std::make_unique<ServiceServer>(settings, *serviceLog, [] { return std::int64_t{1'800'000'030}; });
-    server->SetDelayFunction([this](std::chrono::milliseconds) {
-        std::unique_lock lock(holdMutex);
-        holdChanged.wait(lock, [this] { return !holding; });
-    });
-    eng::Status started = server->Start();
+    eng::Status started = service.Start();
     ASSERT_TRUE(started.Ok()) << started.error;
-    settings.port = server->Port();
-    baseUrl = server->BaseUrl();
+    baseUrl = service.BaseUrl();
 }
 
 void BackendFixture::StopService() {
     eng::HttpClient::ResetMain([this] { return kit.Engine().time.unscaledTime; });
-    if (server) server->Stop();
-    server.reset();
-}
-
-void BackendFixture::AddFault(const std::string& text) {
-    auto fault = FaultPlan::Parse(text);
-    ASSERT_TRUE(fault.Ok()) << fault.error;
-    server->Faults().Add(fault->first, fault->second);
-}
-
-void BackendFixture::ClearFaults() { server->Faults().Clear(); }
-
-void BackendFixture::HoldDelayedAnswers() {
-    std::lock_guard lock(holdMutex);
-    holding = true;
-}
-
-void BackendFixture::ReleaseDelayedAnswers() {
-    {
-        std::lock_guard lock(holdMutex);
-        holding = false;
-    }
-    holdChanged.notify_all();
+    service.Stop();
 }
 
 void BackendFixture::Boot(bool expectLinks) {
@@ -161,13 +120,6 @@ void BackendFixture::LogIn(const std::string& email, const std::string& password
     Settle();
 }
 
-int BackendFixture::ServiceLines(const std::string& fragment) const {
-    std::lock_guard lock(logMutex);
-    int count = 0;
-    for (const std::string& line : logLines) count += line.find(fragment) != std::string::npos ? 1 : 0;
-    return count;
-}
-
 namespace {
 std::vector<std::string> Query(const std::filesystem::path& file, const char* sql,
                                const std::vector<std::string>& args) {
@@ -193,7 +145,7 @@ std::vector<std::string> Query(const std::filesystem::path& file, const char* sq
 }  // namespace
 
 std::string BackendFixture::StoredRecord(const std::string& email, const std::string& kind) const {
-    std::vector<std::string> rows = Query(settings.databaseFile,
+    std::vector<std::string> rows = Query(service.Settings().databaseFile,
                                           "SELECT r.body FROM records r JOIN accounts a ON a.id = r.account_id "
                                           "WHERE a.email = ? AND r.kind = ?",
                                           {email, kind});
@@ -207,7 +159,7 @@ std::string BackendFixture::OfflineLastLogin(const std::string& userId) const {
 }
 
 std::vector<std::string> BackendFixture::CertificatesOf(const std::string& email) const {
-    return Query(settings.databaseFile,
+    return Query(service.Settings().databaseFile,
                  "SELECT c.type FROM certificates c JOIN accounts a ON a.id = c.account_id WHERE a.email = ? "
                  "ORDER BY c.type",
                  {email});

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,8 +12,8 @@
 #include "backend/BackendManager.h"
 #include "backend/MarevoServices.h"
 #include "core/managers/GlobalManager.h"
-#include "service/ServiceServer.h"
 #include "tests/kit/MarevoFixture.h"
+#include "tests/kit/service/ServiceSteps.h"
 
 namespace backendtest {
 
@@ -30,18 +28,13 @@ inline const std::string PASSWORD = "Secret-Pass-41";
 // The shipped scenes booted down the start-up road against the local game
 // service on an ephemeral loopback port (its faults set by the test), the
 // client's settings file naming its links file and the upload key.
-class BackendFixture : public testing_support::MarevoFixture {
+class BackendFixture : public testing_support::MarevoFixture, public kit::ServiceSteps {
 public:
     BackendFixture();
     ~BackendFixture() override;
 
     void StartService();
     void StopService();
-    void AddFault(const std::string& text);
-    void ClearFaults();
-    // A delay fault waits until the test releases it, never on the clock.
-    void HoldDelayedAnswers();
-    void ReleaseDelayedAnswers();
     // Boots the game and waits until the menu has loaded and the backend
     // manager knows the links file's addresses (online) or start-up ended.
     void Boot(bool expectLinks = true);
@@ -56,7 +49,6 @@ public:
     // A login through the backend manager that must succeed.
     void LogIn(const std::string& email = EMAIL, const std::string& password = PASSWORD);
 
-    int ServiceLines(const std::string& fragment) const;
     std::vector<std::string> CertificatesOf(const std::string& email) const;
     // The record of that kind ("game", "tracking") the service keeps for the account; empty when none.
     std::string StoredRecord(const std::string& email, const std::string& kind) const;
@@ -73,18 +65,7 @@ public:
     BackendFailureManager* failure = nullptr;
     Assets::Scripts::Backend::MarevoServices* facade = nullptr;
 
-    kit::TempDir serviceDir;
-    marevo::service::ServiceSettings settings;
-    std::unique_ptr<marevo::service::ServiceLog> serviceLog;
-    std::unique_ptr<marevo::service::ServiceServer> server;
     std::string baseUrl;
-
-private:
-    mutable std::mutex logMutex;
-    std::vector<std::string> logLines;
-    std::mutex holdMutex;
-    std::condition_variable holdChanged;
-    bool holding = false;
 };
 
 }  // namespace backendtest
