@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "service/ServiceServer.h"
+#include "tests/kit/service/LocalService.h"
 
 namespace {
 
@@ -30,26 +31,19 @@ constexpr double TOLERANCE = 0.10;
 const char* const KNOWN = "known@example.com";
 const char* const PASSWORD = "right-password";
 
-std::unique_ptr<ServiceServer> service;
+std::unique_ptr<kit::LocalService> service;
 std::unique_ptr<httplib::Client> client;
 
 bool StartService(const std::filesystem::path& folder, int iterations) {
-    std::filesystem::create_directories(folder / "content" / "service");
-    std::ofstream(folder / "content" / "service" / "seed.json") << "{}";
-    ServiceSettings settings;
-    settings.port = 0;
-    settings.contentDir = folder / "content";
-    settings.databaseFile = folder / "service.sqlite";
-    settings.securityKey = "31415926535897932384626433832795";  // the bench's own key, never a deployment's
-    settings.autoActivate = true;
-    settings.passwordIterations = iterations;
-    static ServiceLog log(LogLevel::Warning);
-    service = std::make_unique<ServiceServer>(settings, log);
+    // The bench's own key, never a deployment's.
+    service = std::make_unique<kit::LocalService>(folder, "31415926535897932384626433832795", "{}",
+                                                  SystemClock(), LogLevel::Warning);
+    service->Settings().passwordIterations = iterations;
     if (eng::Status started = service->Start(); !started) {
         std::fprintf(stderr, "cannot start the service: %s\n", started.error.c_str());
         return false;
     }
-    client = std::make_unique<httplib::Client>("127.0.0.1", service->Port());
+    client = std::make_unique<httplib::Client>("127.0.0.1", service->Server().Port());
     client->set_read_timeout(60, 0);
     auto registered = client->Post(std::string("/service?service=register&ver=0.2.0&username=known&password=") + PASSWORD,
                                    "data=%7B%22email%22%3A%22known%40example.com%22%7D",
@@ -125,7 +119,6 @@ int main(int argc, char** argv) {
         }
     }
     client.reset();
-    if (service) service->Stop();
     service.reset();
     std::filesystem::remove_all(folder);
     benchmark::Shutdown();

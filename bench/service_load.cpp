@@ -28,6 +28,7 @@
 #include "backend/wire/json/RecordWriter.h"
 #include "backend/wire/records/mission/GameResponse.h"
 #include "engine/net/UrlEncoding.h"
+#include "tests/kit/service/LocalService.h"
 #include "service/ServiceServer.h"
 
 namespace {
@@ -91,25 +92,19 @@ int main(int argc, char** argv) {
     }
 
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("marevo-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder / "content" / "service");
-    std::ofstream(folder / "content" / "service" / "seed.json") << "{}";
-    ServiceSettings settings;
-    settings.port = 0;
-    settings.contentDir = folder / "content";
-    settings.databaseFile = folder / "service.sqlite";
-    settings.securityKey = "31415926535897932384626433832795";  // the bench's own key, never a deployment's
-    settings.autoActivate = true;
-    settings.passwordIterations = iterations;
+    // The bench's own key, never a deployment's.
+    kit::LocalService service(folder, "31415926535897932384626433832795", "{}", marevo::service::SystemClock(),
+                              LogLevel::Warning);
+    service.Settings().passwordIterations = iterations;
     // Every simulated client connects from loopback, so one address holds
     // them all; a client's next connection may come before the server has let
     // go of its last one.
-    settings.connectionsPerAddress = 2 * clients;
-    ServiceLog log(LogLevel::Warning);
-    ServiceServer server(settings, log);
-    if (eng::Status started = server.Start(); !started) {
+    service.Settings().connectionsPerAddress = 2 * clients;
+    if (eng::Status started = service.Start(); !started) {
         std::fprintf(stderr, "cannot start the service: %s\n", started.error.c_str());
         return 1;
     }
+    ServiceServer& server = service.Server();
 
     std::vector<Samples> results(static_cast<std::size_t>(clients));
     std::atomic<bool> go{false};
@@ -165,7 +160,7 @@ int main(int argc, char** argv) {
                     if (!own) ++mine.mixedUp;
                 }
                 const std::string game = GameOf(c, round);
-                const std::string data = *Libs::Crypt::XORCipher::Compute(game, settings.securityKey);
+                const std::string data = *Libs::Crypt::XORCipher::Compute(game, service.Settings().securityKey);
                 const std::string form = "cm=0&data=" + eng::PercentEncode(data) +
                                          "&hash=" + Libs::Crypt::Hash::ComputeMD5(game);
                 auto set = timed(2, [&] {
@@ -179,7 +174,7 @@ int main(int argc, char** argv) {
     go = true;
     for (auto& t : threads) t.join();
     double elapsed = std::chrono::duration<double>(Steady::now() - started).count();
-    server.Stop();
+    service.Stop();
     std::filesystem::remove_all(folder);
 
     const char* names[3] = {"authenticate", "getGameData", "setGameData"};

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/log/JLog.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Paths.h"
 #include "tests/kit/EngineServices.h"
 
@@ -63,6 +64,15 @@ std::filesystem::path Runtime::WriteAsset(const std::filesystem::path& relative,
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
     return file;
+}
+
+void Runtime::TickWhileHttpPending(double seconds) {
+    const double end = engine->time.unscaledTime + seconds;
+    while (engine->time.unscaledTime < end || eng::HttpClient::Main().PendingCount() > 0) {
+        Tick();
+        eng::HttpClient::Main().WaitForActivity(10);
+        if (engine->time.unscaledTime > end + 120) break;
+    }
 }
 
 }  // namespace kit

@@ -37,6 +37,10 @@ public:
     eng::Time& Time() { return engine->time; }
 
     void Tick(float dt = DEFAULT_DT) { engine->Tick(dt); }
+    // Ticks for `seconds` of unscaled time, and on while HTTP requests are in
+    // flight (two minutes past at most), waiting on their sockets between
+    // frames rather than on the clock.
+    void TickWhileHttpPending(double seconds);
     void Frames(int count, float dt = DEFAULT_DT);
     // Ticks until `seconds` of unscaled time have passed from now.
     void RunFor(double seconds, float dt = DEFAULT_DT);

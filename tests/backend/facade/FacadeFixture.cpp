@@ -61,14 +61,7 @@ void FacadeFixture::Connect(const std::string& base) {
     facade->SetBackendUrl(base + "/service");
 }
 
-void FacadeFixture::Settle(double seconds) {
-    const double end = kit.Engine().time.unscaledTime + seconds;
-    while (kit.Engine().time.unscaledTime < end || eng::HttpClient::Main().PendingCount() > 0) {
-        kit.Tick();
-        eng::HttpClient::Main().WaitForActivity(20);
-        if (kit.Engine().time.unscaledTime > end + 60) break;
-    }
-}
+void FacadeFixture::Settle(double seconds) { kit.TickWhileHttpPending(seconds); }
 
 void FacadeFixture::CreateAccount(const std::string& email, const std::string& password) {
     Profile profile;

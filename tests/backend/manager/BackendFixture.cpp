@@ -88,14 +88,7 @@ bool BackendFixture::PumpUntil(const std::function<bool()>& done, int frames) {
     return done();
 }
 
-void BackendFixture::Settle(double seconds) {
-    const double end = kit.Engine().time.unscaledTime + seconds;
-    while (kit.Engine().time.unscaledTime < end || eng::HttpClient::Main().PendingCount() > 0) {
-        kit.Tick();
-        eng::HttpClient::Main().WaitForActivity(10);
-        if (kit.Engine().time.unscaledTime > end + 120) break;
-    }
-}
+void BackendFixture::Settle(double seconds) { kit.TickWhileHttpPending(seconds); }
 
 void BackendFixture::CreateAccount(const std::string& email, const std::string& password) {
     B::Profile profile;

@@ -39,6 +39,8 @@ public:
     int Lines(const std::string& fragment) const;
 
     const marevo::service::ServiceSettings& Settings() const { return settings; }
+    // Changes take effect at the next Start.
+    marevo::service::ServiceSettings& Settings() { return settings; }
     // Only while the service runs.
     marevo::service::ServiceServer& Server() { return *server; }
     const std::string& BaseUrl() const { return server->BaseUrl(); }
