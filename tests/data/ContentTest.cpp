@@ -33,18 +33,18 @@ protected:
             return datatest::ReadFileBytes(Content() / folder / language / (name + "_" + language + ".xml"));
         };
         ASSERT_TRUE(data.SetData_UIMenu(game("UIMenu")));
-        ASSERT_TRUE(data.SetData_LocUIMenu(loc("Game", "Loc_UIMenu")));
+        ASSERT_TRUE(data.SetData_LocUIMenu(loc("Game", "UIMenu")));
         ASSERT_TRUE(data.SetData_Cards(game("Cards")));
-        ASSERT_TRUE(data.SetData_LocCards(loc("Game", "Loc_Cards")));
+        ASSERT_TRUE(data.SetData_LocCards(loc("Game", "Cards")));
         ASSERT_TRUE(data.SetData_Map(game("Map")));
-        ASSERT_TRUE(data.SetData_LocMap(loc("Game", "Loc_Map")));
+        ASSERT_TRUE(data.SetData_LocMap(loc("Game", "Map")));
         ASSERT_TRUE(data.SetData_Misc(game("Misc")));
-        ASSERT_TRUE(data.SetData_LocMisc(loc("Game", "Loc_Misc")));
-        ASSERT_TRUE(data.SetData_LocUIGame(loc("Game", "Loc_UIGame")));
+        ASSERT_TRUE(data.SetData_LocMisc(loc("Game", "Misc")));
+        ASSERT_TRUE(data.SetData_LocUIGame(loc("Game", "UIGame")));
         ASSERT_TRUE(data.SetData_Missions(game("Missions")));
         for (const std::string& id : data.GetAllMissionIDs()) {
             auto mission = datatest::ReadFileBytes(Content() / "Missions" / (id + ".xml"));
-            ASSERT_TRUE(data.AddMission(id, mission, loc("Missions", "Loc_" + id))) << id;
+            ASSERT_TRUE(data.AddMission(id, mission, loc("Missions", id))) << id;
         }
     }
 
