@@ -16,8 +16,6 @@
 #include "data/model/SavedData.h"
 #include "data/views/LocalisationView.h"
 #include "engine/anim/Animator.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputState.h"
 #include "engine/object/SceneObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/Waits.h"
@@ -27,6 +25,7 @@
 #include "mission_views/MissionLeftPanelView.h"
 #include "mission_views/MissionLocationSelectionView.h"
 #include "progression/TutorialManager.h"
+#include "world/MapPointer.h"
 #include "world/ZoomMapView.h"
 
 namespace jyr::managers {
@@ -35,7 +34,6 @@ namespace {
 glm::vec2 ScreenCentre() {
     return {static_cast<float>(eng::Screen::Width() / 2), static_cast<float>(eng::Screen::Height() / 2)};
 }
-glm::vec2 PointerPosition() { return eng::Input::State().GetMousePosition(); }
 
 eng::SceneObject* ChildNamed(eng::SceneObject* container, const std::string& name) {
     return container && !name.empty() ? container->FindChild(name) : nullptr;
@@ -86,28 +84,27 @@ void ZoomMapManager::Update() {
     }
     if (waitedForTutorial) PanTutorialStep();
 
-    const eng::InputState& input = eng::Input::State();
     bool mayDrag = true;
     if (sliderInUse) {
-        if (input.GetMouseButtonUp(0)) {
+        if (MapPointer::Up()) {
             sliderInUse = false;
         } else {
             mayDrag = false;
         }
     }
     if (mayDrag && canPan && !IsSettingsPopupOpen() && view->currentZoom >= views::ZoomMapView::ZOOM_MIN) {
-        if (input.GetMouseButtonDown(0)) {
-            view->preVMousePos = PointerPosition();
+        if (MapPointer::Down()) {
+            view->preVMousePos = MapPointer::Position();
             return;
         }
-        if (input.GetMouseButton(0)) {
+        if (MapPointer::Held()) {
             TutorialManager* tutorial = tutorialManager();
             if (tutorial != nullptr && !tutorial->OnMapPan.IsEmpty() && !waitForTutorialStarted) {
                 waitForTutorialStarted = true;
                 if (GlobalManager* registry = globalManager()) (void)registry->StartCoroutine(WaitForFewSeconds());
             }
-            view->Pan(PointerPosition());
-            view->preVMousePos = PointerPosition();
+            view->Pan(MapPointer::Position());
+            view->preVMousePos = MapPointer::Position();
         }
     }
     if (zoomAuto) AutomaticZoomStep();
@@ -152,7 +149,7 @@ void ZoomMapManager::StartZoom() { zoomButtonWasClicked = true; }
 void ZoomMapManager::OnChangeValueOnZoomSlider() {
     views::ZoomMapView* view = zoomMapView.Get();
     if (view == nullptr) return;
-    if (eng::Input::State().GetMouseButton(0) && !view->tutoIsOn) {
+    if (MapPointer::Held() && !view->tutoIsOn) {
         sliderInUse = true;
         OnTutoZoomedIn();
     }

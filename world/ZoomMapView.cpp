@@ -1,5 +1,7 @@
 #include "world/ZoomMapView.h"
 
+#include "world/MapPointer.h"
+
 #include <algorithm>
 #include <string>
 
@@ -7,8 +9,6 @@
 #include "core/utils/SceneObjectHierarchy.h"
 #include "data/views/LocalisationView.h"
 #include "engine/anim/Animator.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputState.h"
 #include "engine/object/Lifetime.h"
 #include "engine/object/SceneObject.h"
 #include "engine/platform/Screen.h"
@@ -219,7 +219,7 @@ void ZoomMapView::CheckX(const std::vector<glm::vec3>& corners, eng::RectTransfo
 void ZoomMapView::ResetZoom() {
     currentZoom = ZOOM_MIN;
     ChangeValueOnZoomSlider(ZOOM_MIN);
-    Zoom(false, glm::vec3(eng::Input::State().GetMousePosition(), 0.0f), ZOOM_FORCE);
+    Zoom(false, glm::vec3(managers::MapPointer::Position(), 0.0f), ZOOM_FORCE);
     if (utils::MobilePlatform::isSmartphone()) {
         if (eng::Animator* pins = locationPinsAnimator.Get()) {
             pins->ResetTrigger("Show");

@@ -96,20 +96,35 @@ protected:
         return pin;
     }
 
-    // One frame with the pointer at a point, the button pressed, held or released.
+    // One frame with the pointer (the mouse, or a finger) at a point, pressed, held or released.
     void Press(glm::vec2 at) {
-        eng::Input::State().MoveMouse(at);
-        eng::Input::State().PressMouseButton(0);
+        eng::InputState& input = eng::Input::State();
+        if (useFinger) {
+            input.TouchDown(FINGER, at);
+        } else {
+            input.MoveMouse(at);
+            input.PressMouseButton(0);
+        }
         kit.Tick();
     }
     void Hold(glm::vec2 at, float dt = 1.0f / 60.0f) {
-        eng::Input::State().MoveMouse(at);
+        if (useFinger) {
+            eng::Input::State().TouchMove(FINGER, at);
+        } else {
+            eng::Input::State().MoveMouse(at);
+        }
         kit.Tick(dt);
     }
     void Release() {
-        eng::Input::State().ReleaseMouseButton(0);
+        if (useFinger) {
+            eng::Input::State().TouchUp(FINGER);
+        } else {
+            eng::Input::State().ReleaseMouseButton(0);
+        }
         kit.Tick();
     }
+    static constexpr int FINGER = 3;
+    bool useFinger = false;
     glm::vec2 MapCorner() { return glm::vec2(view->mapZoom->GetPosition()); }
     glm::vec2 ScreenOf(eng::SceneObject& object) { return glm::vec2(RectTransform::Of(object).GetPosition()); }
     void BindHook(TutorialManager::OnNextTutorialStep& hook) { hook.Add(tutorial, &TutorialManager::NextTutorialStep); }
@@ -144,15 +159,19 @@ TEST_F(ZoomMapManagerTest, TheMapFollowsThePointerUnlessTheSliderOrTheSettingsHo
         const char* what;
         std::function<void()> hold;
         bool moves;
+        bool finger = false;
     };
     jyr::managers::SettingsManager& settings = *registry->settingsManager;
     const std::vector<Case> cases = {
         {"free", [] {}, true},
+        {"free, by finger", [] {}, true, true},
         {"slider in use", [&] { manager->sliderInUse = true; }, false},
+        {"slider in use, by finger", [&] { manager->sliderInUse = true; }, false, true},
         {"settings open", [&] { settings.settingPopupOpen = true; }, false},
         {"popup over the map", [&] { manager->CanPan(false); }, false},
     };
     for (const Case& c : cases) {
+        useFinger = c.finger;
         view->zoomSlider->SetValue(3.0f);
         ASSERT_FALSE(manager->sliderInUse) << "a change made by code is no slider drag";
         c.hold();
