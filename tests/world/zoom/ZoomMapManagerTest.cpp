@@ -352,22 +352,51 @@ TEST_F(ZoomMapDragTutorialTest, TheFirstDragLocksTheMapAfterTwoSecondsThenCentre
     EXPECT_FALSE(Pin("Picker_OldTown").GetComponent<eng::Button>()->GetInteractable());
 }
 
-// No built card: the hook still fires, the map stays where it is and no pin is locked.
-TEST_F(ZoomMapDragTutorialTest, WithoutABuiltCardTheHookFiresAndNoPinIsLocked) {
-    for (const auto& saved : *registry->playerProfilBackupManager->GetSavedDataByType(
-             jyr::managers::SavedDataType::Item)) {
-        saved->state = 0;
+// No built card, or a built card that no picker holds: the hook still fires,
+// the map stays where it is and no pin is locked.
+TEST_F(ZoomMapDragTutorialTest, WithoutThePinOfABuiltCardTheHookFiresAndNoPinIsLocked) {
+    const auto items = registry->playerProfilBackupManager->GetSavedDataByType(jyr::managers::SavedDataType::Item);
+    for (const bool unplacedCard : {false, true}) {
+        SCOPED_TRACE(unplacedCard ? "a card of no picker" : "no built card");
+        tutorial->fired = 0;
+        for (const auto& saved : *items) saved->state = 0;
+        if (unplacedCard) {
+            auto saved = std::make_shared<jyr::model::SavedData>("ItemCard_Nowhere");
+            saved->state = 1;
+            items->insert(items->begin(), saved);
+        }
+        if (tutorial->OnMapPan.IsEmpty()) BindHook(tutorial->OnMapPan);
+        manager->CanPan(true);
+        kit.Log().Clear();
+        Press({900.0f, 500.0f});
+        const double started = kit.Time().time;
+        while (!manager->waitedForTutorial && kit.Time().time - started < 5.0) Hold({900.0f, 520.0f}, 0.05f);
+        const glm::vec2 corner = MapCorner();
+        Hold({900.0f, 520.0f});
+        EXPECT_EQ(tutorial->fired, 1);
+        EXPECT_EQ(MapCorner(), corner);
+        EXPECT_TRUE(kit.Log().Contains("PanTutorial - no building pin"));
+        Release();
+        tutorial->PlayerGoesOn();
+        EXPECT_TRUE(Pin("Picker_Market").GetComponent<eng::Button>()->GetInteractable());
+        EXPECT_TRUE(Pin("Picker_OldTown").GetComponent<eng::Button>()->GetInteractable());
     }
-    Press({900.0f, 500.0f});
-    while (!manager->waitedForTutorial && kit.Time().time < 5.0) Hold({900.0f, 520.0f}, 0.05f);
-    const glm::vec2 corner = MapCorner();
-    Hold({900.0f, 520.0f});
-    EXPECT_EQ(tutorial->fired, 1);
-    EXPECT_EQ(MapCorner(), corner);
-    EXPECT_TRUE(kit.Log().Contains("PanTutorial - no building pin"));
-    tutorial->PlayerGoesOn();
-    EXPECT_TRUE(Pin("Picker_Market").GetComponent<eng::Button>()->GetInteractable());
-    EXPECT_TRUE(Pin("Picker_OldTown").GetComponent<eng::Button>()->GetInteractable());
+}
+
+// An automatic zoom whose target pin has gone ends at once and gives the map back.
+TEST_F(ZoomMapManagerTest, AnAutomaticZoomWithoutItsTargetEndsAndGivesTheMapBack) {
+    manager->targetPin = tutorialPin;
+    manager->zoomAuto = true;
+    kit.Frames(3);
+    ASSERT_GT(view->currentZoom, 1.0f);
+    eng::DestroyImmediate(*tutorialPin);
+    const float zoom = view->currentZoom;
+    kit.Frames(2);
+    EXPECT_EQ(view->currentZoom, zoom);
+    EXPECT_FALSE(manager->zoomAuto);
+    EXPECT_TRUE(manager->canPan);
+    EXPECT_TRUE(manager->canZoom);
+    EXPECT_TRUE(kit.Log().ContainsError("the target pin is missing"));
 }
 
 }  // namespace

@@ -102,10 +102,38 @@ TEST_F(ZoomMapViewFixture, BindMakesTheFrameAndHidesTheControlsOnBothLayouts) {
     }
 }
 
+// A scene without the zoom controls and the pin layers: the map still zooms,
+// drags and resets, the missing objects logged by the binding.
+TEST_F(ZoomMapViewFixture, AMapWithoutControlsOrPinsStillZoomsAndDrags) {
+    eng::Screen::SetResolution(1920, 1080);
+    WriteSceneWithPaths("BareMap", "UIScene", {"Canvas/UI/Map/MapZoom"});
+    eng::SceneObject& bare = LoadScene("BareMap");
+    RectTransform& map = RectTransform::Of(*bare.FindChild("Canvas/UI/Map/MapZoom"));
+    map.pivot = {0.0f, 1.0f};
+    map.sizeDelta = {1920.0f, 1080.0f};
+    view = &eng::CreateObject("Views").AddComponent<ZoomMapView>();
+    view->Bind(*Snapshot(bare));
+    EXPECT_TRUE(kit.Log().Contains("Canvas/UI/Zoom/Slider"));
+    ASSERT_TRUE(view->cameraFrustum);
+    EXPECT_NEAR(view->Zoom(true, {960.0f, 540.0f, 0.0f}, ZoomMapView::ZOOM_FORCE), 1.1f, 1e-5f);
+    for (int step = 0; step < 20; ++step) view->Zoom(true, {960.0f, 540.0f, 0.0f}, ZoomMapView::ZOOM_FORCE);
+    view->preVMousePos = {0.0f, 0.0f};
+    view->Pan({50.0f, 50.0f});
+    view->ResetZoom();
+    view->SetZoomContainerVisibility(true);
+    view->ChangeValueOnZoomSlider();
+    EXPECT_EQ(view->currentZoom, 1.0f);
+}
+
 // A zoom button click plays the click sound and raises StartZoom, once each
 // even after a second Bind.
 TEST_F(ZoomMapViewTest, AZoomButtonClickSoundsAndStartsTheZoomOnceAfterTwoBinds) {
     view->Bind(*Snapshot(*root));
+    int frames = 0;
+    for (eng::SceneObject* child : view->mapZoom->Object().Parent()->GetChildren()) {
+        frames += child->Name() == "Frustrum" && !child->IsDestroyPending() ? 1 : 0;
+    }
+    EXPECT_EQ(frames, 1);
     std::vector<std::string> calls;
     view->PlayFX.Add(eng::HandlerKey::Explicit(this, 1), [&](Sounds id, bool loop) {
         calls.push_back("fx " + std::to_string(static_cast<int>(id)) + (loop ? " loop" : ""));
