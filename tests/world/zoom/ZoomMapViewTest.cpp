@@ -99,6 +99,13 @@ TEST_F(ZoomMapViewFixture, BindMakesTheFrameAndHidesTheControlsOnBothLayouts) {
         EXPECT_FALSE(slider.Object().IsActiveSelf());
         EXPECT_FALSE(view->minusButton->Object().IsActiveSelf());
         EXPECT_FALSE(view->plusButton->Object().IsActiveSelf());
+        // Hidden, nothing of the controls is left to catch a touch; shown, all of it is there.
+        eng::SceneObject& controls = view->zoomContainerAnimator->Object();
+        kit.Frames(2);
+        for (eng::SceneObject* child : controls.GetChildren()) EXPECT_FALSE(child->IsActiveSelf()) << child->Name();
+        view->SetZoomContainerVisibility(true);
+        kit.Frames(2);
+        for (eng::SceneObject* child : controls.GetChildren()) EXPECT_TRUE(child->IsActiveSelf()) << child->Name();
     }
 }
 
