@@ -13,6 +13,7 @@
 #include "engine/platform/Png.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "tests/desktop/GameWindow.h"
@@ -88,6 +89,13 @@ TEST_P(ZoomMapWindowTest, TheMapFillsTheScreenAndTheSliderZoomsIt) {
     const eng::Color fill = PixelAt(atThree, static_cast<int>(slider.min.x + 6.0f),
                                     atThree.height - static_cast<int>(slider.Center().y));
     EXPECT_TRUE(Near(fill, SUN, 24));
+
+    // A click on the plus button moves the slider a step, and the map follows.
+    const eng::Rect plus = eng::RectTransform::Of(view->plusButton->Object()).GetWorldRect();
+    window->Click(window->ToWindow(plus.Center()));
+    window->Frames(2);
+    EXPECT_NEAR(view->zoomSlider->GetValue(), 3.1f, 1e-4f);
+    EXPECT_NEAR(view->currentZoom, 3.1f, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ZoomMapWindowTest,
