@@ -12,6 +12,10 @@ class SettingsManager : public BaseManager {
 public:
     virtual void InitData() {}
     virtual void LogOut() {}
+
+    // filled in by settings
+    // The settings popup is open: the zoom map ignores drags meanwhile.
+    bool settingPopupOpen = false;
 };
 
 }  // namespace jyr::managers

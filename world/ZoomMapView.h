@@ -1,22 +1,110 @@
 #pragma once
 
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "core/sound/Sounds.h"
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/runtime/Event.h"
+
+namespace eng {
+class Animator;
+class Button;
+class RectTransform;
+class Slider;
+}  // namespace eng
 
 namespace jyr::utils {
 class SceneObjectHierarchy;
 }
 
 namespace jyr::views {
+class LocalisationView;
 
-// The zoom map.
-// Only the operations that the start-up calls exist so far; they do nothing
-// until this subsystem is built (virtual, so tests can stand in for them).
+// The city map of the main screen: its zoom from 1 to 8, its drag, and the
+// clamp that keeps the map's edges outside its frame. The pins' containers
+// and the area outlines follow the map; the zoom slider with its minus and
+// plus buttons drives the zoom.
+//
+// Geometry is in screen space (y up). The map's rectangle has its pivot at
+// its upper-left corner, which the clamp relies on.
 class ZoomMapView : public eng::Component {
 public:
-    virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
+    using SliderEvent = eng::Event<>;
+
+    static constexpr float ZOOM_MAX = 8.0f;
+    static constexpr float ZOOM_MIN = 1.0f;
+    static constexpr float ZOOM_FORCE = 0.1f;
+    // Above this zoom the building pins replace the location pins.
+    static constexpr float ZOOM_TRANSITION = 2.0f;
+
+    virtual void Bind(utils::SceneObjectHierarchy& hierarchy);
+    // (Re)makes the bounds frame and records its screen corners.
+    void InitCameraFrustrum();
+
+    // One zoom step about the pointer (in) or the screen centre (out); answers the new zoom.
+    float Zoom(bool In, glm::vec3 pointerPosition, float zoomForce);
+    // Drags the map so that the point under preVMousePos comes under the pointer, then clamps.
+    void Pan(glm::vec2 pointerPosition);
+    void CheckIfScreenBordersHaveBeenBreached(eng::RectTransform& item, glm::vec3 oldPosition);
+    // corners: the item's upper-left, lower-left and upper-right corners.
+    void CheckX(const std::vector<glm::vec3>& corners, eng::RectTransform& item);
+
+    void ResetZoom();
+    void ResizeScreen();
+    void ResetMapZoomPosition();
+
+    // The slider's change handler.
+    void ChangeValueOnZoomSlider();
+    void ChangeValueOnZoomSlider(float value);
+    void SetZoomContainerVisibility(bool value);
+
+    float GetCurrentZoom() const { return currentZoom; }
+    bool GetMapZoomState() const;
+    void InitLocalisation(LocalisationView* view);
 
     // The map's zoom now, which the pins read each frame.
     float currentZoom = 1.0f;
+    bool shoWbuidings = false;
+
+    eng::Ref<eng::RectTransform> mapZoom;
+    eng::Ref<eng::Animator> locationPinsAnimator;
+    eng::Ref<eng::SceneObject> dioramaPinBuildingContainer;
+    eng::Ref<eng::RectTransform> areasWire;
+    eng::Ref<eng::RectTransform> mapImage;
+    eng::Ref<eng::RectTransform> cameraFrustum;
+    glm::vec2 ULFrustum{0.0f};
+    glm::vec2 DLFrustum{0.0f};
+    glm::vec2 URFrustum{0.0f};
+    glm::vec2 DRFrustum{0.0f};
+    glm::vec2 preVMousePos{0.0f};
+
+    eng::Ref<eng::Animator> zoomContainerAnimator;
+    eng::Ref<eng::Slider> zoomSlider;
+    eng::Ref<eng::Button> minusButton;
+    eng::Ref<eng::Button> plusButton;
+    float prevSliderValue = 1.0f;
+    // The zoom tutorial runs: slider changes are undone.
+    bool tutoIsOn = false;
+    bool isInTutoBetweenZoomAndPicker = false;
+
+    SliderEvent OnChangeValueOnZoomSlider;
+    SliderEvent StartZoom;
+    eng::Event<managers::Sounds, bool> PlayFX;
+    eng::Event<managers::Sounds, float> AdjustVolume;
+
+    eng::Ref<LocalisationView> localisationView;
+
+private:
+    void OnZoomSliderChanged(float value);
+    void OnZoomButtonSound();
+    void OnZoomButtonClicked();
+    // The map's anchored position handed to what follows it.
+    void FollowMapPosition();
+    static glm::vec2 ScreenCentre();
 };
 
 }  // namespace jyr::views

@@ -7,12 +7,13 @@
 namespace jyr::utils {
 
 void SliderController::Start() {
-    // The buttons may live elsewhere and outlast this controller.
+    // The buttons may live elsewhere and outlast this controller. These are
+    // the scene's own bindings: code that resets a button's listeners keeps them.
     if (buttonPlus) {
-        buttonPlus->onClick.Add(eng::HandlerKey::Explicit(this, 1), *this, [this] { RaiseSliderBy(delta); });
+        buttonPlus->onClick.AddSceneBound(eng::HandlerKey::Explicit(this, 1), *this, [this] { RaiseSliderBy(delta); });
     }
     if (buttonMinus) {
-        buttonMinus->onClick.Add(eng::HandlerKey::Explicit(this, 2), *this, [this] { RaiseSliderBy(-delta); });
+        buttonMinus->onClick.AddSceneBound(eng::HandlerKey::Explicit(this, 2), *this, [this] { RaiseSliderBy(-delta); });
     }
 }
 

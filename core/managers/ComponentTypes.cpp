@@ -32,6 +32,7 @@
 #include "mission_screens/Particle2DEmitter.h"
 #include "mission_screens/ParticlePathAnimation.h"
 #include "mission_views/InteractionSingleClick.h"
+#include "world/DontScaleWithMapZoom.h"
 
 namespace jyr::managers {
 
@@ -52,6 +53,7 @@ void RegisterMarevoComponents() {
     ComponentRegistry::Register<views::ParticlePathAnimation>("ParticlePathAnimation");
     ComponentRegistry::Register<views::CardAnimations>("CardAnimations");
     ComponentRegistry::Register<views::Particle2DEmitter>("Particle2DEmitter");
+    ComponentRegistry::Register<views::DontScaleWithMapZoom>("DontScaleWithMapZoom");
 
     // The shell's helpers that scenes place.
     ComponentRegistry::Register<utils::LogOutputHandler>("LogOutputHandler");

@@ -24,6 +24,9 @@ struct Subscription {
     HandlerKey key;
     std::shared_ptr<LifeAnchor> owner;  // null when no tracked object owns the handler
     bool connected = true;
+    // Made by the scene's own components for their control, so a removal of
+    // the listeners that code added leaves it in place.
+    bool sceneBound = false;
 };
 
 // The subscriptions of one event, in subscription order.

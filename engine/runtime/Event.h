@@ -79,6 +79,11 @@ public:
     }
     // The handler lives as long as `owner`.
     void Add(HandlerKey key, const Tracked& owner, Handler handler) { Push(key, owner.Anchor(), std::move(handler)); }
+    // The same for a binding that belongs to the scene (a component of the
+    // scene wiring its control): RemoveAllListeners leaves it.
+    void AddSceneBound(HandlerKey key, const Tracked& owner, Handler handler) {
+        Push(key, owner.Anchor(), std::move(handler))->sceneBound = true;
+    }
 
     template <class T, class C, class R, class... P>
         requires std::is_base_of_v<C, T>
@@ -147,6 +152,17 @@ public:
     bool IsEmpty() const { return Count() == 0; }
     void Clear() {
         if (list) list->entries.clear();
+    }
+    // Takes away every handler that code added and keeps the scene-bound
+    // ones. Each is disconnected as its Connection would be: at once, so a
+    // raise in progress no longer runs it either.
+    void RemoveAllListeners() {
+        if (!list) return;
+        std::erase_if(list->entries, [](const std::shared_ptr<detail::Subscription>& entry) {
+            if (entry->sceneBound) return false;
+            entry->connected = false;
+            return true;
+        });
     }
 
 private:

@@ -53,6 +53,10 @@ const std::vector<std::string> UI_PATHS = {
     "Canvas/UI/DailyRewards", "Canvas/UI/Settings", "Canvas/UI/Settings_Button", "Canvas/UI/Popups/News_Popup",
     "Canvas/UI/Tournaments/Tournaments_List", "Canvas/UI/Tournaments/Tournament_Popup",
     "Canvas/UI/Fading/Game_Fading",
+    // The zoom map and its controls.
+    "Canvas/UI/Map/MapZoom/Picture", "Canvas/UI/Map/MapZoom/Pins_Diorama", "Canvas/UI/Map/Areas",
+    "Canvas/UI/Map/MapImage", "Canvas/UI/Map_Selection/Pins_Container", "Canvas/UI/Zoom/Slider",
+    "Canvas/UI/Zoom/Button-", "Canvas/UI/Zoom/Button+",
 };
 
 class ShippedScenesTest : public testing_support::MarevoFixture, public ::testing::WithParamInterface<int> {

@@ -1,0 +1,106 @@
+// The zoom map in the game's window: the city picture fills the screen at
+// zoom 1 with the zoom controls over it, and the slider enlarges it about
+// the screen centre.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/managers/GlobalViewsManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/object/SceneObject.h"
+#include "engine/platform/Png.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/VirtualDisplay.h"
+#include "world/ZoomMapView.h"
+
+namespace {
+
+using desktop_test::GameWindow;
+using desktop_test::Near;
+using desktop_test::PixelAt;
+
+// Colours of the city picture.
+const eng::Color SEA{0.184f, 0.435f, 0.561f, 1.0f};
+const eng::Color SUN{1.0f, 0.698f, 0.247f, 1.0f};
+
+struct Layout {
+    int width, height;
+    const char* menu;
+    const char* ui;
+};
+
+class ZoomMapWindowTest : public ::testing::TestWithParam<Layout> {
+protected:
+    void SetUp() override {
+        REQUIRE_VIRTUAL_DISPLAY();
+        window = std::make_unique<GameWindow>(std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets",
+                                              GetParam().width, GetParam().height);
+        ASSERT_TRUE(window->Opened()) << window->Error();
+        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
+        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(GetParam().menu) != nullptr; }));
+        Root(GetParam().menu)->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
+        ASSERT_TRUE(window->FramesUntil(600, [&] { return Root(GetParam().ui) != nullptr; }));
+        Root(GetParam().ui)->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
+    }
+    eng::SceneObject* Root(const char* name) {
+        eng::Scene* scene = window->Engine().Scenes().GetSceneByName(name);
+        return scene && !scene->GetRootObjects().empty() ? scene->GetRootObjects().front() : nullptr;
+    }
+    // A pixel of the frame at a point of the 1080-high layout (y down).
+    eng::Color LayoutPixel(const eng::PixelImage& frame, float x, float y) {
+        const float scale = static_cast<float>(frame.height) / 1080.0f;
+        return PixelAt(frame, static_cast<int>(x * scale), static_cast<int>(y * scale));
+    }
+    void Save(const eng::PixelImage& frame, const std::string& name) {
+        ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / (name + ".png"), frame).Ok());
+    }
+
+    std::unique_ptr<GameWindow> window;
+};
+
+TEST_P(ZoomMapWindowTest, TheMapFillsTheScreenAndTheSliderZoomsIt) {
+    jyr::views::ZoomMapView* view = jyr::managers::GlobalViewsManager::Instance()->zoomMapView.Get();
+    ASSERT_TRUE(view && view->mapZoom && view->zoomSlider);
+    view->mapZoom->Object().Parent()->SetActive(true);
+    view->SetZoomContainerVisibility(true);
+    window->Frames(30);
+    const eng::PixelImage atOne = window->Capture();
+    Save(atOne, std::string(GetParam().ui) + "_zoom1");
+    // The sea along the bottom, left of the controls.
+    EXPECT_TRUE(Near(LayoutPixel(atOne, 1100.0f, 1000.0f), SEA, 16));
+
+    view->zoomSlider->SetValue(3.0f);
+    window->Frames(2);
+    EXPECT_NEAR(view->currentZoom, 3.0f, 1e-4f);
+    const eng::PixelImage atThree = window->Capture();
+    Save(atThree, std::string(GetParam().ui) + "_zoom3");
+    // Zoomed about the centre, that point now shows the land above the coast.
+    EXPECT_FALSE(Near(LayoutPixel(atThree, 1100.0f, 1000.0f), SEA, 16));
+    // The slider's fill shows its value in the accent colour at its left end.
+    // World space is the window's pixels, y up.
+    const eng::Rect slider = eng::RectTransform::Of(view->zoomSlider->Object()).GetWorldRect();
+    const eng::Color fill = PixelAt(atThree, static_cast<int>(slider.min.x + 6.0f),
+                                    atThree.height - static_cast<int>(slider.Center().y));
+    EXPECT_TRUE(Near(fill, SUN, 24));
+
+    // A click on the plus button moves the slider a step, and the map follows.
+    const eng::Rect plus = eng::RectTransform::Of(view->plusButton->Object()).GetWorldRect();
+    window->Click(window->ToWindow(plus.Center()));
+    window->Frames(2);
+    EXPECT_NEAR(view->zoomSlider->GetValue(), 3.1f, 1e-4f);
+    EXPECT_NEAR(view->currentZoom, 3.1f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ZoomMapWindowTest,
+                         ::testing::Values(Layout{960, 540, "UIMenu_Mobile", "UIScene_Mobile"},
+                                           Layout{1170, 540, "UIMenu_Mobile_3", "UIScene_Mobile_3"}),
+                         [](const auto& info) { return std::string(info.param.width == 960 ? "Standard" : "Wide"); });
+
+}  // namespace
