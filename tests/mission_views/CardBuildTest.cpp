@@ -76,6 +76,15 @@ TEST_F(CardVisualsTest, APictureIsShownOnlyWhenItExistsAndABonusCardWithoutOneSh
     EXPECT_EQ(itemTemplatePicture, "Sprites/CardPicture");  // no picture: the template's stays
     EXPECT_EQ(ImageAt(*BonusFactory().GetCard(eCardType::deck, &bonus), "Image_Color/Image")->sprite, "");
 
+    // An id that would climb out of the picture folder names no picture, even where that file exists.
+    jyr::model::ItemCard climbingItem = item;
+    climbingItem.id = "../../Sprites/Panel";
+    jyr::model::BonusCard climbingBonus = bonus;
+    climbingBonus.id = "../../Sprites/CardPicture";
+    EXPECT_EQ(ImageAt(*ItemFactory().GetCard(eCardType::deck, &climbingItem), "Image_Color/Image")->sprite,
+              "Sprites/CardPicture");
+    EXPECT_EQ(ImageAt(*BonusFactory().GetCard(eCardType::deck, &climbingBonus), "Image_Color/Image")->sprite, "");
+
     kit.WriteAsset("Gui_Assets/Card_Images/ItemCard_Cathedral.png", "png");
     kit.WriteAsset("Gui_Assets/BonusCard_Images/BonusCard_Local_Guide.svg", "<svg/>");
     EXPECT_EQ(ImageAt(*ItemFactory().GetCard(eCardType::selection, &item), "Image_Color/Image")->sprite,
