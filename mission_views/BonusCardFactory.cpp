@@ -37,9 +37,7 @@ eng::SceneObject* BonusCardFactory::GetCard(eCardType cardType, const model::Car
     switch (cardType) {
         case eCardType::selection: return GetSelectionCard(*bonus);
         case eCardType::deck: return GetDeckCard(*bonus);
-        case eCardType::big:
-            JLog::Error("Do not use GetCard for big card prefer SetFullSizeCard");
-            return nullptr;
+        case eCardType::big: JLog::Error("Do not use GetCard for big card prefer SetFullSizeCard"); return nullptr;
         default: return nullptr;
     }
 }

@@ -56,9 +56,8 @@ CardFactory::CardFactory(eng::SceneObject* root) {
 void CardFactory::AddColors(eng::SceneObject* root) {
     eng::SceneObject* colors = Child(root, UIConsts::COLORS_CONTAINER, true);
     if (colors == nullptr) return;
-    ForEachActiveImage(*colors, [](eng::Image& image) {
-        colorByColorID.try_emplace(image.Object().Name(), image.color);
-    });
+    ForEachActiveImage(*colors,
+                       [](eng::Image& image) { colorByColorID.try_emplace(image.Object().Name(), image.color); });
 }
 
 eng::Color CardFactory::GetColor(const std::string& colorID, bool isText, bool isItemCard) const {
@@ -105,12 +104,14 @@ void CardFactory::SetMedias(eng::SceneObject* back, const model::Card& card, eng
         if (!media) continue;
         eng::SceneObject* tip = eng::Instantiate(UIConsts::CARD_TIP_TEMPLATE, list);
         if (tip == nullptr) continue;
-        if (auto* bullet = SceneObjectUtils::GetComponentInChildren<eng::Image>(tip, "Puce", false, false, false, 0, 0)) {
+        if (auto* bullet =
+                SceneObjectUtils::GetComponentInChildren<eng::Image>(tip, "Puce", false, false, false, 0, 0)) {
             bullet->color = tipColor;
         }
         auto* text = SceneObjectUtils::GetComponentInChildren<eng::Text>(tip, "", true, false, false, 1, 0);
         if (localisationManager != nullptr) {
-            ShowText(text, localisationManager->GetCardsLoc_Value(media->id, model::LocMarevoConsts::Loc_Media_Text::Tips));
+            ShowText(text,
+                     localisationManager->GetCardsLoc_Value(media->id, model::LocMarevoConsts::Loc_Media_Text::Tips));
         }
     }
 }

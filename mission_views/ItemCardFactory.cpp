@@ -153,7 +153,8 @@ LocString ItemCardFactory::JoinedNames(const model::List<std::string>& ids) cons
     LocString joined;
     if (!ids) return joined;
     for (std::size_t i = 0; i < ids->size(); ++i) {
-        const LocString name = localisationManager->GetCardsLoc_Value((*ids)[i], LocMarevoConsts::Loc_Characteristics::Name);
+        const LocString name =
+            localisationManager->GetCardsLoc_Value((*ids)[i], LocMarevoConsts::Loc_Characteristics::Name);
         joined.content += name.content;
         joined.id += name.id;
         if (i + 1 < ids->size()) {

@@ -34,15 +34,17 @@ TEST_F(CardVisualsTest, AnItemCardShowsItsHeaderAndItsCharacteristics) {
         EXPECT_TRUE(Near(TextAt(*built, "Title_Text")->color, ItemFactory().GetColor("Ochre", true, true)));
     }
     eng::SceneObject* deck = ItemFactory().GetCard(eCardType::deck, &card);
-    EXPECT_EQ(TextAt(*deck, "Info_Loc/Text")->text,
-              registry->localisationManager->GetMapLoc_Value("Area_OldTown", LocMarevoConsts::Loc_Location::Name).content);
+    EXPECT_EQ(
+        TextAt(*deck, "Info_Loc/Text")->text,
+        registry->localisationManager->GetMapLoc_Value("Area_OldTown", LocMarevoConsts::Loc_Location::Name).content);
     EXPECT_EQ(TextAt(*deck, "Info_Purpose/Text")->text,
               CardText("Category_Culture", LocMarevoConsts::Loc_Characteristics::Name) + ", " +
                   CardText("Category_Shopping", LocMarevoConsts::Loc_Characteristics::Name));
     EXPECT_EQ(TextAt(*deck, "Info_Stopover/Text")->text,
               CardText("LengthOfStay_Weekend", LocMarevoConsts::Loc_Characteristics::Name));
     for (const char* block : {"Info_Loc", "Info_Purpose", "Info_Profil", "Info_Stopover"}) {
-        EXPECT_TRUE(Near(ImageAt(*deck, std::string(block) + "/Picto")->color, ItemFactory().GetColor("Ochre", true, true)))
+        EXPECT_TRUE(
+            Near(ImageAt(*deck, std::string(block) + "/Picto")->color, ItemFactory().GetColor("Ochre", true, true)))
             << block;
     }
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::WARNING)) ADD_FAILURE() << line;

@@ -44,7 +44,8 @@ void CardVisualsTest::TearDown() {
 ItemCardFactory& CardVisualsTest::ItemFactory() {
     if (!itemFactory) {
         itemFactory = std::make_unique<ItemCardFactory>(uiRoot);
-        itemFactory->InitLocalisation(localisationView, {"Characteristics", "Loc_Card_0"}, {"More information", "Loc_Card_1"});
+        itemFactory->InitLocalisation(localisationView, {"Characteristics", "Loc_Card_0"},
+                                      {"More information", "Loc_Card_1"});
     }
     return *itemFactory;
 }
@@ -77,7 +78,8 @@ eng::SceneObject& CardVisualsTest::ColorsRoot(const std::string& name,
                                               const std::vector<std::pair<std::string, eng::Color>>& images) {
     eng::SceneObject& root = eng::CreateObject(name);
     eng::SceneObject& colors = root.CreateChild("Colors");
-    for (const auto& [imageName, color] : images) colors.CreateChild(imageName).AddComponent<eng::Image>().color = color;
+    for (const auto& [imageName, color] : images)
+        colors.CreateChild(imageName).AddComponent<eng::Image>().color = color;
     return root;
 }
 
@@ -105,7 +107,8 @@ bool CardVisualsTest::Near(const eng::Color& a, const eng::Color& b) {
 
 int CardVisualsTest::WarningsContaining(const std::string& fragment) const {
     int count = 0;
-    for (const std::string& line : const_cast<CardVisualsTest*>(this)->kit.Log().Texts(jyr::utils::LogCategory::WARNING)) {
+    for (const std::string& line :
+         const_cast<CardVisualsTest*>(this)->kit.Log().Texts(jyr::utils::LogCategory::WARNING)) {
         if (line.find(fragment) != std::string::npos) ++count;
     }
     return count;

@@ -36,7 +36,8 @@ protected:
     }
 
     // A root holding a "Colors" object with images of the given names and colours.
-    eng::SceneObject& ColorsRoot(const std::string& name, const std::vector<std::pair<std::string, eng::Color>>& images);
+    eng::SceneObject& ColorsRoot(const std::string& name,
+                                 const std::vector<std::pair<std::string, eng::Color>>& images);
 
     static eng::Text* TextAt(eng::SceneObject& card, const std::string& path);
     static eng::Image* ImageAt(eng::SceneObject& card, const std::string& path);

@@ -52,7 +52,8 @@ protected:
         ASSERT_TRUE(data.SetData_LocCards(datatest::ReadFileBytes(game / "English" / "Cards_English.xml")));
         ASSERT_TRUE(data.SetData_Map(datatest::ReadFileBytes(game / "Map.xml")));
         ASSERT_TRUE(data.SetData_LocMap(datatest::ReadFileBytes(game / "English" / "Map_English.xml")));
-        jyr::views::LocalisationView* localisation = jyr::managers::GlobalViewsManager::Instance()->localisationView.Get();
+        jyr::views::LocalisationView* localisation =
+            jyr::managers::GlobalViewsManager::Instance()->localisationView.Get();
         items = std::make_unique<jyr::views::ItemCardFactory>(ui);
         items->InitLocalisation(localisation, {"Characteristics", ""}, {"More information", ""});
         bonuses = std::make_unique<jyr::views::BonusCardFactory>(ui);
@@ -145,7 +146,8 @@ TEST_F(CardWindowTest, CardsOfEverySizeAreDrawnInTheirColours) {
         EXPECT_GT(Ink(frame, *holder.RequireChild(std::string("Front/") + block + "/Text")), 100) << block;
     }
     EXPECT_GT(Ink(frame, *holder.RequireChild("Front/Text")), 500);
-    EXPECT_GT(Ink(frame, *holder.RequireChild("Back/Scroll View/Viewport/Content")->GetChild(0)->RequireChild("Text")), 300);
+    EXPECT_GT(Ink(frame, *holder.RequireChild("Back/Scroll View/Viewport/Content")->GetChild(0)->RequireChild("Text")),
+              300);
 
     holder.SetActive(false);
     eng::SceneObject& bonusHolder = *ui->RequireChild("Canvas/UI/Popups/FullCard_Popup/BonusCard");

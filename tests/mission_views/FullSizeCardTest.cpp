@@ -25,7 +25,9 @@ protected:
     eng::SceneObject& Holder(const std::string& name) {
         return *uiRoot->RequireChild("Canvas/UI/Popups/FullCard_Popup/" + name);
     }
-    eng::SceneObject& TipList(eng::SceneObject& holder) { return *holder.RequireChild("Back/Scroll View/Viewport/Content"); }
+    eng::SceneObject& TipList(eng::SceneObject& holder) {
+        return *holder.RequireChild("Back/Scroll View/Viewport/Content");
+    }
 
     // A card as played on a board, with bonus-link indicators named as given.
     eng::SceneObject& Boards(const std::string& cardId, const std::vector<std::string>& links) {
@@ -72,8 +74,8 @@ TEST_F(FullSizeCardTest, FillingAgainReplacesTheTipsAndTheBonusLinks) {
     first.medias = std::make_shared<std::vector<std::shared_ptr<jyr::model::Media>>>(
         std::vector{Tip("ItemCard_Cathedral_Media_Text_1"), Tip("ItemCard_Old_Town_Walk_Media_Text_1")});
     jyr::model::ItemCard second = Item("ItemCard_Old_Town_Walk");
-    second.medias = std::make_shared<std::vector<std::shared_ptr<jyr::model::Media>>>(
-        std::vector{Tip("A"), Tip("B"), Tip("C")});
+    second.medias =
+        std::make_shared<std::vector<std::shared_ptr<jyr::model::Media>>>(std::vector{Tip("A"), Tip("B"), Tip("C")});
     eng::SceneObject& holder = Holder("Card");
     eng::SceneObject& boards = Boards("ItemCard_Cathedral", {"Link_1", "Link_2"});
 
@@ -84,7 +86,8 @@ TEST_F(FullSizeCardTest, FillingAgainReplacesTheTipsAndTheBonusLinks) {
     EXPECT_EQ(links.GetChild(0)->Name(), "Link_1");
     EXPECT_EQ(links.GetChild(1)->Name(), "Link_2");
     // Each copy keeps the place on screen of the link it copies.
-    const eng::Rect original = eng::RectTransform::Of(*boards.RequireChild("Board_1/ItemCard_Cathedral/BonusLinks/Link_2")).GetWorldRect();
+    const eng::Rect original =
+        eng::RectTransform::Of(*boards.RequireChild("Board_1/ItemCard_Cathedral/BonusLinks/Link_2")).GetWorldRect();
     const eng::Rect copy = eng::RectTransform::Of(*links.GetChild(1)).GetWorldRect();
     EXPECT_NEAR(copy.min.x, original.min.x, 0.01f);
     EXPECT_NEAR(copy.min.y, original.min.y, 0.01f);
@@ -97,7 +100,8 @@ TEST_F(FullSizeCardTest, FillingAgainReplacesTheTipsAndTheBonusLinks) {
 
 TEST_F(FullSizeCardTest, ABonusCardFillsItsHolderInTheTemplatesBonusColour) {
     jyr::model::BonusCard card = Bonus("BonusCard_Happy_Hour");
-    card.medias = std::make_shared<std::vector<std::shared_ptr<jyr::model::Media>>>(std::vector{Tip("ItemCard_Cathedral_Media_Text_1")});
+    card.medias = std::make_shared<std::vector<std::shared_ptr<jyr::model::Media>>>(
+        std::vector{Tip("ItemCard_Cathedral_Media_Text_1")});
     eng::SceneObject& holder = Holder("BonusCard");
     const eng::Color bonusColor = TextAt(holder, "Front/Title_Text")->color;
     BonusFactory().SetFullSizeCard(&card, &holder, nullptr);

@@ -26,8 +26,12 @@ struct Part {
 };
 
 const std::vector<Part> ITEM_HEADER = {
-    {"Image_Color", Kind::Image}, {"Image_Color/Image", Kind::Image}, {"Info_Text", Kind::Text},
-    {"Diamond_Indicator/Value", Kind::Text}, {"Target_Indicator/Value", Kind::Text}, {"Title_Text", Kind::Text},
+    {"Image_Color", Kind::Image},
+    {"Image_Color/Image", Kind::Image},
+    {"Info_Text", Kind::Text},
+    {"Diamond_Indicator/Value", Kind::Text},
+    {"Target_Indicator/Value", Kind::Text},
+    {"Title_Text", Kind::Text},
 };
 const std::vector<Part> ITEM_DESCRIPTION = {
     {"Info_Loc/Text", Kind::Text},       {"Info_Loc/Picto", Kind::Image},      {"Info_Purpose/Text", Kind::Text},
@@ -35,16 +39,23 @@ const std::vector<Part> ITEM_DESCRIPTION = {
     {"Info_Stopover/Text", Kind::Text},  {"Info_Stopover/Picto", Kind::Image},
 };
 const std::vector<Part> BONUS_EFFECT_AND_HEADER = {
-    {"Bonus_Indicator/Value", Kind::Text}, {"Bonus_Indicator/Pictos", Kind::Object},
-    {"Diamond_Indicator/Value", Kind::Text}, {"Title_Text", Kind::Text}, {"Bonus_Text", Kind::Text},
+    {"Bonus_Indicator/Value", Kind::Text},
+    {"Bonus_Indicator/Pictos", Kind::Object},
+    {"Diamond_Indicator/Value", Kind::Text},
+    {"Title_Text", Kind::Text},
+    {"Bonus_Text", Kind::Text},
     {"Image_Color/Image", Kind::Image},
 };
 const std::vector<Part> SELECTION_EXTRAS = {
-    {"Info_Button", Kind::Object}, {"Disabled", Kind::Object}, {"ToggleSelected", Kind::Object},
+    {"Info_Button", Kind::Object},
+    {"Disabled", Kind::Object},
+    {"ToggleSelected", Kind::Object},
     {"CardSelected", Kind::Image},
 };
 const std::vector<Part> BACK = {
-    {"Title_Text", Kind::Text}, {"Title2_Text", Kind::Text}, {"Scroll View/Viewport/Content", Kind::Object},
+    {"Title_Text", Kind::Text},
+    {"Title2_Text", Kind::Text},
+    {"Scroll View/Viewport/Content", Kind::Object},
 };
 const std::vector<std::string> PICTOS = {"Score_Picto", "ScoreMulti_Picto", "Satisfaction_Picto",
                                          "SatisfactionMulti_Picto", "Budget_Picto"};
@@ -67,12 +78,15 @@ protected:
             while (node != nullptr && begin <= part.path.size()) {
                 std::size_t end = part.path.find('/', begin);
                 if (end == std::string::npos) end = part.path.size();
-                node = SceneObjectUtils::GetSceneObjectInChildrenRecursivly(node, part.path.substr(begin, end - begin), false);
+                node = SceneObjectUtils::GetSceneObjectInChildrenRecursivly(node, part.path.substr(begin, end - begin),
+                                                                            false);
                 begin = end + 1;
             }
             ASSERT_NE(node, nullptr) << where << ": " << part.path;
-            if (part.kind == Kind::Text) EXPECT_NE(node->GetComponent<eng::Text>(), nullptr) << where << ": " << part.path;
-            if (part.kind == Kind::Image) EXPECT_NE(node->GetComponent<eng::Image>(), nullptr) << where << ": " << part.path;
+            if (part.kind == Kind::Text)
+                EXPECT_NE(node->GetComponent<eng::Text>(), nullptr) << where << ": " << part.path;
+            if (part.kind == Kind::Image)
+                EXPECT_NE(node->GetComponent<eng::Image>(), nullptr) << where << ": " << part.path;
         }
     }
     static void ExpectPictos(eng::SceneObject& pictos, const std::string& where) {
@@ -101,11 +115,14 @@ TEST_F(ShippedCardTemplatesTest, EveryCardTemplateHoldsWhatItsBuilderFills) {
     const std::vector<Template> templates = {
         {UIConsts::MISSION_CARD_TEMPLATE_PATH, Joined({ITEM_HEADER, SELECTION_EXTRAS}), {}},
         {UIConsts::GAME_CARD_TEMPLATE_PATH, Joined({ITEM_HEADER, ITEM_DESCRIPTION}), {}},
-        {UIConsts::MISSION_BONUS_CARD_TEMPLATE_PATH, Joined({BONUS_EFFECT_AND_HEADER, SELECTION_EXTRAS}),
+        {UIConsts::MISSION_BONUS_CARD_TEMPLATE_PATH,
+         Joined({BONUS_EFFECT_AND_HEADER, SELECTION_EXTRAS}),
          {"Bonus_Indicator/Pictos"}},
         {UIConsts::BONUS_GAME_CARD,
          Joined({BONUS_EFFECT_AND_HEADER,
-                 {{"Infos/Text", Kind::Text}, {"Infos/Bonus_info/Text", Kind::Text}, {"Infos/Bonus_info/Pictos", Kind::Object}}}),
+                 {{"Infos/Text", Kind::Text},
+                  {"Infos/Bonus_info/Text", Kind::Text},
+                  {"Infos/Bonus_info/Pictos", Kind::Object}}}),
          {"Bonus_Indicator/Pictos", "Infos/Bonus_info/Pictos"}},
         {UIConsts::CARD_TIP_TEMPLATE, {{"Puce", Kind::Image}, {"Text", Kind::Text}}, {}},
     };
@@ -121,15 +138,16 @@ TEST_F(ShippedCardTemplatesTest, EveryCardTemplateHoldsWhatItsBuilderFills) {
 
 // The zoomed card's two holders and the colour table, in both phone layouts.
 TEST_F(ShippedCardTemplatesTest, TheUserInterfaceScenesHoldTheFullSizeCardsAndTheColourTable) {
-    const std::vector<Part> itemHolder = Joined(
-        {Joined({ITEM_HEADER, ITEM_DESCRIPTION, {{"BonusLinks", Kind::Object}, {"Text", Kind::Text}}}, "Front/"),
-         Joined({BACK, {{"Image_Color", Kind::Image}}}, "Back/")});
-    const std::vector<Part> bonusHolder = Joined(
-        {Joined({BONUS_EFFECT_AND_HEADER,
-                 {{"Text", Kind::Text}, {"Effect_Text", Kind::Text}, {"Bonus_Info/Text", Kind::Text},
-                  {"Bonus_Info/Pictos", Kind::Object}}},
-                "Front/"),
-         Joined({BACK}, "Back/")});
+    const std::vector<Part> itemHolder =
+        Joined({Joined({ITEM_HEADER, ITEM_DESCRIPTION, {{"BonusLinks", Kind::Object}, {"Text", Kind::Text}}}, "Front/"),
+                Joined({BACK, {{"Image_Color", Kind::Image}}}, "Back/")});
+    const std::vector<Part> bonusHolder = Joined({Joined({BONUS_EFFECT_AND_HEADER,
+                                                          {{"Text", Kind::Text},
+                                                           {"Effect_Text", Kind::Text},
+                                                           {"Bonus_Info/Text", Kind::Text},
+                                                           {"Bonus_Info/Pictos", Kind::Object}}},
+                                                         "Front/"),
+                                                  Joined({BACK}, "Back/")});
     for (const char* scene : {"UIScene_Mobile", "UIScene_Mobile_3"}) {
         eng::SceneObject& root = LoadScene(scene);
         eng::SceneObject* item = root.RequireChild("Canvas/UI/Popups/FullCard_Popup/Card");
