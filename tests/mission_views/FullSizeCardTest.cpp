@@ -139,7 +139,9 @@ TEST_F(FullSizeCardTest, TheEffectGoesToTheBonusIndicatorOrElseTheTargetIndicato
         }
         BonusFactory().SetFullSizeCard(&card, &holder, nullptr);
         EXPECT_EQ(TextAt(front, "Target_Indicator/Value")->text, withBonusIndicator ? "template" : "+3");
-        if (withBonusIndicator) EXPECT_EQ(TextAt(front, "Bonus_Indicator/Value")->text, "+3");
+        if (withBonusIndicator) {
+            EXPECT_EQ(TextAt(front, "Bonus_Indicator/Value")->text, "+3");
+        }
         const char* shown = withBonusIndicator ? "Bonus_Indicator/Pictos" : "Target_Indicator/Pictos";
         EXPECT_EQ(ActiveChildren(*front.RequireChild(shown)), std::vector<std::string>{"Budget_Picto"});
     }

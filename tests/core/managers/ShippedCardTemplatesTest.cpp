@@ -83,10 +83,12 @@ protected:
                 begin = end + 1;
             }
             ASSERT_NE(node, nullptr) << where << ": " << part.path;
-            if (part.kind == Kind::Text)
+            if (part.kind == Kind::Text) {
                 EXPECT_NE(node->GetComponent<eng::Text>(), nullptr) << where << ": " << part.path;
-            if (part.kind == Kind::Image)
+            }
+            if (part.kind == Kind::Image) {
                 EXPECT_NE(node->GetComponent<eng::Image>(), nullptr) << where << ": " << part.path;
+            }
         }
     }
     static void ExpectPictos(eng::SceneObject& pictos, const std::string& where) {
