@@ -147,6 +147,24 @@ TEST_F(FullSizeCardTest, TheEffectGoesToTheBonusIndicatorOrElseTheTargetIndicato
     }
 }
 
+// A layout missing children: each required miss is reported, its step skipped, and the rest still filled;
+// a card without texts shows the localisation's "ERROR".
+TEST_F(FullSizeCardTest, MissingChildrenAndTextsLeaveTheRestOfTheCardBuilt) {
+    jyr::model::ItemCard card = Item("ItemCard_Cathedral");
+    card.id = "ItemCard_Without_Texts";
+    eng::SceneObject& holder = eng::CreateObject("Holder");
+    eng::SceneObject& front = holder.CreateChild("Front");
+    front.CreateChild("Title_Text").AddComponent<eng::Text>();
+    front.CreateChild("Target_Indicator").CreateChild("Value").AddComponent<eng::Text>();
+    ItemFactory().SetFullSizeCard(&card, &holder, nullptr);
+
+    EXPECT_EQ(TextAt(front, "Title_Text")->text, "ERROR");
+    EXPECT_EQ(TextAt(front, "Target_Indicator/Value")->text, "40");
+    for (const char* missing : {"Image_Color", "Diamond_Indicator", "Info_Loc", "Info_Stopover", "Back"}) {
+        EXPECT_TRUE(kit.Console().Contains("Missing Component " + std::string(missing))) << missing;
+    }
+}
+
 TEST_F(FullSizeCardTest, ACardOfTheOtherKindOrNoHolderFillsNothing) {
     const jyr::model::ItemCard item = Item("ItemCard_Cathedral");
     const jyr::model::BonusCard bonus = Bonus("BonusCard_Discount");
