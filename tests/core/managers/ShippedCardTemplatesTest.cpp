@@ -116,7 +116,7 @@ TEST_F(ShippedCardTemplatesTest, EveryCardTemplateHoldsWhatItsBuilderFills) {
     };
     const std::vector<Template> templates = {
         {UIConsts::MISSION_CARD_TEMPLATE_PATH, Joined({ITEM_HEADER, SELECTION_EXTRAS}), {}},
-        {UIConsts::GAME_CARD_TEMPLATE_PATH, Joined({ITEM_HEADER, ITEM_DESCRIPTION}), {}},
+        {UIConsts::GAME_CARD_TEMPLATE_PATH, Joined({ITEM_HEADER, ITEM_DESCRIPTION, {{"BonusLinks", Kind::Object}}}), {}},
         {UIConsts::MISSION_BONUS_CARD_TEMPLATE_PATH,
          Joined({BONUS_EFFECT_AND_HEADER, SELECTION_EXTRAS}),
          {"Bonus_Indicator/Pictos"}},
