@@ -96,6 +96,15 @@ TEST_F(FullSizeCardTest, FillingAgainReplacesTheTipsAndTheBonusLinks) {
     kit.Tick();
     EXPECT_EQ(TipList(holder).ChildCount(), 3u);
     EXPECT_EQ(links.ChildCount(), 0u);  // the second card is not on the boards
+
+    // Once the second card is played with a link of its own, only that one is repeated.
+    eng::SceneObject& secondLinks = boards.RequireChild("Board_1")->CreateChild(second.id).CreateChild("BonusLinks");
+    eng::RectTransform::Of(secondLinks.CreateChild("Link_3"));
+    ItemFactory().SetFullSizeCard(&first, &holder, &boards);
+    ItemFactory().SetFullSizeCard(&second, &holder, &boards);
+    kit.Tick();
+    ASSERT_EQ(links.ChildCount(), 1u);
+    EXPECT_EQ(links.GetChild(0)->Name(), "Link_3");
 }
 
 TEST_F(FullSizeCardTest, ABonusCardFillsItsHolderInTheTemplatesBonusColour) {
