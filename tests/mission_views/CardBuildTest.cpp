@@ -51,6 +51,37 @@ TEST_F(CardVisualsTest, AnItemCardShowsItsHeaderAndItsCharacteristics) {
     for (const std::string& line : kit.Console().Texts(eng::ConsoleStream::Error)) ADD_FAILURE() << line;
 }
 
+// Every sample card, at every size and in every language, finds all its texts and its colours.
+TEST_F(CardVisualsTest, EverySampleCardBuildsWithoutAMissingText) {
+    eng::SceneObject& itemHolder = *uiRoot->RequireChild("Canvas/UI/Popups/FullCard_Popup/Card");
+    eng::SceneObject& bonusHolder = *uiRoot->RequireChild("Canvas/UI/Popups/FullCard_Popup/BonusCard");
+    const auto expectAllTexts = [](eng::SceneObject& card, const std::string& where) {
+        for (eng::Text* text : card.GetComponentsInChildren<eng::Text>(true)) {
+            EXPECT_EQ(text->text.find("ERROR"), std::string::npos) << where << ": " << text->Object().GetFullPath();
+        }
+    };
+    for (const std::string language : {"English", "French"}) {
+        LoadTexts(language);
+        for (const auto& card : *registry->dataManager->GetCards()->itemCards) {
+            for (eCardType size : {eCardType::selection, eCardType::deck}) {
+                expectAllTexts(*ItemFactory().GetCard(size, card.get()), language + " " + card->id);
+            }
+            ItemFactory().SetFullSizeCard(card.get(), &itemHolder, nullptr);
+            expectAllTexts(itemHolder, language + " " + card->id);
+        }
+        for (const auto& card : *registry->dataManager->GetCards()->bonusCards) {
+            for (eCardType size : {eCardType::selection, eCardType::deck}) {
+                expectAllTexts(*BonusFactory().GetCard(size, card.get()), language + " " + card->id);
+            }
+            BonusFactory().SetFullSizeCard(card.get(), &bonusHolder, nullptr);
+            expectAllTexts(bonusHolder, language + " " + card->id);
+        }
+    }
+    for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::WARNING)) ADD_FAILURE() << line;
+    for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
+    for (const std::string& line : kit.Console().Texts(eng::ConsoleStream::Error)) ADD_FAILURE() << line;
+}
+
 // A list of names joins contents and translator ids alike; no entry gives an empty text.
 TEST_F(CardVisualsTest, CharacteristicNamesAreJoinedInContentAndTranslatorId) {
     jyr::model::ItemCard card = Item("ItemCard_Old_Town_Walk");

@@ -41,6 +41,13 @@ void CardVisualsTest::TearDown() {
     GlobalManager::Reset();
 }
 
+void CardVisualsTest::LoadTexts(const std::string& language) {
+    const std::filesystem::path game = datatest::SourceDir() / "content" / "Game";
+    jyr::managers::DataManager& data = *registry->dataManager;
+    ASSERT_TRUE(data.SetData_LocCards(datatest::ReadFileBytes(game / language / ("Cards_" + language + ".xml"))));
+    ASSERT_TRUE(data.SetData_LocMap(datatest::ReadFileBytes(game / language / ("Map_" + language + ".xml"))));
+}
+
 ItemCardFactory& CardVisualsTest::ItemFactory() {
     if (!itemFactory) {
         itemFactory = std::make_unique<ItemCardFactory>(uiRoot);

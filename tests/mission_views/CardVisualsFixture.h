@@ -23,6 +23,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Replaces the card and map texts by those of another language of the sample content.
+    void LoadTexts(const std::string& language);
+
     jyr::views::ItemCardFactory& ItemFactory();
     jyr::views::BonusCardFactory& BonusFactory();
 
