@@ -32,18 +32,25 @@ using jyr::views::eCardType;
 
 const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
 
-class CardWindowTest : public ::testing::Test {
+// The phone layouts: the standard one, and the one of screens wider than 2:1.
+struct Layout {
+    int width;
+    const char* menu;
+    const char* ui;
+};
+
+class CardWindowTest : public ::testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
         jyr::views::CardFactory::ResetColorTable();
         const std::filesystem::path source(MAREVO_SOURCE_DIR_PATH);
-        window = std::make_unique<GameWindow>(source / "assets", 1920, 1080);
+        window = std::make_unique<GameWindow>(source / "assets", GetParam().width, 1080);
         ASSERT_TRUE(window->Opened()) << window->Error();
         (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root("UIScene_Mobile") && Root("UIMenu_Mobile"); }));
-        Root("UIMenu_Mobile")->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
-        ui = Root("UIScene_Mobile");
+        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(GetParam().ui) && Root(GetParam().menu); }));
+        Root(GetParam().menu)->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
+        ui = Root(GetParam().ui);
         ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
 
         jyr::managers::DataManager& data = *jyr::managers::GlobalManager::Instance()->dataManager;
@@ -115,7 +122,7 @@ protected:
     std::unique_ptr<jyr::views::BonusCardFactory> bonuses;
 };
 
-TEST_F(CardWindowTest, CardsOfEverySizeAreDrawnInTheirColours) {
+TEST_P(CardWindowTest, CardsOfEverySizeAreDrawnInTheirColours) {
     auto cards = jyr::managers::GlobalManager::Instance()->dataManager->GetCards();
     const auto& cruise = Card(cards->itemCards, "ItemCard_Harbour_Cruise");
     const auto& cathedral = Card(cards->itemCards, "ItemCard_Cathedral");
@@ -131,7 +138,7 @@ TEST_F(CardWindowTest, CardsOfEverySizeAreDrawnInTheirColours) {
     ShowHolder("Card", 40.0f);
     window->Frames(3);
     const eng::PixelImage frame = window->Capture();
-    ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / "cards_item.png", frame).Ok());
+    ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / (std::string(GetParam().ui) + "_cards_item.png"), frame).Ok());
 
     // The picture area is the card's colour where the picture leaves it bare.
     for (eng::SceneObject* card : {&selection, &deck}) {
@@ -155,10 +162,15 @@ TEST_F(CardWindowTest, CardsOfEverySizeAreDrawnInTheirColours) {
     ShowHolder("BonusCard", 40.0f);
     window->Frames(3);
     const eng::PixelImage bonusFrame = window->Capture();
-    ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / "cards_bonus.png", bonusFrame).Ok());
+    ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / (std::string(GetParam().ui) + "_cards_bonus.png"), bonusFrame).Ok());
     for (const char* text : {"Front/Title_Text", "Front/Text", "Front/Effect_Text", "Front/Bonus_Info/Text"}) {
         EXPECT_GT(Ink(bonusFrame, *bonusHolder.RequireChild(text)), 150) << text;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CardWindowTest,
+                         ::testing::Values(Layout{1920, "UIMenu_Mobile", "UIScene_Mobile"},
+                                           Layout{2340, "UIMenu_Mobile_3", "UIScene_Mobile_3"}),
+                         [](const auto& info) { return std::string(info.param.width == 1920 ? "Standard" : "Wide"); });
 
 }  // namespace
