@@ -58,6 +58,14 @@ const std::vector<std::string> UI_PATHS = {
     "Canvas/UI/Map/MapImage", "Canvas/UI/Map_Selection/Pins_Container", "Canvas/UI/Zoom/Slider",
     "Canvas/UI/Zoom/Button-", "Canvas/UI/Zoom/Button+",
 };
+// --- card visuals: the zoomed card's full-size card holders and the colour table
+const std::vector<std::string> CARD_PATHS = {
+    "Canvas/UI/Popups/FullCard_Popup/Card", "Canvas/UI/Popups/FullCard_Popup/Card/Front",
+    "Canvas/UI/Popups/FullCard_Popup/Card/Back", "Canvas/UI/Popups/FullCard_Popup/Card/Back/Scroll View/Viewport/Content",
+    "Canvas/UI/Popups/FullCard_Popup/BonusCard", "Canvas/UI/Popups/FullCard_Popup/BonusCard/Front",
+    "Canvas/UI/Popups/FullCard_Popup/BonusCard/Back",
+    "Canvas/UI/Popups/FullCard_Popup/BonusCard/Back/Scroll View/Viewport/Content", "Colors",
+};
 
 class ShippedScenesTest : public testing_support::MarevoFixture, public ::testing::WithParamInterface<int> {
 protected:
@@ -96,6 +104,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     ASSERT_TRUE(menu && ui);
     for (const std::string& path : MENU_PATHS) menu->GetSceneObject(path, true);
     for (const std::string& path : UI_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : CARD_PATHS) ui->GetSceneObject(path, true);
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }
