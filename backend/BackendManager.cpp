@@ -419,7 +419,8 @@ void BackendManager::GetTracking() {
     if (facade == nullptr) return;
     auto call = facade->GetData();
     call->Fulfill(Alive([this](const Answer<B::DataResponse>& response) {
-        if (!Passes(response, response && response->Data() && response->Data()->data, "OnGetTrackingFulfilled")) return;
+        // A player without a record yet: the tracking manager starts a new one.
+        if (!Passes(response, true, "OnGetTrackingFulfilled")) return;
         OnGetTrackingSuccess.Invoke(response->Data()->data);
     }));
     call->Reject(Alive([this](const Answer<B::DataResponse>& response) {
