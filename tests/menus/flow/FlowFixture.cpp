@@ -99,6 +99,14 @@ void FlowFixture::RemoveContent(const std::string& path) {
     std::filesystem::remove(serviceDir.Path() / "content" / path);
 }
 
+void FlowFixture::RestoreContent(const std::string& path) {
+    ForgetDownloadCache();
+    const char* source = std::getenv("MAREVO_SOURCE_DIR");
+    std::filesystem::copy_file(std::filesystem::path(source ? source : ".") / "content" / path,
+                               serviceDir.Path() / "content" / path,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 void FlowFixture::ReachLoginScreen() {
     const int before = view->Count("ShowLoginScreen");
     menu->Launch_LoadSeverFile();

@@ -117,6 +117,8 @@ public:
     void WriteContent(const std::string& path, const std::string& text);
     void RemoveContent(const std::string& path);
     void ForgetDownloadCache();
+    // Puts the sample content's file back.
+    void RestoreContent(const std::string& path);
     // Runs the links file and the menu texts again, up to the login screen.
     void ReachLoginScreen();
     // Signs in through the login form, up to the profile being set.

@@ -94,15 +94,16 @@ TEST_F(LoginTest, EachRefusalCodeShowsItsTextAndALaterPlainFailureShowsNothingSt
         EXPECT_EQ(backend->OnAuthenticateFailure.Count(), 0u);
     }
 
-    // A 101 first, then the service is gone: the offline store knows no
-    // such login, and nothing of the earlier refusal comes back.
+    // A 101 first, then the service is gone: the offline store refuses the
+    // unknown login with its own code, and nothing of the earlier refusal comes back.
     ClearFaults();
     AddFault("authenticate:code:101");
     EXPECT_FALSE(SignIn(backendtest::EMAIL, backendtest::PASSWORD));
     const std::size_t shown = view->loginErrors.size();
     StopService();
     EXPECT_FALSE(SignIn("nobody@example.com", backendtest::PASSWORD));
-    EXPECT_EQ(view->loginErrors.size(), shown);
+    ASSERT_EQ(view->loginErrors.size(), shown + 1);
+    EXPECT_EQ(view->loginErrors.back(), Text(M::ERROR_INCORRECT_USERNAME_PASSWORD));
 }
 
 struct AlignmentCase {
@@ -153,10 +154,10 @@ TEST_F(LoginTest, TheAccountLanguageAlignsTheMenuUnlessThePlayerChoseOne) {
 TEST_F(LoginTest, ALanguageChosenBeforeSignInIsSentToTheAccountAndTheAccountsOwnIsNotApplied) {
     view->setLanguage = Loc_Language::German;
     view->_isSetLanguage = true;
-    const int sent = ServiceLines("setUserData");
+    const int sent = ServiceLines("setLanguage");
     ASSERT_TRUE(SignIn(backendtest::EMAIL, backendtest::PASSWORD));
     EXPECT_FALSE(view->_isSetLanguage);
-    ASSERT_TRUE(PumpUntil([&] { return ServiceLines("setUserData") > sent; }));
+    ASSERT_TRUE(PumpUntil([&] { return ServiceLines("setLanguage") > sent; }));
     EXPECT_EQ(view->Count("ClickOnChangeLanguage:0"), 0);
     EXPECT_FALSE(menu->IsLanguageDownloadPending());
 }
