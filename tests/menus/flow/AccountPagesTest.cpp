@@ -93,6 +93,12 @@ TEST_F(AccountPagesTest, ARegistrationPutsTheEmailIntoTheLoginFormAndTheResendAn
     ASSERT_EQ(view->loginInfos.size(), 1u);
     EXPECT_EQ(view->loginInfos.back(), Text(M::INFO_REGISTRATION_SUCCEED));
     EXPECT_EQ(ServiceLines("Registered account"), 1);
+    // Nothing of the form reaches a log or a preference.
+    for (const std::string& secret : {std::string("Secret-Pass-41"), std::string("Voyages Lee"),
+                                      std::string("0600000000")}) {
+        EXPECT_EQ(CapturedText().find(secret), std::string::npos) << secret;
+        EXPECT_EQ(ServiceLines(secret), 0) << secret;
+    }
 
     // The resend: its own text on success, the same error whatever the code.
     for (const char* fault : {static_cast<const char*>(nullptr), "resend:code:1", "resend:code:17"}) {

@@ -218,10 +218,29 @@ TEST_F(GameDataTest, EachChoiceRunsOneContinuationAndAnEmptyMissionListLaunchesA
     Settle();
     EXPECT_EQ(view->Count("ClosePhase"), 1);
 
+    // A check that ended by the failure popup's log-out leaves its
+    // continuation behind; the next choice still runs one.
+    menu->ShowChoiceScreen();
+    const std::string testUrl = backend->GetTestURL();
+    // Nothing listens on port 1: the service does not answer while the network is up.
+    backend->SetTestURL("http://127.0.0.1:1/");
+    view->OnClickOnGame.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return PopupVisible(); }));
+    failure->View()->ClickOnLogOut();
+    EXPECT_EQ(backend->OnCheckConnectionSuccess.Count(), 1u);
+    backend->SetTestURL(testUrl);
+    const int closes = view->Count("ClosePhase");
+    view->OnClickOnDiscovery.Invoke();
+    EXPECT_EQ(backend->OnCheckConnectionSuccess.Count(), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return view->Count("ClosePhase") == closes + 1; }));
+    Settle();
+    EXPECT_EQ(view->Count("ClosePhase"), closes + 1);
+    EXPECT_EQ(backend->OnCheckConnectionSuccess.Count(), 0u);
+
     menu->missionIds.clear();
     view->ableAddingBusinessHour = false;
     menu->LoadPersonalAssets_Missions();
-    EXPECT_EQ(view->Count("ClosePhase"), 2);
+    EXPECT_EQ(view->Count("ClosePhase"), closes + 2);
     EXPECT_TRUE(view->ableAddingBusinessHour);
     backend->SetGameInGameMode();
 }

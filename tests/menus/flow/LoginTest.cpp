@@ -54,12 +54,18 @@ TEST_F(LoginTest, ASignInRemembersTheLoginAndAsksForTheTrackingRecordAfterThreeS
     ASSERT_TRUE(PumpUntil([&] { return !menu->xmlFiles.empty() || view->Count("ShowChoiceScreen") > 0; }));
     auto tracking = registry->trackingManager->GetTrackingData();
     ASSERT_NE(tracking, nullptr);
-    EXPECT_GE(tracking->connections, 1);
+    // The service has none yet: a new record (one connection) counted once more.
+    EXPECT_EQ(tracking->connections, 2);
     EXPECT_TRUE(tracking->last_connection.has_value());
     ASSERT_TRUE(PumpUntil([&] { return view->Count("ShowChoiceScreen") == 1; }));
     EXPECT_EQ(backend->OnGetTrackingSuccess.Count(), 0u);
     EXPECT_EQ(backend->OnAuthenticateSuccess.Count(), 0u);
     EXPECT_TRUE(view->loginErrors.empty());
+
+    // The password is in no log and no preference, the game's or the service's.
+    Settle();
+    EXPECT_EQ(CapturedText().find(backendtest::PASSWORD), std::string::npos);
+    EXPECT_EQ(ServiceLines(backendtest::PASSWORD), 0);
 }
 
 TEST_F(LoginTest, ATrackingFailureReturnsToTheLoginScreenWithoutAMessage) {
