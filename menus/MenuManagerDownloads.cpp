@@ -35,6 +35,21 @@ using utils::JLog;
 using M = model::LocMarevoConsts::Loc_Menu_Message;
 
 constexpr float COMMUN_FILES = 8.0f;
+
+// A mission path as part of an address: each segment percent-encoded, the
+// separators kept.
+std::string EncodePathSegments(const std::string& path) {
+    std::string encoded;
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t end = path.find('/', begin);
+        encoded += EncodePathSegment(path.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+        if (end == std::string::npos) break;
+        encoded += '/';
+        begin = end + 1;
+    }
+    return encoded;
+}
 constexpr int DEBUG_BUSINESS_HOURS = 10;
 
 // The parser of each common file, by its queue name.
@@ -238,7 +253,7 @@ void MenuManager::LoadPersonalAssets_Missions() {
         return;
     }
     const std::uint64_t generation = ++downloadGeneration;
-    backendManager()->DownloadFile(DownloadPaths::Plain(FILE_PREFIX_MISSIONS, id, EXTENSION), true,
+    backendManager()->DownloadFile(EncodePathSegments(DownloadPaths::Plain(FILE_PREFIX_MISSIONS, id, EXTENSION)), true,
                                    [this, generation](const std::optional<Bytes>& bytes) {
                                        if (generation != downloadGeneration) return;
                                        if (bytes) {
@@ -255,7 +270,7 @@ void MenuManager::Missions_Success(const Bytes& bytes) {
     const std::uint64_t generation = ++downloadGeneration;
     const std::string path =
         DownloadPaths::Localised(FILE_PREFIX_MISSIONS, CurrentLanguageName(), missionIds.front(), EXTENSION);
-    backendManager()->DownloadFile(path, true, [this, generation](const std::optional<Bytes>& loc) {
+    backendManager()->DownloadFile(EncodePathSegments(path), true, [this, generation](const std::optional<Bytes>& loc) {
         if (generation != downloadGeneration) return;
         if (loc) {
             MissionLocalisation_Success(*loc);

@@ -11,4 +11,22 @@ bool IsSafeMissionId(const std::string& id) {
     return true;
 }
 
+std::string EncodePathSegment(const std::string& id) {
+    static const char* const HEX = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : id) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '_' || c == '.' || c == '~';
+        if (unreserved) {
+            encoded += c;
+        } else {
+            encoded += '%';
+            encoded += HEX[byte >> 4];
+            encoded += HEX[byte & 0x0F];
+        }
+    }
+    return encoded;
+}
+
 }  // namespace jyr::managers

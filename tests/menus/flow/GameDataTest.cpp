@@ -121,6 +121,15 @@ TEST_F(GameDataTest, PlayWithoutAServiceRecordUploadsANewProfileAndAuthorisesThe
     EXPECT_NE(registry->dataManager->GetMission("Mission5"), nullptr) << "every mission downloaded";
     EXPECT_TRUE(view->choiceErrors.empty());
 
+    // The developer chord's handler: ten business hours more, uploaded.
+    Settle();
+    auto* profil = registry->playerProfilBackupManager.get();
+    const int hours = profil->GetSavedBusinessHour();
+    const int debugUploads = ServiceLines("POST setGameData");
+    view->OnAddBusinessHour.Invoke();
+    EXPECT_EQ(profil->GetSavedBusinessHour(), hours + 10);
+    ASSERT_TRUE(PumpUntil([&] { return ServiceLines("POST setGameData") == debugUploads + 1; }));
+
     // Back on the choice screen, with the service's record now holding missions.
     menu->ShowChoiceScreen();
     const int uploaded = ServiceLines("POST setGameData");
@@ -186,6 +195,20 @@ TEST_F(GameDataTest, AMissionThatFailsReturnsToTheChoiceScreenAndTheNextChoiceSt
     view->OnClickOnDiscovery.Invoke();
     ASSERT_TRUE(PumpUntil([&] { return menu->missionIds.size() == all.size(); }));
     ASSERT_TRUE(PumpUntil([&] { return view->Count("ClosePhase") == 1; }));
+    backend->SetGameInGameMode();
+}
+
+TEST_F(GameDataTest, AMissionIdThatWouldLeaveItsFolderIsAFailedDownload) {
+    WriteContent("Game/Missions.xml",
+                 "<?xml version=\"1.0\"?><Missions xmlns=\"urn:marevo:game-data\"><ordonnedMissions>"
+                 "<string>../Game/Cards</string></ordonnedMissions><otherMissions /></Missions>");
+    menu->Init_LoadCommunAssets();
+    ASSERT_TRUE(PumpUntil([&] { return view->Count("ShowChoiceScreen") == 2; }));
+    ASSERT_TRUE(Choose(view->OnClickOnDiscovery));
+    ASSERT_FALSE(view->choiceErrors.empty());
+    EXPECT_EQ(view->choiceErrors.back(), Text(M::ERROR_DOWNLOAD_MISSIONS));
+    EXPECT_TRUE(kit.Log().Contains("The mission id '../Game/Cards' cannot name a download path"));
+    EXPECT_EQ(Pref(PrefConst::WAS_CONNECTION_LOST), "1");
     backend->SetGameInGameMode();
 }
 

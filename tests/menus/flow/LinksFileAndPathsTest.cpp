@@ -11,6 +11,7 @@
 namespace {
 
 using jyr::managers::DownloadPaths;
+using jyr::managers::EncodePathSegment;
 using jyr::managers::IsSafeMissionId;
 using jyr::managers::LinksFile;
 using Entries = std::vector<LinksFile::Entry>;
@@ -73,6 +74,9 @@ TEST(MissionIdCheckTest, IdsThatWouldLeaveTheirFolderAreRefused) {
     for (const char* id : {"", "../Game/Cards", "a/b", "a\\b", "..", "Mi\nssion", "x\x7f"}) {
         EXPECT_FALSE(IsSafeMissionId(id)) << id;
     }
+    EXPECT_EQ(EncodePathSegment("Mission1"), "Mission1");
+    EXPECT_EQ(EncodePathSegment("Tour Eiffel?#%"), "Tour%20Eiffel%3F%23%25");
+    EXPECT_EQ(EncodePathSegment("Caf\xc3\xa9"), "Caf%C3%A9");
 }
 
 }  // namespace

@@ -157,6 +157,29 @@ TEST_F(LoginTest, TheAccountLanguageAlignsTheMenuUnlessThePlayerChoseOne) {
     EXPECT_EQ(view->texts[4].content, "Sign in") << "back in English at the end";
 }
 
+TEST_F(LoginTest, TheCommonDownloadsWaitForAnUnansweredLanguageDownloadWhicheverWayItEnds) {
+    WriteContent("Game/French/UIMenu_French.xml", "<not a localisation file");
+    RemoveContent("Game/German/UIMenu_German.xml");
+    struct Case {
+        int language;
+        const char* name;
+    };
+    for (const Case& c : {Case{3, "answered, unreadable"}, Case{2, "failed"}}) {
+        SCOPED_TRACE(c.name);
+        const int choices = view->Count("ShowChoiceScreen");
+        view->ClickOnChangeLanguage(c.language);
+        ASSERT_TRUE(menu->IsLanguageDownloadPending());
+        menu->LoadTrackingDataSuccess(nullptr);
+        EXPECT_TRUE(menu->xmlFiles.empty()) << "no common file queued while the language is unanswered";
+        ASSERT_TRUE(PumpUntil([&] { return !menu->IsLanguageDownloadPending(); }));
+        EXPECT_FALSE(menu->xmlFiles.empty()) << "started once the language answered";
+        ASSERT_TRUE(PumpUntil([&] { return view->Count("ShowChoiceScreen") > choices; }));
+        EXPECT_NE(jyr::managers::GlobalManager::Instance()->dataManager->GetCards(), nullptr)
+            << "each file went to its own parser";
+        Localisation()->currentLang = Loc_Language::English;
+    }
+}
+
 TEST_F(LoginTest, ALanguageChosenBeforeSignInIsSentToTheAccountAndTheAccountsOwnIsNotApplied) {
     view->setLanguage = Loc_Language::German;
     view->_isSetLanguage = true;
