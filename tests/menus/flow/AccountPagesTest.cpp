@@ -10,6 +10,9 @@
 #include "core/managers/TipsManager.h"
 #include "data/model/LocMarevoConsts.h"
 #include "data/views/LocalisationView.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "tests/menus/flow/FlowFixture.h"
 
@@ -190,6 +193,31 @@ TEST_F(AccountPagesTest, AFailedLanguageDownloadKeepsTheShownLanguageAndSaysSo) 
     EXPECT_EQ(menu->localisationView->currentLang, Loc_Language::English);
     EXPECT_EQ(view->initLocalisations, localised);
     EXPECT_EQ(Text(Consts::Loc_Login::SIGNIN).content, signIn);
+}
+
+}  // namespace
+}  // namespace menuflow
+
+namespace menuflow {
+namespace {
+
+TEST_F(AccountPagesTest, TheCountryRoutineOpensOrClosesTheListAfterAFifthOfASecondAndFocusesTheField) {
+    eng::SceneObject& field = eng::CreateObject("Country_InputField");
+    eng::SceneObject& list = field.CreateChild("Dropdown");
+    view->countryDD = &list.AddComponent<eng::Dropdown>();
+    view->autoCompleteText = &field.AddComponent<eng::InputField>();
+    auto* registry = jyr::managers::GlobalManager::Instance();
+    for (bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "hide" : "show");
+        view->autoCompleteText->DeactivateInputField();
+        (void)registry->StartCoroutine(menu->SkipAFrame(hide));
+        kit.RunFor(0.15);
+        EXPECT_EQ(view->countryDD->IsExpanded(), hide) << "unchanged before the wait ends";
+        EXPECT_FALSE(view->autoCompleteText->IsFocused());
+        kit.RunFor(0.1);
+        EXPECT_EQ(view->countryDD->IsExpanded(), !hide);
+        EXPECT_TRUE(view->autoCompleteText->IsFocused());
+    }
 }
 
 }  // namespace
