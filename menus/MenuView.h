@@ -83,9 +83,9 @@ public:
     using OnClickWithLocLanguageEvent = eng::Event<Loc_Language>;
 
     OnClickWithLocLanguageEvent OnClickOnChangeLanguage;
-    OnClickEvent OnClickOnConnection, OnClickOnForgotPassword, OnClickOnSendForgotPassword,
-        OnClickOnSendResetPassword, OnClickOnCreateAccount, OnClickOnRegister, OnClickOnBack,
-        OnClickResendConfirmationEmail, OnClickOnGame, OnClickOnDiscovery, OnGameQuit, OnAddBusinessHour;
+    OnClickEvent OnClickOnConnection, OnClickOnForgotPassword, OnClickOnSendForgotPassword, OnClickOnSendResetPassword,
+        OnClickOnCreateAccount, OnClickOnRegister, OnClickOnBack, OnClickResendConfirmationEmail, OnClickOnGame,
+        OnClickOnDiscovery, OnGameQuit, OnAddBusinessHour;
 
     eng::Ref<LocalisationView> localisationView;
     Loc_Language setLanguage = Loc_Language::English;
@@ -118,13 +118,14 @@ public:
         const LocString& /*loc_Register_ConfirmMailResend*/, const LocString& /*loc_Register_ConfirmMailDone*/,
         const LocString& /*loc_Choice_Game*/, const LocString& /*loc_Choice_Discovery*/,
         const LocString& /*loc_Choice_Or*/) {}
-    virtual void InitLocalisation_Messages(
-        const LocString& /*emailNotUpper*/, const LocString& /*emailFull*/, const LocString& /*emailNotMatch*/,
-        const LocString& /*passwordNotMatch*/, const LocString& /*passwordWhitespace*/,
-        const LocString& /*passwordSize*/, const LocString& /*passwordLowercase*/,
-        const LocString& /*passwordUppercase*/, const LocString& /*passwordNumeric*/,
-        const LocString& /*passwordSpecial*/, const LocString& /*birthdateFormat*/,
-        const LocString& /*birthdate18*/, const LocString& /*emptyField*/, const LocString& /*notOnlyLatin*/) {}
+    virtual void InitLocalisation_Messages(const LocString& /*emailNotUpper*/, const LocString& /*emailFull*/,
+                                           const LocString& /*emailNotMatch*/, const LocString& /*passwordNotMatch*/,
+                                           const LocString& /*passwordWhitespace*/, const LocString& /*passwordSize*/,
+                                           const LocString& /*passwordLowercase*/,
+                                           const LocString& /*passwordUppercase*/, const LocString& /*passwordNumeric*/,
+                                           const LocString& /*passwordSpecial*/, const LocString& /*birthdateFormat*/,
+                                           const LocString& /*birthdate18*/, const LocString& /*emptyField*/,
+                                           const LocString& /*notOnlyLatin*/) {}
     virtual void InitLangage(const std::vector<Loc_Language>& /*ids*/, const std::vector<LocString>& /*names*/,
                              const std::vector<LocString>& /*idNames*/) {}
     virtual void SetCountryDD(const std::vector<std::array<LocString, 2>>& /*countries*/) {}

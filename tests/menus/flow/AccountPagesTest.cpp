@@ -27,8 +27,8 @@ protected:
     void SetUp() override {
         FlowFixture::SetUp();
         ReachLoginScreen();
-        view->registration = {"Lee", "Bob", "bob", "bob@example.com", "Secret-Pass-41", "01/01/1990",
-                              "0600000000", "FR", "Lyon", "A-12", "Voyages Lee", "english"};
+        view->registration = {"Lee", "Bob",  "bob",  "bob@example.com", "Secret-Pass-41", "01/01/1990", "0600000000",
+                              "FR",  "Lyon", "A-12", "Voyages Lee",     "english"};
         for (eFieldName field : {eFieldName::email, eFieldName::email2, eFieldName::password, eFieldName::password2,
                                  eFieldName::firstName}) {
             view->fields[field] = "typed";
@@ -97,8 +97,8 @@ TEST_F(AccountPagesTest, ARegistrationPutsTheEmailIntoTheLoginFormAndTheResendAn
     EXPECT_EQ(view->loginInfos.back(), Text(M::INFO_REGISTRATION_SUCCEED));
     EXPECT_EQ(ServiceLines("Registered account"), 1);
     // Nothing of the form reaches a log or a preference.
-    for (const std::string& secret : {std::string("Secret-Pass-41"), std::string("Voyages Lee"),
-                                      std::string("0600000000")}) {
+    for (const std::string& secret :
+         {std::string("Secret-Pass-41"), std::string("Voyages Lee"), std::string("0600000000")}) {
         EXPECT_EQ(CapturedText().find(secret), std::string::npos) << secret;
         EXPECT_EQ(ServiceLines(secret), 0) << secret;
     }
@@ -109,8 +109,8 @@ TEST_F(AccountPagesTest, ARegistrationPutsTheEmailIntoTheLoginFormAndTheResendAn
         if (fault) AddFault(fault);
         const std::size_t infos = view->confirmInfos.size(), errors = view->confirmErrors.size();
         view->OnClickResendConfirmationEmail.Invoke();
-        ASSERT_TRUE(PumpUntil(
-            [&] { return view->confirmInfos.size() > infos || view->confirmErrors.size() > errors; }));
+        ASSERT_TRUE(
+            PumpUntil([&] { return view->confirmInfos.size() > infos || view->confirmErrors.size() > errors; }));
         if (fault) {
             EXPECT_EQ(view->confirmErrors.back(), Text(M::ERROR_CONFIRMATION_MAIL_RESEND));
         } else {

@@ -67,9 +67,9 @@ FlowFixture::FlowFixture() {
     const char* source = std::getenv("MAREVO_SOURCE_DIR");
     const std::filesystem::path content = std::filesystem::path(source ? source : ".") / "content";
     for (const char* folder : {"Game", "Missions"}) {
-        std::filesystem::copy(content / folder, serviceDir.Path() / "content" / folder,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            content / folder, serviceDir.Path() / "content" / folder,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
 }
 
@@ -103,8 +103,7 @@ void FlowFixture::RestoreContent(const std::string& path) {
     ForgetDownloadCache();
     const char* source = std::getenv("MAREVO_SOURCE_DIR");
     std::filesystem::copy_file(std::filesystem::path(source ? source : ".") / "content" / path,
-                               serviceDir.Path() / "content" / path,
-                               std::filesystem::copy_options::overwrite_existing);
+                               serviceDir.Path() / "content" / path, std::filesystem::copy_options::overwrite_existing);
 }
 
 void FlowFixture::ReachLoginScreen() {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+#include <optional>
 #include "data/managers/LocalisationManager.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuView.h"
-#include <functional>
-#include <optional>
 
 #include "tests/backend/manager/BackendFixture.h"
 
@@ -83,9 +83,9 @@ public:
         forgotTexts = {a, b, c, d, e, f};
         journal.push_back("OpenPopupForgotPassword");
     }
-    void OpenPopupForgotPasswordInReset(const LocString& a, const LocString& b, const LocString& c,
-                                        const LocString& d, const LocString& e, const LocString& f,
-                                        const LocString& g, const LocString& h) override {
+    void OpenPopupForgotPasswordInReset(const LocString& a, const LocString& b, const LocString& c, const LocString& d,
+                                        const LocString& e, const LocString& f, const LocString& g,
+                                        const LocString& h) override {
         resetTexts = {a, b, c, d, e, f, g, h};
         journal.push_back("OpenPopupForgotPasswordInReset");
     }

@@ -36,7 +36,8 @@ protected:
 
     eng::Slider* Gauge() {
         eng::SceneObject* root = registry->sceneManager->GetRootOfSceneType(jyr::managers::ESceneType::MenuScene);
-        eng::SceneObject* bar = jyr::utils::SceneObjectUtils::GetSceneObjectInChildrenRecursivly(root, "LoadingBar", false);
+        eng::SceneObject* bar =
+            jyr::utils::SceneObjectUtils::GetSceneObjectInChildrenRecursivly(root, "LoadingBar", false);
         eng::SceneObject* gauge = bar ? bar->FindChild("Gauge") : nullptr;
         return gauge ? gauge->GetComponent<eng::Slider>() : nullptr;
     }
@@ -54,7 +55,8 @@ protected:
     bool Choose(MenuView::OnClickEvent& button) {
         const int closes = view->Count("ClosePhase"), choices = view->Count("ShowChoiceScreen");
         button.Invoke();
-        return PumpUntil([&] { return view->Count("ClosePhase") > closes || view->Count("ShowChoiceScreen") > choices; });
+        return PumpUntil(
+            [&] { return view->Count("ClosePhase") > closes || view->Count("ShowChoiceScreen") > choices; });
     }
 
     jyr::managers::GlobalManager* registry = nullptr;
@@ -138,6 +140,17 @@ TEST_F(GameDataTest, PlayWithoutAServiceRecordUploadsANewProfileAndAuthorisesThe
     EXPECT_EQ(ServiceLines("POST setGameData"), uploaded) << "a record with missions uploads nothing";
 }
 
+TEST_F(GameDataTest, OfflineWithNoStoredRecordPlayReturnsToTheLoginScreenAndOverwritesNothing) {
+    StopService();
+    const int logins = view->Count("ShowLoginScreen");
+    view->OnClickOnGame.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return view->Count("ShowLoginScreen") > logins; }));
+    EXPECT_TRUE(view->loginErrors.empty());
+    EXPECT_EQ(backend->TryOneTimeGame(), nullptr) << "no new profile uploaded over the service's progress";
+    EXPECT_EQ(view->Count("ClosePhase"), 0);
+    EXPECT_EQ(backend->OnGetGameDataSuccess.Count() + backend->OnGetGameDataFailure.Count(), 0u);
+}
+
 TEST_F(GameDataTest, DiscoveryAuthorisesEveryMissionCountsTheAttemptAndSkipsUploads) {
     const int attempts = registry->trackingManager->GetTrackingData()->discovery_mode_attempts;
     const int trackings = ServiceLines("POST setData");
@@ -215,8 +228,9 @@ TEST_F(GameDataTest, AMissionIdThatWouldLeaveItsFolderIsAFailedDownload) {
 TEST_F(GameDataTest, TheMissionGaugeStaysWithinItsBoundsWithManyMissions) {
     std::string ids;
     for (int i = 1; i <= 40; ++i) ids += "<string>M" + std::to_string(i) + "</string>";
-    WriteContent("Game/Missions.xml", "<?xml version=\"1.0\"?><Missions xmlns=\"urn:marevo:game-data\"><ordonnedMissions>" +
-                                          ids + "</ordonnedMissions><otherMissions /></Missions>");
+    WriteContent("Game/Missions.xml",
+                 "<?xml version=\"1.0\"?><Missions xmlns=\"urn:marevo:game-data\"><ordonnedMissions>" + ids +
+                     "</ordonnedMissions><otherMissions /></Missions>");
     menu->Init_LoadCommunAssets();
     ASSERT_TRUE(PumpUntil([&] { return view->Count("ShowChoiceScreen") == 2; }));
     ASSERT_EQ(registry->dataManager->GetAllMissionIDs().size(), 40u);

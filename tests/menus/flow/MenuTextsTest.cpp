@@ -32,8 +32,8 @@ TEST_F(MenuTextsTest, TheLinksFileReachesTheBackendAndTheMenuTextsFollow) {
     // Keys apply in first-seen order; the first value of a repeated key
     // stays; "Backend" and a line with two '=' change nothing.
     const std::string links = "backend =  " + baseUrl + "/service2 \r\nBackend=http://127.0.0.1:1/x\r\n\r\n" +
-                              "sd=a=b\r\nhd=" + baseUrl + "/hd/\r\ndocument=" + baseUrl + "/document/\r\nhd=" +
-                              baseUrl + "/other/\r\n";
+                              "sd=a=b\r\nhd=" + baseUrl + "/hd/\r\ndocument=" + baseUrl +
+                              "/document/\r\nhd=" + baseUrl + "/other/\r\n";
     const std::string sdBefore = backend->GetSDVideosURL();
     const int logins = view->Count("ShowLoginScreen");
     menu->LoadSeverFile_Success(BytesOf(links));
@@ -51,8 +51,9 @@ TEST_F(MenuTextsTest, TheLinksFileReachesTheBackendAndTheMenuTextsFollow) {
 TEST_F(MenuTextsTest, ALinksFileOnOneLineLogsItsContentAndShowsTheLoginScreenWithTheServerFileText) {
     const int logins = view->Count("ShowLoginScreen");
     menu->LoadSeverFile_Success(BytesOf("backend=http://127.0.0.1:1/service"));
-    EXPECT_TRUE(kit.Log().Contains("The links file must contain several links on multiple lines. Current content is : "
-                                   "backend=http://127.0.0.1:1/service"));
+    EXPECT_TRUE(
+        kit.Log().Contains("The links file must contain several links on multiple lines. Current content is : "
+                           "backend=http://127.0.0.1:1/service"));
     EXPECT_EQ(view->Count("ShowLoginScreen"), logins + 1);
     ASSERT_FALSE(view->loginErrors.empty());
     EXPECT_EQ(view->loginErrors.back(), LocString("Failed to download Server File", "ERROR"));
