@@ -103,7 +103,6 @@ void BackendManager::InitData() {
     SECURITY_KEY = B::BackendSettings::Current().securityKey;
     isDiscovery = false;
     isLogged = false;
-    LoadLinksFile();
 }
 
 void BackendManager::LoadLinksFile() {
@@ -405,7 +404,8 @@ void BackendManager::GetGameData() {
     }
     auto call = facade->GetGameData();
     call->Fulfill(Alive([this](const Answer<B::GameResponse>& response) {
-        if (!Passes(response, response && response->Data() && response->Data()->game, "OnGetGameDataFulfilled")) return;
+        // A player without progress has no record: the menu flow then uploads a new one.
+        if (!Passes(response, true, "OnGetGameDataFulfilled")) return;
         OnGetGameDataSuccess.Invoke(response->Data()->game);
     }));
     call->Reject(Alive([this](const Answer<B::GameResponse>& response) {
@@ -419,7 +419,8 @@ void BackendManager::GetTracking() {
     if (facade == nullptr) return;
     auto call = facade->GetData();
     call->Fulfill(Alive([this](const Answer<B::DataResponse>& response) {
-        if (!Passes(response, response && response->Data() && response->Data()->data, "OnGetTrackingFulfilled")) return;
+        // A player without a record yet: the tracking manager starts a new one.
+        if (!Passes(response, true, "OnGetTrackingFulfilled")) return;
         OnGetTrackingSuccess.Invoke(response->Data()->data);
     }));
     call->Reject(Alive([this](const Answer<B::DataResponse>& response) {

@@ -104,8 +104,8 @@ public:
     OnResponseWithVersionEvent OnGetVersionSuccess;
 
     // Takes the facade from the registry and the upload key from the
-    // settings; clears discovery mode and the login state. Then reads the
-    // links file, whose addresses it keeps.
+    // settings; clears discovery mode and the login state. The menu flow
+    // reads the links file and hands its addresses over.
     virtual void InitData();
 
     void Authenticate(const std::string& email, const std::string& password);

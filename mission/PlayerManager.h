@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "backend/wire/records/Profile.h"
 #include "core/managers/BaseManager.h"
 
 namespace jyr::managers {
@@ -9,6 +12,9 @@ namespace jyr::managers {
 // until this subsystem is built (virtual, so tests can stand in for them).
 class PlayerManager : public BaseManager {
 public:
+    // filled in by the mission rules (mission-rules)
+    // The account record of the last successful sign-in; none before.
+    std::shared_ptr<Assets::Scripts::Backend::Profile> player;
 };
 
 }  // namespace jyr::managers

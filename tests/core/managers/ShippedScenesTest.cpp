@@ -32,6 +32,8 @@ using jyr::managers::GlobalViewsManager;
 const std::vector<std::string> MENU_PATHS = {
     "Canvas/Login", "Canvas/BackendFailure", "Canvas/GamePaused", "Canvas/GamePaused/Popup/Header/Title_Text",
     "Canvas/Loading", "Canvas/Loading/Tips", "Canvas/Loading/Tips/Title", "Canvas/Loading/Tips/Text",
+    // The menu flow's download gauge and its count.
+    "Canvas/Loading/LoadingBar/Gauge", "Canvas/Loading/LoadingBar/Gauge/Value",
 };
 const std::vector<std::string> UI_PATHS = {
     "Canvas/UI", "Canvas/UI/Profil_Selection", "Canvas/UI/Missions", "Canvas/UI/Profil_Selection/Profil_Popup",

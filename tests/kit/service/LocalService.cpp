@@ -81,4 +81,12 @@ int LocalService::Lines(const std::string& fragment) const {
     return count;
 }
 
+std::string LocalService::LastLine(const std::string& fragment) const {
+    std::lock_guard lock(logMutex);
+    for (auto line = logLines.rbegin(); line != logLines.rend(); ++line) {
+        if (line->find(fragment) != std::string::npos) return *line;
+    }
+    return {};
+}
+
 }  // namespace kit

@@ -37,6 +37,8 @@ public:
 
     // The lines of the service's log that hold the fragment.
     int Lines(const std::string& fragment) const;
+    // The last line of the service's log that holds the fragment; "" when none.
+    std::string LastLine(const std::string& fragment) const;
 
     const marevo::service::ServiceSettings& Settings() const { return settings; }
     // Changes take effect at the next Start.
