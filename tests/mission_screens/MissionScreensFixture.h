@@ -42,7 +42,12 @@ protected:
     static std::string StateOn(eng::Animator& animator, int layer = 0) {
         return animator.GetCurrentAnimatorStateInfo(layer).ShortName();
     }
-    std::vector<std::string> Errors() { return kit.Log().Texts(jyr::utils::LogCategory::ERROR); }
+    // What the views and the engine reported as errors.
+    std::vector<std::string> Errors() {
+        std::vector<std::string> errors = kit.Log().Texts(jyr::utils::LogCategory::ERROR);
+        for (const std::string& line : kit.Console().Texts(eng::ConsoleStream::Error)) errors.push_back(line);
+        return errors;
+    }
 
     eng::SceneObject* root = nullptr;
     jyr::views::MissionSelectionView* selection = nullptr;
