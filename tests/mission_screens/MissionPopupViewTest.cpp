@@ -222,7 +222,7 @@ TEST_F(MissionPopupViewTest, TheVideoStripPagesThreeVideosAtATime) {
     seven.videos = Videos(7);
     Show(seven);
     eng::SceneObject& strip = *popup->videoBtnContainer;
-    const float mask = 828.0f;
+    const float mask = 852.0f;  // three cells with their spacing
     for (int page = 1; page <= 2; ++page) {
         const float before = eng::RectTransform::Of(strip).GetPosition().x;
         popup->OnNextVideoClicked();
