@@ -158,6 +158,14 @@ TEST_F(MissionPopupViewTest, StartIsGuardedByTheBusinessHoursInPlayModeAndClosed
     Show(s);
     EXPECT_FALSE(popup->nextButton->IsInteractable());
     EXPECT_FALSE(popup->nextButtonOverlayGO->IsActiveSelf());
+    s.gameMode = true;
+    s.enableStart = false;
+    Show(s);
+    s.gameMode = false;
+    s.enableStart = true;
+    Show(s);
+    EXPECT_FALSE(popup->nextButton->IsInteractable());
+    EXPECT_TRUE(popup->nextButtonOverlayGO->IsActiveSelf());
 }
 
 // Start carries one handler per showing: the first press hides the popup and
@@ -187,7 +195,10 @@ TEST_F(MissionPopupViewTest, CloseAndTheOverlayHideThePopupAndTellTheRules) {
     kit.Tick();
     EXPECT_EQ(StateOn(*popup->popupAnimator), "Hidden");
     ui.TapAt({20.0f, 1060.0f});
-    EXPECT_EQ(closes, 2) << "hidden, the overlay takes no touch";
+    ui.Tap("UIScene/" + PANEL + "/Close_Button");
+    ui.Tap("UIScene/" + PANEL + "/Next_Button");
+    EXPECT_EQ(closes, 2) << "hidden, the popup takes no touch";
+    EXPECT_TRUE(started.empty());
 }
 
 // Three videos fit the mask; more are paged three at a time, the strip
@@ -240,6 +251,23 @@ TEST_F(MissionPopupViewTest, TheVideoStripPagesThreeVideosAtATime) {
     kit.RunFor(0.6);
     EXPECT_EQ(IndicatorOn(), 1);
     EXPECT_TRUE(popup->videoNextButton->IsInteractable());
+}
+
+TEST_F(MissionPopupViewTest, TheHeaderPictureAndAMiniatureAreUsedWhenTheyExist) {
+    kit.WriteAsset("Gui_Assets/Profils/Mission8.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    kit.WriteAsset("Gui_Assets/Videos_Icons/Video1.png", "not read headless");
+    const std::string picture = PANEL + "/Bandeau_MOBILE/Bandeau/Profil_image";
+    Shown s;
+    s.missionId = "Mission8";
+    s.videos = Videos(1);
+    Show(s);
+    EXPECT_EQ(Object(picture).GetComponent<eng::Image>()->sprite, "Gui_Assets/Profils/Mission8");
+    EXPECT_EQ(Object(PANEL + "/Videos/VideoBtn_Mask/VideoBtnContainer/Video1/Image").GetComponent<eng::Image>()->sprite,
+              "Gui_Assets/Videos_Icons/Video1");
+    s.missionId = "Mission9";  // no picture of its own: the previous one stays
+    Show(s);
+    EXPECT_EQ(Object(picture).GetComponent<eng::Image>()->sprite, "Gui_Assets/Profils/Mission8");
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(MissionPopupViewTest, AVideoButtonPlaysItsVideoWithItsTitle) {

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/UIConsts.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "tests/mission_screens/MissionScreensFixture.h"
@@ -99,6 +101,15 @@ TEST_F(MissionSelectionPopupViewTest, IndicatorsPreviousNextAndCloseAskTheRules)
     ui.Tap(popup + "Close_Button");
     ui.TapAt({60.0f, 540.0f});  // the overlay, beside the panel
     EXPECT_EQ(closes, 2);
+
+    // Hidden, the list takes no touch.
+    list->SetVisibilityPopup(false);
+    kit.RunFor(0.3);
+    ui.Tap(popup + "Close_Button");
+    ui.TapAt({60.0f, 540.0f});
+    ui.Tap(popup + "Next_Button");
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(pages.size(), 3u);
 }
 
 // The first three missions take places on the page but get no button.
@@ -211,6 +222,56 @@ TEST_F(MissionSelectionPopupViewTest, RewardObtentionFollowsTheRewardsObtained) 
     for (const Case& c : cases) {
         EXPECT_EQ(jyr::views::MissionSelectionPopupView::GetRewardObtention(c.reward, c.obtained), c.expected)
             << c.reward << "/" << c.obtained;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A template that cannot make a whole mission button is reported by what it lacks.
+TEST_F(MissionSelectionPopupViewTest, AMissionTemplateThatLacksAPartIsReported) {
+    struct Case {
+        std::string templateText;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"", "Failed to instantiate mission prefab for mission selection menu"},
+        {R"(<template><object name="Bare"><component type="Button"/></object></template>)",
+         "Prefab mission doesn't have a component animator"},
+        {R"(<template><object name="NoButton"><component type="Animator">)"
+         R"(<field name="controller">Animations/MissionButton</field></component></object></template>)",
+         "Prefab mission doesn't have a component button"},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        const std::string path = "Gui_Assets/Prefabs/Broken" + std::to_string(made++);
+        if (!c.templateText.empty()) kit.WriteAsset(path + ".template", c.templateText);
+        jyr::utils::UIConsts::MISSION_SELECTION_MISSION_BUTTON_TEMPLATE = path;
+        list->InitPopup(0, 1);
+        list->AddMission("Mission5", 10, 1, KINDS, true);
+        kit.Frames(2);
+        EXPECT_TRUE(kit.Log().ContainsError(c.error)) << c.error;
+    }
+}
+
+// A mission's own picture replaces the template's when it exists; reward
+// lists of another length than three leave the icons as they are.
+TEST_F(MissionSelectionPopupViewTest, TheMissionPictureAndIconsAreSetOnlyWhenThereIsSomethingToShow) {
+    kit.WriteAsset("Gui_Assets/Profils/Mission5.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    list->InitPopup(0, 1);
+    list->AddMission("Mission5", 50, 3, KINDS, true);
+    list->AddMission("Mission6", 50, 3, {RewardType::Gift, RewardType::Gift}, true);
+    kit.Frames(3);
+    EXPECT_EQ(Object(CONTENT + "/Mission5/Picto_Background/Picto").GetComponent<eng::Image>()->sprite,
+              "Gui_Assets/Profils/Mission5");
+    EXPECT_EQ(Object(CONTENT + "/Mission6/Picto_Background/Picto").GetComponent<eng::Image>()->sprite,
+              "Sprites/Traveller");
+    EXPECT_EQ(StateOn(AnimatorAt(CONTENT + "/Mission6")), "Finished_Perfect");
+    for (int k = 1; k <= 3; ++k) {
+        eng::Animator& icon = AnimatorAt(CONTENT + "/Mission6/Content/Reward" + std::to_string(k));
+        EXPECT_EQ(StateOn(icon, 0), "Unknown");
+        EXPECT_EQ(StateOn(icon, 1), "OFF");
     }
 }
 
