@@ -1,4 +1,4 @@
-// The mission list screens in the game's window at 1920 x 1080: the screen
+// The mission list screens in the game's window at 1920 x 1080 and 2340 x 1080: the screen
 // on the map, the paged list and the mission popup as the start-up binds
 // them, read back through the capture service.
 #include <gtest/gtest.h>
@@ -34,25 +34,32 @@ const eng::Color LAGOON{0.122f, 0.541f, 0.541f, 1.0f};
 const eng::Color HARBOUR{0.133f, 0.188f, 0.310f, 1.0f};
 const std::vector<RewardType> KINDS = {RewardType::Gift, RewardType::BusinessHour, RewardType::BonusCard};
 
-class MissionScreensWindowTest : public ::testing::Test {
+// The phone layouts: the standard one, and the one of screens wider than 2:1.
+struct Layout {
+    int width;
+    std::string menu, ui;
+};
+
+class MissionScreensWindowTest : public ::testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
-        window = std::make_unique<GameWindow>(std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets", 1920, 1080);
+        window = std::make_unique<GameWindow>(std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets",
+                                              GetParam().width, 1080);
         ASSERT_TRUE(window->Opened()) << window->Error();
         (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root("UIMenu_Mobile") != nullptr; }));
-        Root("UIMenu_Mobile")->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
+        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(GetParam().menu) != nullptr; }));
+        Root(GetParam().menu)->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
         ASSERT_TRUE(window->FramesUntil(900, [&] {
             auto* views = jyr::managers::GlobalViewsManager::Instance();
-            return Root("UIScene_Mobile") != nullptr && views != nullptr && views->missionPopupView &&
+            return Root(GetParam().ui) != nullptr && views != nullptr && views->missionPopupView &&
                    views->missionPopupView->popupAnimator;
         }));
-        ui = Root("UIScene_Mobile");
+        ui = Root(GetParam().ui);
         ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
         // The instruction bar is the mission's, not the list's.
         ui->RequireChild("Canvas/UI/Consigne")->SetActive(false);
-        if (eng::SceneObject* login = Root("UIMenu_Mobile")->FindChild("Canvas/Login")) login->SetActive(false);
+        if (eng::SceneObject* login = Root(GetParam().menu)->FindChild("Canvas/Login")) login->SetActive(false);
         auto* views = jyr::managers::GlobalViewsManager::Instance();
         selection = views->missionSelectionView.Get();
         list = views->missionSelectionPopupView.Get();
@@ -69,7 +76,8 @@ protected:
     }
     eng::PixelImage Shot(const std::string& name) {
         eng::PixelImage frame = window->Capture();
-        EXPECT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / (name + ".png"), frame).Ok());
+        const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / (name + "_" + GetParam().ui + ".png");
+        EXPECT_TRUE(eng::Png::WriteFile(file, frame).Ok());
         return frame;
     }
 
@@ -80,7 +88,7 @@ protected:
     jyr::views::MissionPopupView* popup = nullptr;
 };
 
-TEST_F(MissionScreensWindowTest, TheListAndThePopupAreDrawnWhereTheirPanelsAre) {
+TEST_P(MissionScreensWindowTest, TheListAndThePopupAreDrawnWhereTheirPanelsAre) {
     selection->InitLocalisation(nullptr, LocString{"h", ""}, LocString{"min", ""});
     selection->SetVisibilitySelectionMission(true);
     selection->SetBusinessHourRemaining(4);
@@ -122,5 +130,10 @@ TEST_F(MissionScreensWindowTest, TheListAndThePopupAreDrawnWhereTheirPanelsAre) 
     EXPECT_TRUE(Near(PixelAt(popupFrame, popupPanel.right - 30, popupPanel.top + 30), SAND, 12));
     EXPECT_TRUE(Near(PixelAt(popupFrame, bandeau.left + 20, bandeau.bottom - 20), HARBOUR, 12));
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MissionScreensWindowTest,
+                         ::testing::Values(Layout{1920, "UIMenu_Mobile", "UIScene_Mobile"},
+                                           Layout{2340, "UIMenu_Mobile_3", "UIScene_Mobile_3"}),
+                         [](const auto& info) { return std::string(info.param.width == 1920 ? "Standard" : "Wide"); });
 
 }  // namespace
