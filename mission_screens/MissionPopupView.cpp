@@ -12,7 +12,6 @@
 #include "core/views/LocalisedText.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
-#include "engine/object/Lifetime.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
@@ -24,6 +23,7 @@
 #include "menus/VideoPlayerView.h"
 #include "mission_screens/MissionSelectionPictures.h"
 #include "mission_screens/MissionSelectionPopupView.h"
+#include "mission_screens/MissionSelectionRebuild.h"
 
 namespace jyr::views {
 
@@ -32,15 +32,6 @@ using managers::RewardType;
 using utils::SceneObjectUtils;
 
 namespace {
-
-void DestroyChildren(eng::SceneObject* parent) {
-    if (parent == nullptr) return;
-    for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
-        eng::SceneObject& child = *parent->GetChild(i);
-        child.SetActive(false);
-        eng::Destroy(child);
-    }
-}
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -111,9 +102,8 @@ void MissionPopupView::Bind(utils::SceneObjectHierarchy& hierarchy) {
     }
 }
 
-void MissionPopupView::InitLocalisation(LocalisationView* view, const LocString& missionProfile,
-                                        const LocString& start, const LocString& turn, const LocString& turns,
-                                        const LocString& perfect) {
+void MissionPopupView::InitLocalisation(LocalisationView* view, const LocString& missionProfile, const LocString& start,
+                                        const LocString& turn, const LocString& turns, const LocString& perfect) {
     localisationView = view;
     loc_turn = turn;
     loc_turns = turns;
@@ -122,7 +112,7 @@ void MissionPopupView::InitLocalisation(LocalisationView* view, const LocString&
     if (eng::Button* start_button = nextButton.Get()) {
         SetLocalisedText(localisationView,
                          SceneObjectUtils::GetComponentInChildren<eng::Text>(&start_button->Object(), "Text", true,
-                                                                            true, false, 0, 0),
+                                                                             true, false, 0, 0),
                          start);
     }
 }
@@ -220,8 +210,8 @@ RewardObtention MissionPopupView::GetRewardObtention(int rewardNumber, int numbe
 
 void MissionPopupView::SetVideos(const std::vector<std::string>& videoIds) {
     eng::SceneObject* buttons = videoBtnContainer.Get();
-    DestroyChildren(buttons);
-    DestroyChildren(videoIndicatorContainer.Get());
+    DestroyChildrenAtFrameEnd(buttons);
+    DestroyChildrenAtFrameEnd(videoIndicatorContainer.Get());
     videoIndicators.clear();
     for (const std::string& id : videoIds) {
         if (buttons == nullptr) break;
@@ -236,9 +226,8 @@ void MissionPopupView::SetVideos(const std::vector<std::string>& videoIds) {
             layoutSpacing = grid != nullptr ? grid->spacing.x : 0.0f;
         }
         if (auto* button = made->GetComponentInChildren<eng::Button>(true)) {
-            button->onClick.Add(eng::HandlerKey::Explicit(this), *made, [this, name = made->Name()] {
-                PlayVideo(name);
-            });
+            button->onClick.Add(eng::HandlerKey::Explicit(this), *made,
+                                [this, name = made->Name()] { PlayVideo(name); });
             button->SetInteractable(true);
             if (GetLocTitle) {
                 if (auto* title = SceneObjectUtils::GetComponentInChildren<eng::Text>(&button->Object(), "", true,
@@ -251,7 +240,8 @@ void MissionPopupView::SetVideos(const std::vector<std::string>& videoIds) {
     }
     const int pages = static_cast<int>(std::ceil(static_cast<double>(videoIds.size()) / maxVideoInMask));
     for (int i = 0; i < pages; ++i) {
-        eng::SceneObject* made = eng::Instantiate(utils::UIConsts::PAGE_INDICATOR_TEMPLATE, videoIndicatorContainer.Get());
+        eng::SceneObject* made =
+            eng::Instantiate(utils::UIConsts::PAGE_INDICATOR_TEMPLATE, videoIndicatorContainer.Get());
         if (made == nullptr) break;
         auto* toggle = made->GetComponent<eng::Toggle>();
         if (toggle != nullptr) toggle->SetIsOn(false);
@@ -297,8 +287,7 @@ void MissionPopupView::TurnVideoPage(int direction) {
     if (direction < 0 && videoOnFocusIndex <= 0) return;
     eng::SceneObject* buttons = videoBtnContainer.Get();
     if (buttons == nullptr) return;
-    const float width =
-        maskTransform ? utils::ui::UIRectUtil::GetScreenRect(*maskTransform, nullptr).Width() : 0.0f;
+    const float width = maskTransform ? utils::ui::UIRectUtil::GetScreenRect(*maskTransform, nullptr).Width() : 0.0f;
     eng::Tweens::MoveBy(*this, *buttons, glm::vec3(-static_cast<float>(direction) * width, 0.0f, 0.0f),
                         videoContainerAnimationTime,
                         eng::TweenOptions(eng::Ease::Linear, {}, [this] { OnVideoPageTurnOverMission(); }));

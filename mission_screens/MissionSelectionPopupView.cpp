@@ -9,7 +9,6 @@
 #include "core/utils/UIConsts.h"
 #include "core/views/LocalisedText.h"
 #include "engine/anim/Animator.h"
-#include "engine/object/Lifetime.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Waits.h"
 #include "engine/scene/Instantiate.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "mission_screens/MissionSelectionPictures.h"
+#include "mission_screens/MissionSelectionRebuild.h"
 
 namespace jyr::views {
 
@@ -28,17 +28,6 @@ using managers::RewardType;
 using utils::SceneObjectUtils;
 
 namespace {
-
-// Every child goes at the end of the frame; until then it is hidden, so a
-// page being rebuilt never shows the old one beside the new one.
-void DestroyChildren(eng::SceneObject* parent) {
-    if (parent == nullptr) return;
-    for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
-        eng::SceneObject& child = *parent->GetChild(i);
-        child.SetActive(false);
-        eng::Destroy(child);
-    }
-}
 
 eng::SceneObject* LiveChild(eng::SceneObject* parent, const std::string& name) {
     if (parent == nullptr) return nullptr;
@@ -116,9 +105,9 @@ void MissionSelectionPopupView::InitLocalisation(LocalisationView* view, const L
 }
 
 void MissionSelectionPopupView::InitPopup(int page, int pageNumberMax) {
-    DestroyChildren(missionsContainerGO.Get());
+    DestroyChildrenAtFrameEnd(missionsContainerGO.Get());
     eng::SceneObject* indicators = pageIndicatorsContainerGO.Get();
-    DestroyChildren(indicators);
+    DestroyChildrenAtFrameEnd(indicators);
     pageNumber = page;
     if (eng::Button* button = previousButton.Get()) button->Object().SetActive(page != 0);
     if (eng::Button* button = nextButton.Get()) button->Object().SetActive(page + 1 != pageNumberMax);
@@ -173,10 +162,10 @@ eng::Routine MissionSelectionPopupView::AddMissionAfterFrame(std::string mission
             SceneObjectUtils::GetComponentInChildren<eng::Image>(object, "Picto", true, false, false, 0, 0);
         if (pictureImage != nullptr && MissionPictureExists(picture)) pictureImage->sprite = picture;
 
-        SetLocalisedText(localisationView,
-                         SceneObjectUtils::GetComponentInChildren<eng::Text>(object, "Perfect_Text", true, false,
-                                                                            false, 0, 0),
-                         loc_perfect);
+        SetLocalisedText(
+            localisationView,
+            SceneObjectUtils::GetComponentInChildren<eng::Text>(object, "Perfect_Text", true, false, false, 0, 0),
+            loc_perfect);
         eng::SceneObject* content = SceneObjectUtils::GetSceneObjectInChildrenRecursivly(object, "Content", false);
         auto* text = SceneObjectUtils::GetComponentInChildren<eng::Text>(object, "Text", true, false, false, 0, 0);
         if (content != nullptr && text != nullptr && unlock) {
@@ -203,8 +192,7 @@ eng::Routine MissionSelectionPopupView::AddMissionAfterFrame(std::string mission
 
     if (auto* button = object->GetComponent<eng::Button>()) {
         button->SetInteractable(unlock);
-        button->onClick.Add(eng::HandlerKey::Explicit(this), *object,
-                            [this, missionID] { ClickOnMission(missionID); });
+        button->onClick.Add(eng::HandlerKey::Explicit(this), *object, [this, missionID] { ClickOnMission(missionID); });
     } else {
         utils::JLog::Error(*this, "Prefab mission doesn't have a component button");
     }

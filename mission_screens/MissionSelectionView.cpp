@@ -115,9 +115,9 @@ void MissionSelectionView::StartBusinessHourTimer(float secondUntilEnd) {
 
 void MissionSelectionView::ShowTimerText(const std::string& hours, const std::string& minutes,
                                          const std::string& seconds) {
-    const LocString text{hours + " " + loc_timerHour.content + " " + minutes + " " + loc_timerMinute.content + " " +
-                             seconds,
-                         loc_timerHour.id + " " + loc_timerMinute.id};
+    const LocString text{
+        hours + " " + loc_timerHour.content + " " + minutes + " " + loc_timerMinute.content + " " + seconds,
+        loc_timerHour.id + " " + loc_timerMinute.id};
     if (eng::Text* target = businessHourTimerText.Get()) SetLocalisedText(localisationView, target, text);
 }
 

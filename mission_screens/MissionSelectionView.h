@@ -36,8 +36,7 @@ public:
     static inline const std::string TIMER = "Canvas/UI/Profil_Selection/Timer";
     static inline const std::string TIMER_TEXT = "Canvas/UI/Profil_Selection/Timer/Text";
     static inline const std::string MISSIONS_BUTTON = "Canvas/UI/Profil_Selection/Buttons_Container/Missions_Button";
-    static inline const std::string TOURNAMENT_BUTTON =
-        "Canvas/UI/Profil_Selection/Buttons_Container/Challenge_Button";
+    static inline const std::string TOURNAMENT_BUTTON = "Canvas/UI/Profil_Selection/Buttons_Container/Challenge_Button";
     static constexpr double BADGE_DELAY = 0.5;
 
     eng::Event<> OnAnimationOnBusinessHourEnded;

@@ -39,14 +39,14 @@ protected:
         popup->InitLocalisation(nullptr, LocString{"Mission profile", "MISSION_PROFILE"}, LocString{"Start", "START"},
                                 LocString{"One turn", "TURN"}, LocString{"XXX turns", "TURNS"},
                                 LocString{"Perfect!", "PERFECT"});
-        popup->OnClickOnMission.Add(eng::HandlerKey::Explicit(this, 1), [this](const std::string& id) {
-                                    started.push_back(id);
-                                }).Release();
+        popup->OnClickOnMission
+            .Add(eng::HandlerKey::Explicit(this, 1), [this](const std::string& id) { started.push_back(id); })
+            .Release();
         popup->OnClickOnMission_NoBudget.Add(eng::HandlerKey::Explicit(this, 2), [this] { ++noBudget; }).Release();
         popup->OnClickOnClose.Add(eng::HandlerKey::Explicit(this, 3), [this] { ++closes; }).Release();
-        popup->OnClickVideo.Add(eng::HandlerKey::Explicit(this, 4), [this](const std::string& id) {
-                                videosPlayed.push_back(id);
-                            }).Release();
+        popup->OnClickVideo
+            .Add(eng::HandlerKey::Explicit(this, 4), [this](const std::string& id) { videosPlayed.push_back(id); })
+            .Release();
         Object("Canvas/UI/Profil_Selection").GetComponent<eng::Animator>()->SetTrigger("Show");
     }
 
@@ -209,8 +209,8 @@ TEST_F(MissionPopupViewTest, TheVideoStripPagesThreeVideosAtATime) {
         bool next, blockShown;
         float shiftInCells;
     };
-    const Case cases[] = {{0, 0, false, false, 0.0f}, {3, 1, false, true, 0.0f}, {7, 3, true, true, 2.0f},
-                          {4, 2, true, true, 0.5f}};
+    const Case cases[] = {
+        {0, 0, false, false, 0.0f}, {3, 1, false, true, 0.0f}, {7, 3, true, true, 2.0f}, {4, 2, true, true, 0.5f}};
     for (const Case& c : cases) {
         Shown s;
         s.videos = Videos(c.videos);
@@ -278,7 +278,8 @@ TEST_F(MissionPopupViewTest, AVideoButtonPlaysItsVideoWithItsTitle) {
     const std::string button = PANEL + "/Videos/VideoBtn_Mask/VideoBtnContainer/Video2";
     EXPECT_EQ(Object(button + "/Title").GetComponent<eng::Text>()->text, "Title of Video2");
     EXPECT_TRUE(kit.Log().ContainsError("There is no miniature for id Video2"));
-    EXPECT_EQ(Object(button + "/Image").GetComponent<eng::Image>()->sprite, "Sprites/Panel") << "the template's picture";
+    EXPECT_EQ(Object(button + "/Image").GetComponent<eng::Image>()->sprite, "Sprites/Panel")
+        << "the template's picture";
     ASSERT_TRUE(ui.Tap("UIScene/" + button));
     EXPECT_EQ(videosPlayed, (std::vector<std::string>{"Video2"}));
 }

@@ -29,9 +29,9 @@ protected:
         list->OnClickOnPage.Add(eng::HandlerKey::Explicit(this, 1), [this](int page) { pages.push_back(page); })
             .Release();
         list->OnClickOnClose.Add(eng::HandlerKey::Explicit(this, 2), [this] { ++closes; }).Release();
-        list->OnClickOnMission.Add(eng::HandlerKey::Explicit(this, 3), [this](const std::string& id) {
-                                       clicked.push_back(id);
-                                   }).Release();
+        list->OnClickOnMission
+            .Add(eng::HandlerKey::Explicit(this, 3), [this](const std::string& id) { clicked.push_back(id); })
+            .Release();
     }
 
     // The mission list rules' page filling, as they call the view: the page
@@ -53,9 +53,7 @@ protected:
         }
         return names;
     }
-    eng::Toggle& Indicator(int i) {
-        return *Object(INDICATORS + "/" + std::to_string(i)).GetComponent<eng::Toggle>();
-    }
+    eng::Toggle& Indicator(int i) { return *Object(INDICATORS + "/" + std::to_string(i)).GetComponent<eng::Toggle>(); }
     void ShowList() {
         list->SetVisibilityPopup(true);
         kit.RunFor(0.5);
@@ -215,7 +213,7 @@ TEST_F(MissionSelectionPopupViewTest, RewardObtentionFollowsTheRewardsObtained) 
         int reward, obtained;
         RewardObtention expected;
     };
-    const Case cases[] = {{0, 3, RewardObtention::InPerfect}, {2, 3, RewardObtention::InPerfect},
+    const Case cases[] = {{0, 3, RewardObtention::InPerfect},    {2, 3, RewardObtention::InPerfect},
                           {0, 1, RewardObtention::InNotPerfect}, {1, 1, RewardObtention::None},
                           {1, 2, RewardObtention::InNotPerfect}, {2, 2, RewardObtention::None},
                           {0, 0, RewardObtention::None}};

@@ -33,11 +33,8 @@ TEST_F(MissionSelectionViewTest, TheCountBadgeShowsTheValueAndPlaysOnlyARise) {
         std::string expectState;
     };
     const Case cases[] = {
-        {"3", true, 2, true, "2", "Idle"},
-        {"3", true, 0, false, "0", "Idle"},
-        {"0", false, 1, true, "1", "Pulse"},
-        {"", false, 4, true, "4", "Pulse"},
-        {"2", true, 5, true, "5", "Pulse"},
+        {"3", true, 2, true, "2", "Idle"},  {"3", true, 0, false, "0", "Idle"}, {"0", false, 1, true, "1", "Pulse"},
+        {"", false, 4, true, "4", "Pulse"}, {"2", true, 5, true, "5", "Pulse"},
     };
     for (const Case& c : cases) {
         eng::SceneObject& badge = Object(MISSIONS_BADGE);

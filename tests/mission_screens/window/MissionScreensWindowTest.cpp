@@ -76,7 +76,8 @@ protected:
     }
     eng::PixelImage Shot(const std::string& name) {
         eng::PixelImage frame = window->Capture();
-        const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / (name + "_" + GetParam().ui + ".png");
+        const std::filesystem::path file =
+            std::filesystem::path(testing::TempDir()) / (name + "_" + GetParam().ui + ".png");
         EXPECT_TRUE(eng::Png::WriteFile(file, frame).Ok());
         return frame;
     }
@@ -117,8 +118,8 @@ TEST_P(MissionScreensWindowTest, TheListAndThePopupAreDrawnWhereTheirPanelsAre) 
     EXPECT_TRUE(Near(PixelAt(listFrame, header.left + 60, (header.top + header.bottom) / 2), LAGOON, 12));
 
     list->SetVisibilityPopup(false);
-    popup->InitLocalisation(nullptr, LocString{"Mission profile", ""}, LocString{"Start", ""}, LocString{"One turn", ""},
-                            LocString{"XXX turns", ""}, LocString{"Perfect!", ""});
+    popup->InitLocalisation(nullptr, LocString{"Mission profile", ""}, LocString{"Start", ""},
+                            LocString{"One turn", ""}, LocString{"XXX turns", ""}, LocString{"Perfect!", ""});
     popup->ShowPopup("Mission4", LocString{"Anna and Tom want a quiet week with their two children.", ""}, "2", 4,
                      LocString{"One week", ""}, LocString{"A family by the sea", ""}, LocString{"Family", ""},
                      {LocString{"Beach", ""}, LocString{"Culture", ""}}, "1200", true, 2, KINDS, 90,
