@@ -205,6 +205,12 @@ TEST_F(MissionSelectionPopupViewTest, ShowingReportsTheEndOfTheAppearance) {
     kit.Tick();
     EXPECT_EQ(StateOn(*list->popupAnimator), "Hidden");
     EXPECT_EQ(list->titleText->text, "Missions");
+
+    // An animator without the end behaviour ends the appearance at once.
+    list->popupAnimator = &AnimatorAt("Canvas/UI/Profil_Selection/Buttons_Container/Missions_Button/Pastille");
+    list->SetVisibilityPopup(true);
+    EXPECT_EQ(ended, 2);
+    EXPECT_TRUE(kit.Log().ContainsError("FeedbackEndStateMachine is missing on animator Pastille"));
 }
 
 TEST_F(MissionSelectionPopupViewTest, RewardObtentionFollowsTheRewardsObtained) {
