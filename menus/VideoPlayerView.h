@@ -21,6 +21,10 @@ public:
     // Raised when the player is shown and when it is hidden.
     eng::Event<> OnShow;
     eng::Event<> OnHide;
+
+    // filled in by settings
+    virtual void Pause() {}
+    virtual void Hide() {}
 };
 
 }  // namespace jyr::views

@@ -34,7 +34,10 @@ Placement Compose(const Placement& parent, const RectTransform* rt) {
 bool Contains(const Placement& p, glm::vec2 point) {
     const glm::vec2 a = glm::vec2(p.origin) + glm::vec2(p.scale) * p.rect.min;
     const glm::vec2 b = glm::vec2(p.origin) + glm::vec2(p.scale) * p.rect.max;
-    return Rect{glm::min(a, b), glm::max(a, b)}.Contains(point);
+    const Rect placed{glm::min(a, b), glm::max(a, b)};
+    // A rectangle scaled down to nothing (a hidden panel) takes no touch, not even at its one point.
+    if (placed.Width() <= 0.0f || placed.Height() <= 0.0f) return false;
+    return placed.Contains(point);
 }
 
 struct Walk {

@@ -16,6 +16,9 @@
 #include "core/views/FadeController.h"
 #include "core/views/PauseView.h"
 #include "core/views/PopupView.h"
+#include "mission_screens/MissionPopupView.h"
+#include "mission_screens/MissionSelectionPopupView.h"
+#include "mission_screens/MissionSelectionView.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneSystem.h"
@@ -59,6 +62,39 @@ const std::vector<std::string> UI_PATHS = {
     "Canvas/UI/Map/MapZoom/Picture", "Canvas/UI/Map/MapZoom/Pins_Diorama", "Canvas/UI/Map/Areas",
     "Canvas/UI/Map/MapImage", "Canvas/UI/Map_Selection/Pins_Container", "Canvas/UI/Zoom/Slider",
     "Canvas/UI/Zoom/Button-", "Canvas/UI/Zoom/Button+",
+    // The mission list screen, the paged mission list and the mission popup.
+    "Canvas/UI/Profil_Selection/Turn_Indicator", "Canvas/UI/Profil_Selection/Turn_Indicator/Value",
+    "Canvas/UI/Profil_Selection/Timer", "Canvas/UI/Profil_Selection/Timer/Text",
+    "Canvas/UI/Profil_Selection/Buttons_Container/Missions_Button",
+    "Canvas/UI/Profil_Selection/Buttons_Container/Missions_Button/Pastille/Value",
+    "Canvas/UI/Profil_Selection/Buttons_Container/Challenge_Button",
+    "Canvas/UI/Profil_Selection/Buttons_Container/Challenge_Button/Pastille/Value", "Canvas/UI/Missions/Overlay",
+    "Canvas/UI/Missions/Popup/Header/Title_Text", "Canvas/UI/Missions/Popup/Mask/Content",
+    "Canvas/UI/Missions/Popup/Page_indicators", "Canvas/UI/Missions/Popup/Previous_Button",
+    "Canvas/UI/Missions/Popup/Next_Button", "Canvas/UI/Missions/Popup/Close_Button",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Overlay",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Bandeau_MOBILE/Bandeau/Profil_image",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Bandeau_MOBILE/Background/Text",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Next_Button/Value",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Next_Button/Text",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Perfect_Text",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Info_Text",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Indicator_Turn/Value",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Info_Stopover/Text",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Title_Text",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Info_Profil/Text",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Info_Purpose/Text",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Diamond_Indicator/Value",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/BestScore/Score/Value",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/BestScore/Reward1",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/BestScore/Reward2",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/BestScore/Reward3",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Videos/VideoBtn_Mask/VideoBtnContainer",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Videos/Video_indicator",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Videos/Next_Button",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Videos/Previous_Button",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Close_Button",
+    "Canvas/UI/Profil_Selection/Profil_Popup/Popup/OverlayForNextButton",
 };
 // --- card visuals: the zoomed card's full-size card holders and the colour table
 const std::vector<std::string> CARD_PATHS = {
@@ -166,6 +202,68 @@ TEST_P(ShippedScenesTest, TheShellFindsItsSoundsAnimatorsAndPanels) {
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
     for (const std::string& line : kit.Console().Texts(eng::ConsoleStream::Error)) ADD_FAILURE() << line;
+}
+
+// The mission list screens, bound by the start-up: their templates build,
+// every animator finds its controller, curves and triggers, and the end of
+// the list's appearance comes from its animation.
+TEST_P(ShippedScenesTest, TheMissionListScreensBuildTheirTemplatesAndPlayTheirAnimators) {
+    UseShippedScenes();
+    eng::Screen::SetResolution(GetParam(), 1080);
+    GameManager::SetConnectivityProbe([](std::function<void(bool)> answer) -> eng::Routine {
+        answer(true);
+        co_return;
+    });
+    auto boot = kit.Engine().Scenes().LoadSceneAsync("Boot");
+    ASSERT_TRUE(kit.UpdateUntil(120, [&] {
+        GlobalManager* registry = GlobalManager::backendGO() ? GlobalManager::Instance() : nullptr;
+        return registry && registry->sceneManager->scenesInLoading == 0 &&
+               registry->sceneManager->sceneNameBySceneType.count(ESceneType::Building) == 1;
+    }));
+    GlobalViewsManager* views = GlobalViewsManager::Instance();
+    jyr::views::MissionSelectionView& selection = *views->missionSelectionView;
+    jyr::views::MissionSelectionPopupView& list = *views->missionSelectionPopupView;
+    jyr::views::MissionPopupView& popup = *views->missionPopupView;
+    using jyr::managers::RewardType;
+    const std::vector<RewardType> kinds = {RewardType::Gift, RewardType::BusinessHour, RewardType::BonusCard};
+
+    selection.SetVisibilitySelectionMission(true);
+    selection.SetEmptyBusinessHourRemaining(false);
+    selection.SetBusinessHourRemaining(4);
+    selection.StartBusinessHourTimer(600.0f);
+    selection.SetValuePastilleMission(2);
+    selection.SetValuePastilleTournament(1);
+    int appeared = 0;
+    list.OnAnimationEnded.Add(eng::HandlerKey::Explicit(this), [&] { ++appeared; }).Release();
+    list.InitPopup(0, 2);
+    list.AddMission("Mission4", 120, 3, kinds, true);
+    list.AddMission("Mission5", 0, 0, kinds, false);
+    list.SetVisibilityPopup(true);
+    kit.RunFor(1.0);
+    EXPECT_EQ(appeared, 1);
+    list.SetVisibilityPopup(false);
+    popup.ShowPopup("Mission4", {"Pitch", ""}, "2", 3, {"Stay", ""}, {"Name", ""}, {"Profile", ""}, {{"A", ""}},
+                    "900", true, 2, kinds, 80, {"Video1", "Video2", "Video3", "Video4"}, true);
+    kit.RunFor(1.0);
+    popup.OnNextVideoClicked();
+    kit.RunFor(1.0);
+
+    EXPECT_EQ(list.missionsContainerGO->ChildCount(), 2u);
+    EXPECT_EQ(popup.videoIndicators.size(), 2u);
+    EXPECT_FALSE(AnyMissing());
+    // No video miniature ships with the sample content.
+    const auto unexpected = [](const std::string& line) {
+        return line.find("There is no miniature for id ") == std::string::npos;
+    };
+    for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) {
+        if (unexpected(line)) ADD_FAILURE() << line;
+    }
+    for (const std::string& line : kit.Console().Texts(eng::ConsoleStream::Error)) {
+        if (unexpected(line)) ADD_FAILURE() << line;
+    }
+    for (const std::string& line : kit.Console().Texts(eng::ConsoleStream::Warning)) {
+        if (line.find("nimator") != std::string::npos) ADD_FAILURE() << line;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ShippedScenesTest, ::testing::Values(2160, 2340),
