@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/managers/BaseManager.h"
+#include "engine/runtime/Routine.h"
 
 namespace jyr::managers {
 
@@ -12,6 +13,11 @@ public:
     virtual void InitData() {}
     virtual void Launch_LoadSeverFile() {}
     virtual void LaunchPhase_Login() {}
+
+    // filled in by menu-flow
+    // The country field's list: after a short wait, closed when hideDD is set
+    // and opened otherwise, then the focus back on the field.
+    virtual eng::Routine SkipAFrame(bool /*hideDD*/) { co_return; }
 };
 
 }  // namespace jyr::managers
