@@ -30,8 +30,8 @@ bool IsValidEmail(const std::string& text);
 bool ParseBirthDate(const std::string& text, model::DateTime& date);
 
 // Whether a person born on `birth` (at midnight) is 18 at `now`: one whose
-// 18th birthday is today is. A 29 February birthday comes of age on
-// 28 February in years without one.
+// 18th birthday is today is. A person born on 29 February comes of age on
+// 1 March in years without one.
 bool IsAdult(model::DateTime birth, model::DateTime now);
 
 }  // namespace FormValidation

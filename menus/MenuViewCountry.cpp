@@ -60,7 +60,9 @@ void MenuView::AutoCompleteDD(const std::string& match, bool hideDD) {
         if (Lower(name).starts_with(prefix)) options.push_back(name);
     }
     dropdown->AddOptions(options);
-    dropdown->Select();
+    // NOTE: the list is not made the selection: that would take the keyboard
+    // from the country field, and the letters typed before the field gets the
+    // focus back would be lost.
     dropdown->RefreshShownValue();
     managers::GlobalManager* registry = managers::GlobalManager::Instance();
     if (registry != nullptr && registry->menuManager) {
