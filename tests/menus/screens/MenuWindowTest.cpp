@@ -104,4 +104,37 @@ TEST_F(MenuWindowTest, AFailedCheckOnARegisterPageShowsItsMessageUnderTheForm) {
     EXPECT_EQ(view->GetCurrentRegisterPageNumber(), 0);
 }
 
+// The player opens the language list in the window and clicks a language.
+TEST_F(MenuWindowTest, TheLanguageListOpensWithEveryLanguageAndAClickChoosesOne) {
+    std::vector<jyr::views::Loc_Language> ids;
+    std::vector<LocString> names;
+    for (int i = 0; i < 16; ++i) {
+        ids.push_back(static_cast<jyr::views::Loc_Language>(i));
+        names.push_back(LocString(jyr::views::GetLangInString(ids.back()), "ERROR"));
+    }
+    view->InitLangage(ids, names, names);
+    std::vector<jyr::views::Loc_Language> chosen;
+    view->OnClickOnChangeLanguage.Add(eng::HandlerKey::Explicit(this), [&](jyr::views::Loc_Language l) {
+        chosen.push_back(l);
+    }).Release();
+    view->ShowLoginScreen();
+    window->Frames(2);
+    const auto centre = [&](const char* path) {
+        return window->ToWindow(eng::RectTransform::Of(*Menu().RequireChild(path)).GetWorldRect().Center());
+    };
+    window->Click(centre("Canvas/Login/Login_Screen/Langage"));
+    window->Frames(2);
+    const eng::PixelImage frame = window->Capture();
+    ASSERT_TRUE(eng::Png::WriteFile(ShotPath("menu-languages.png"), frame).Ok());
+    ASSERT_NE(Menu().FindChild("Canvas/Login/Login_Screen/Langage/Template/Item 15"), nullptr);
+    EXPECT_EQ(Menu().RequireChild<eng::Text>("Canvas/Login/Login_Screen/Langage/Template/Item 3/Item_Label")->text,
+              "French");
+
+    window->Click(centre("Canvas/Login/Login_Screen/Langage/Template/Item 3"));
+    window->Frames(2);
+    EXPECT_EQ(chosen, std::vector<jyr::views::Loc_Language>{jyr::views::Loc_Language::French});
+    EXPECT_TRUE(view->_isSetLanguage);
+    EXPECT_EQ(Menu().RequireChild<eng::Text>("Canvas/Login/Login_Screen/Langage/Caption")->text, "French");
+}
+
 }  // namespace
