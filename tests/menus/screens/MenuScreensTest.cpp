@@ -325,5 +325,47 @@ TEST_F(MenuScreensTest, TheBusinessHourChordWorksOnlyWhenCheatCodesAreOn) {
     EXPECT_EQ(Raised(added), 1);
 }
 
+// The road of tests/menus/screens/login-screens.play, with the menu flow's
+// part (the login screen, the register screen on Create account) played here.
+TEST_F(MenuScreensTest, ThePlayersRoadThroughTheLoginFormAndTheRegisterPages) {
+    View().OnClickOnCreateAccount.Add(eng::HandlerKey::Explicit(this), [this] { View().ShowRegisterScreen(0); }).Release();
+    View().ShowLoginScreen();
+    kit.Frames(1);
+    ASSERT_TRUE(ui.Tap(Top("Canvas/Login/Login_Screen/UserName_InputField")));
+    ui.TypeText("ada@example.org");
+    ui.PressKey(eng::KeyCode::Tab);
+    ui.TypeText("Secret-1");
+    ui.PressKey(eng::KeyCode::Tab);
+    EXPECT_EQ(View().GetDataForConnection().email, "ada@example.org");
+    EXPECT_EQ(View().GetDataForConnection().password, "Secret-1");
+    EXPECT_TRUE(View().allFields[eFieldName::emailLogin]->IsFocused());
+
+    ASSERT_TRUE(ui.Tap(Top("Canvas/Login/Login_Screen/CreateAccount_Button")));
+    ASSERT_TRUE(IsActive("Canvas/Login/CreatAccount_Screens/Screen1"));
+    ASSERT_TRUE(ui.Tap(Top("Canvas/Login/CreatAccount_Screens/Screen1/FirstName_InputField")));
+    for (const char* text : {"Ada", "Lovelace", "ada"}) {
+        ui.TypeText(text);
+        ui.PressKey(eng::KeyCode::Tab);
+    }
+    for (char digit : std::string("10121990")) ui.TypeText(std::string(1, digit));
+    ui.PressKey(eng::KeyCode::Return);
+    ASSERT_TRUE(IsActive("Canvas/Login/CreatAccount_Screens/Screen2"));
+    ui.TypeText("Paris");
+    EXPECT_EQ(View().GetContentField(eFieldName::city), "Paris");
+    ASSERT_TRUE(ui.Tap(Top("Canvas/Login/CreatAccount_Screens/Next_Button")));
+    EXPECT_TRUE(IsActive("Canvas/Login/CreatAccount_Screens/Screen2"));
+    EXPECT_TRUE(IsActive("Canvas/Login/CreatAccount_Screens/Error_Popup"));
+    EXPECT_EQ(TextAt("Canvas/Login/CreatAccount_Screens/Error_Popup/Text"), "EMPTY");
+    ASSERT_TRUE(ui.Tap(Top("Canvas/Login/CreatAccount_Screens/Previous_Button")));
+    EXPECT_TRUE(IsActive("Canvas/Login/CreatAccount_Screens/Screen1"));
+    EXPECT_EQ(View().GetDataForRegister().birthdate, "10/12/1990");
+
+    // Nothing the player typed reaches the log.
+    for (const auto& line : kit.Log().Lines()) {
+        EXPECT_EQ(line.text.find("Secret-1"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("ada@example.org"), std::string::npos) << line.text;
+    }
+}
+
 }  // namespace
 }  // namespace menu_screens_test
