@@ -21,10 +21,25 @@ namespace jyr::views {
 namespace P = MenuViewPaths;
 
 std::string FieldNameToString(eFieldName field) {
-    static const char* const NAMES[FIELD_COUNT] = {
-        "emailLogin", "passwordLogin", "usernameForgotPassword", "emailForgotPassword", "newForgotPassword",
-        "confirmForgotPassword", "firstName", "lastName", "userName", "birthDate", "mobilenumber", "city",
-        "country", "agenceID", "agenceName", "email", "email2", "password", "password2"};
+    static const char* const NAMES[FIELD_COUNT] = {"emailLogin",
+                                                   "passwordLogin",
+                                                   "usernameForgotPassword",
+                                                   "emailForgotPassword",
+                                                   "newForgotPassword",
+                                                   "confirmForgotPassword",
+                                                   "firstName",
+                                                   "lastName",
+                                                   "userName",
+                                                   "birthDate",
+                                                   "mobilenumber",
+                                                   "city",
+                                                   "country",
+                                                   "agenceID",
+                                                   "agenceName",
+                                                   "email",
+                                                   "email2",
+                                                   "password",
+                                                   "password2"};
     const int index = static_cast<int>(field);
     return index >= 0 && index < FIELD_COUNT ? NAMES[index] : std::to_string(index);
 }
@@ -100,7 +115,8 @@ void MenuView::BindForgotPassword(utils::SceneObjectHierarchy& hierarchy) {
     BindField(hierarchy, eFieldName::confirmForgotPassword, P::FORGOT_CONFIRM);
     forgotPasswordSendButton = hierarchy.GetComponent<eng::Button>(P::FORGOT_SEND, true);
     forgotPasswordFeedback = hierarchy.GetComponent<eng::Text>(P::FORGOT_FEEDBACK, true);
-    if (utils::MobilePlatform::isSmartphone()) forgotPasswordErrorPopup = hierarchy.GetSceneObject(P::FORGOT_ERROR, true);
+    if (utils::MobilePlatform::isSmartphone())
+        forgotPasswordErrorPopup = hierarchy.GetSceneObject(P::FORGOT_ERROR, true);
 }
 
 void MenuView::BindRegister(utils::SceneObjectHierarchy& hierarchy) {
@@ -135,7 +151,7 @@ void MenuView::BindRegister(utils::SceneObjectHierarchy& hierarchy) {
     autoCompleteText = allFields[eFieldName::country];
     if (eng::InputField* country = autoCompleteText.Get()) {
         countryDD = utils::SceneObjectUtils::GetComponentInChildren<eng::Dropdown>(&country->Object(), "", true, true,
-                                                                                  false, 0, 0);
+                                                                                   false, 0, 0);
         if (eng::Dropdown* dropdown = countryDD.Get()) {
             dropdown->onValueChanged.Clear();
             dropdown->onValueChanged.Add(this, &MenuView::ChangeCountry);

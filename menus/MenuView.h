@@ -179,42 +179,34 @@ public:
     virtual void SetLoginAfterRegister();
 
     // --- Texts -------------------------------------------------------------------
-    virtual void InitLocalisation(LocalisationView* localisation,
-                                    const LocString& loginEmail, const LocString& loginPassword,
-                                    const LocString& loginEmailDefault, const LocString& loginPasswordDefault,
-                                    const LocString& loginSignIn, const LocString& loginForgotPassword,
-                                    const LocString& loginCreateAccount, const LocString& forgotTitle,
-                                    const LocString& registerTitle, const LocString& firstName,
-                                    const LocString& lastName, const LocString& userName,
-                                    const LocString& birthDate, const LocString& mobileNumber,
-                                    const LocString& firstNameDefault, const LocString& lastNameDefault,
-                                    const LocString& userNameDefault, const LocString& birthDateDefault,
-                                    const LocString& mobileNumberDefault, const LocString& city,
-                                    const LocString& country, const LocString& agenceID,
-                                    const LocString& agenceName, const LocString& cityDefault,
-                                    const LocString& countryDefault, const LocString& agenceIDDefault,
-                                    const LocString& agenceNameDefault, const LocString& email,
-                                    const LocString& email2, const LocString& password, const LocString& password2,
-                                    const LocString& emailDefault, const LocString& email2Default,
-                                    const LocString& passwordDefault, const LocString& password2Default,
-                                    const LocString& registerSignIn, const LocString& confirmMailTitle,
-                                    const LocString& confirmMailResend, const LocString& confirmMailDone,
-                                    const LocString& choiceGame, const LocString& choiceDiscovery,
-                                    const LocString& choiceOr);
-    virtual void PopupLocalisation(LocalisationView* localisation,
-                                    const LocString& downloadTitle, const LocString& downloadContent,
-                                    const LocString& downloadConfirm, const LocString& downloadCancel,
-                                    const LocString& offlineTitle, const LocString& invalidAgentTitle,
-                                    const LocString& invalidAgentContent, const LocString& invalidAgentButton);
+    virtual void InitLocalisation(
+        LocalisationView* localisation, const LocString& loginEmail, const LocString& loginPassword,
+        const LocString& loginEmailDefault, const LocString& loginPasswordDefault, const LocString& loginSignIn,
+        const LocString& loginForgotPassword, const LocString& loginCreateAccount, const LocString& forgotTitle,
+        const LocString& registerTitle, const LocString& firstName, const LocString& lastName,
+        const LocString& userName, const LocString& birthDate, const LocString& mobileNumber,
+        const LocString& firstNameDefault, const LocString& lastNameDefault, const LocString& userNameDefault,
+        const LocString& birthDateDefault, const LocString& mobileNumberDefault, const LocString& city,
+        const LocString& country, const LocString& agenceID, const LocString& agenceName, const LocString& cityDefault,
+        const LocString& countryDefault, const LocString& agenceIDDefault, const LocString& agenceNameDefault,
+        const LocString& email, const LocString& email2, const LocString& password, const LocString& password2,
+        const LocString& emailDefault, const LocString& email2Default, const LocString& passwordDefault,
+        const LocString& password2Default, const LocString& registerSignIn, const LocString& confirmMailTitle,
+        const LocString& confirmMailResend, const LocString& confirmMailDone, const LocString& choiceGame,
+        const LocString& choiceDiscovery, const LocString& choiceOr);
+    virtual void PopupLocalisation(LocalisationView* localisation, const LocString& downloadTitle,
+                                   const LocString& downloadContent, const LocString& downloadConfirm,
+                                   const LocString& downloadCancel, const LocString& offlineTitle,
+                                   const LocString& invalidAgentTitle, const LocString& invalidAgentContent,
+                                   const LocString& invalidAgentButton);
     // The fourteen registration messages, in their key order; the forms show eight of them.
-    virtual void InitLocalisation_Messages(
-                                    const LocString& emailNotUpper, const LocString& emailFull,
-                                    const LocString& emailNotMatch, const LocString& passwordNotMatch,
-                                    const LocString& passwordWhitespace, const LocString& passwordSize,
-                                    const LocString& passwordLowercase, const LocString& passwordUppercase,
-                                    const LocString& passwordNumeric, const LocString& passwordSpecial,
-                                    const LocString& birthDateFormat, const LocString& birthDate18,
-                                    const LocString& emptyField, const LocString& notOnlyLatin);
+    virtual void InitLocalisation_Messages(const LocString& emailNotUpper, const LocString& emailFull,
+                                           const LocString& emailNotMatch, const LocString& passwordNotMatch,
+                                           const LocString& passwordWhitespace, const LocString& passwordSize,
+                                           const LocString& passwordLowercase, const LocString& passwordUppercase,
+                                           const LocString& passwordNumeric, const LocString& passwordSpecial,
+                                           const LocString& birthDateFormat, const LocString& birthDate18,
+                                           const LocString& emptyField, const LocString& notOnlyLatin);
     // The dropdown's languages: their ids, their shown names, and the names the caption is written with.
     virtual void InitLangage(const std::vector<Loc_Language>& ids, const std::vector<LocString>& names,
                              const std::vector<LocString>& idNames);
@@ -351,7 +343,6 @@ public:
     eng::Ref<eng::Text> invalidAgentTitleText;
     eng::Ref<eng::Text> invalidAgentMessageText;
     eng::Ref<eng::Text> invalidAgentButtonText;
-
 
 protected:
     void Update() override;

@@ -127,7 +127,8 @@ bool MenuView::IsValidFieldsInRegister(int page) {
             valid &= IsRequiredLatinField(eFieldName::firstName);
             valid &= IsRequiredLatinField(eFieldName::lastName);
             valid &= IsRequiredLatinField(eFieldName::userName);
-            valid &= IsNotNullOrEmptyOrWhiteSpaceField(eFieldName::birthDate) && IsValidBirthDate(eFieldName::birthDate);
+            valid &=
+                IsNotNullOrEmptyOrWhiteSpaceField(eFieldName::birthDate) && IsValidBirthDate(eFieldName::birthDate);
             return valid;
         case 1:
             valid &= IsRequiredLatinField(eFieldName::country);
@@ -145,27 +146,25 @@ bool MenuView::IsValidFieldsInRegister(int page) {
             if (!emailValid) {
                 SetContentField(eFieldName::email2, "");
             } else {
-                emailConfirmed = IsNotNullOrEmptyOrWhiteSpaceField(eFieldName::email2) &&
-                                 ShowMessageWhenFalse_Loc(eFieldName::email2,
-                                                          GetContentField(eFieldName::email) ==
-                                                              GetContentField(eFieldName::email2),
-                                                          error_EmailNotMatch);
+                emailConfirmed =
+                    IsNotNullOrEmptyOrWhiteSpaceField(eFieldName::email2) &&
+                    ShowMessageWhenFalse_Loc(eFieldName::email2,
+                                             GetContentField(eFieldName::email) == GetContentField(eFieldName::email2),
+                                             error_EmailNotMatch);
             }
             bool passwordConfirmed = false;
             if (!IsNotNullOrEmptyOrWhiteSpaceField(eFieldName::password)) {
                 SetContentField(eFieldName::password2, "");
             } else {
                 passwordConfirmed = IsNotNullOrEmptyOrWhiteSpaceField(eFieldName::password2) &&
-                                    ShowMessageWhenFalse_Loc(eFieldName::password2,
-                                                             GetContentField(eFieldName::password) ==
-                                                                 GetContentField(eFieldName::password2),
-                                                             error_PasswordNotMatch);
+                                    ShowMessageWhenFalse_Loc(
+                                        eFieldName::password2,
+                                        GetContentField(eFieldName::password) == GetContentField(eFieldName::password2),
+                                        error_PasswordNotMatch);
             }
             return emailConfirmed && passwordConfirmed;
         }
-        default:
-            utils::JLog::Error(*this, "Index is not between 0 and 2 : " + std::to_string(page));
-            return true;
+        default: utils::JLog::Error(*this, "Index is not between 0 and 2 : " + std::to_string(page)); return true;
     }
 }
 
@@ -181,10 +180,10 @@ void MenuView::ClickOnConnection() {
 // The request goes out only for an address that passes its check, as the reset does.
 void MenuView::ClickOnSendOnForgotPassword() {
     HideAllErrorOnField();
-    const bool valid = IsNotNullOrEmptyOrWhiteSpaceField(eFieldName::emailForgotPassword) &&
-                       ShowMessageWhenFalse_Loc(eFieldName::emailForgotPassword,
-                                                IsValidEmail(GetContentField(eFieldName::emailForgotPassword)),
-                                                error_FullEmail);
+    const bool valid =
+        IsNotNullOrEmptyOrWhiteSpaceField(eFieldName::emailForgotPassword) &&
+        ShowMessageWhenFalse_Loc(eFieldName::emailForgotPassword,
+                                 IsValidEmail(GetContentField(eFieldName::emailForgotPassword)), error_FullEmail);
     if (!valid) return;
     if (eng::Button* send = forgotPasswordSendButton.Get()) send->SetInteractable(false);
     OnClickOnSendForgotPassword.Invoke();

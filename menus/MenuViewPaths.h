@@ -21,15 +21,18 @@ inline constexpr const char* FORGOT_OVERLAY = "Canvas/Login/Login_Screen/ForgotP
 inline constexpr const char* FORGOT_CLOSE = "Canvas/Login/Login_Screen/ForgotPassword_Popup/Popup/Close_Button";
 inline constexpr const char* FORGOT_TITLE = "Canvas/Login/Login_Screen/ForgotPassword_Popup/Popup/Title_Text";
 inline constexpr const char* FORGOT_CONTENT = "Canvas/Login/Login_Screen/ForgotPassword_Popup/Popup/Content";
-inline constexpr const char* FORGOT_MAIN_TEXT = "Canvas/Login/Login_Screen/ForgotPassword_Popup/Popup/Content/Main_Text";
+inline constexpr const char* FORGOT_MAIN_TEXT =
+    "Canvas/Login/Login_Screen/ForgotPassword_Popup/Popup/Content/Main_Text";
 inline constexpr const char* FORGOT_USERNAME =
     "Canvas/Login/Login_Screen/ForgotPassword_Popup/Popup/Content/UserName_InputField";
-inline constexpr const char* FORGOT_EMAIL = "Canvas/Login/Login_Screen/ForgotPassword_Popup/Popup/Content/Email_InputField";
+inline constexpr const char* FORGOT_EMAIL =
+    "Canvas/Login/Login_Screen/ForgotPassword_Popup/Popup/Content/Email_InputField";
 inline constexpr const char* FORGOT_NEW_PASSWORD =
     "Canvas/Login/Login_Screen/ForgotPassword_Popup/Popup/Content/NewPass_InputField";
 inline constexpr const char* FORGOT_CONFIRM =
     "Canvas/Login/Login_Screen/ForgotPassword_Popup/Popup/Content/Confirm_InputField";
-inline constexpr const char* FORGOT_SEND = "Canvas/Login/Login_Screen/ForgotPassword_Popup/Popup/Content/ValidateButton";
+inline constexpr const char* FORGOT_SEND =
+    "Canvas/Login/Login_Screen/ForgotPassword_Popup/Popup/Content/ValidateButton";
 inline constexpr const char* FORGOT_FEEDBACK = "Canvas/Login/Login_Screen/ForgotPassword_Popup/Popup/Confirmation_Text";
 inline constexpr const char* FORGOT_ERROR = "Canvas/Login/Login_Screen/ForgotPassword_Popup/Popup/Content/Error_Popup";
 

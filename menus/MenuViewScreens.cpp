@@ -131,7 +131,8 @@ void MenuView::ShowRegisterScreen(int page) {
 void MenuView::ShowRegisterPage(int index) {
     const int count = static_cast<int>(pagesRegister.size());
     if (index < 0 || index >= count) {
-        utils::JLog::Error(*this, "Index " + std::to_string(index) + " is not < to pagesRegister " + std::to_string(count));
+        utils::JLog::Error(*this,
+                           "Index " + std::to_string(index) + " is not < to pagesRegister " + std::to_string(count));
         return;
     }
     const bool last = index == count - 1;
@@ -213,16 +214,16 @@ void MenuView::ShowErrorInChoice_Loc(const LocString& text) { ShowInPopup(choice
 void MenuView::ShowInfoConfirm(const LocString& text) {
     if (eng::SceneObject* popup = confirmInfoPopup.Get()) {
         popup->SetActive(true);
-        SetLocalisedText(localisationView.Get(), utils::SceneObjectUtils::GetComponentInChildren<eng::Text>(popup, true),
-                         text);
+        SetLocalisedText(localisationView.Get(),
+                         utils::SceneObjectUtils::GetComponentInChildren<eng::Text>(popup, true), text);
     }
 }
 
 void MenuView::ShowErrorConfirm(const LocString& text) {
     if (eng::SceneObject* popup = confirmErrorPopup.Get()) {
         popup->SetActive(true);
-        SetLocalisedText(localisationView.Get(), utils::SceneObjectUtils::GetComponentInChildren<eng::Text>(popup, true),
-                         text);
+        SetLocalisedText(localisationView.Get(),
+                         utils::SceneObjectUtils::GetComponentInChildren<eng::Text>(popup, true), text);
     }
 }
 
@@ -271,8 +272,8 @@ void MenuView::OnLanguageDropdownChanged(int index) {
 void MenuView::ClickOnChangeLanguage(int index) {
     const int count = static_cast<int>(langageIDs.size());
     if (index < 0 || index >= count) {
-        utils::JLog::Error(*this, "Index " + std::to_string(index) + " is superior to langageIDs Count " +
-                                      std::to_string(count));
+        utils::JLog::Error(
+            *this, "Index " + std::to_string(index) + " is superior to langageIDs Count " + std::to_string(count));
         return;
     }
     if (OnClickOnChangeLanguage.IsEmpty()) return;

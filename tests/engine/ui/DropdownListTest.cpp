@@ -41,7 +41,8 @@ TEST_F(DropdownListTest, AnOpenListHasARowPerOptionAndAClickOnOnePicksIt) {
         eng::SceneObject* row = list.FindChild("Item " + std::to_string(i));
         ASSERT_NE(row, nullptr) << i;
         EXPECT_TRUE(row->IsActiveInHierarchy());
-        EXPECT_EQ(row->GetComponentInChildren<eng::Text>()->text, dropdown.GetOptions()[static_cast<std::size_t>(i)].text);
+        EXPECT_EQ(row->GetComponentInChildren<eng::Text>()->text,
+                  dropdown.GetOptions()[static_cast<std::size_t>(i)].text);
         EXPECT_FLOAT_EQ(eng::RectTransform::Of(*row).anchoredPosition.y, 340.0f - 60.0f * static_cast<float>(i));
     }
     ASSERT_TRUE(ui.Tap("Canvas/Dropdown/Template/Item 2"));

@@ -98,7 +98,9 @@ TEST_F(FormChecksTest, AnEmptySecondPageMarksAllFourFields) {
         EXPECT_TRUE(ShowsError(field)) << jyr::views::FieldNameToString(field);
     }
     EXPECT_EQ(RegisterMessage(), "EMPTY");
-    Fill({{eFieldName::country, "France"}, {eFieldName::city, "Paris"}, {eFieldName::agenceID, "42"},
+    Fill({{eFieldName::country, "France"},
+          {eFieldName::city, "Paris"},
+          {eFieldName::agenceID, "42"},
           {eFieldName::agenceName, "Voyages"}});
     EXPECT_TRUE(View().IsValidFieldsInRegister(1));
     EXPECT_FALSE(ShowsError(eFieldName::country));
@@ -124,7 +126,9 @@ TEST_F(FormChecksTest, TheLastPageChecksTheAddressAndBothConfirmations) {
     View().ShowRegisterScreen(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.email + " / " + c.password + " / " + c.password2);
-        Fill({{eFieldName::email, c.email}, {eFieldName::email2, c.email2}, {eFieldName::password, c.password},
+        Fill({{eFieldName::email, c.email},
+              {eFieldName::email2, c.email2},
+              {eFieldName::password, c.password},
               {eFieldName::password2, c.password2}});
         EXPECT_EQ(View().IsValidFieldsInRegister(2), c.message.empty());
         EXPECT_EQ(RegisterMessage(), c.message);

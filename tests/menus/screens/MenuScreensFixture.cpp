@@ -28,8 +28,10 @@ eng::Routine CountryListMenuManager::SkipAFrame(bool hideDD) {
     co_await eng::WaitForSeconds(0.2);
     jyr::views::MenuView* menu = jyr::managers::GlobalViewsManager::Instance()->menuView.Get();
     if (eng::Dropdown* list = menu->countryDD.Get()) {
-        if (hideDD) list->Hide();
-        else list->Show();
+        if (hideDD)
+            list->Hide();
+        else
+            list->Show();
     }
     if (eng::InputField* field = menu->autoCompleteText.Get()) field->ActivateInputField();
 }
@@ -57,50 +59,24 @@ void MenuScreensFixture::SetUp() {
 }
 
 void MenuScreensFixture::Localise() {
-    view->InitLocalisation(nullptr,
-                           L("Loc_Login.EMAIL"),
-                           L("Loc_Login.PASSWORD"),
-                           L("Loc_Login.EMAIL_DEFAULT"),
-                           L("Loc_Login.PASSWORD_DEFAULT"),
-                           L("Loc_Login.SIGNIN"),
-                           L("Loc_Login.FORGOTPASSWORD"),
-                           L("Loc_Login.CREATEACCOUND"),
-                           L("Loc_ForgotPassword.TITLE"),
-                           L("Loc_Register.TITLE"),
-                           L("Loc_Register.FIRSTNAME"),
-                           L("Loc_Register.LASTNAME"),
-                           L("Loc_Register.USERNAME"),
-                           L("Loc_Register.BIRTHDATE"),
-                           L("Loc_Register.MOBILENUMBER"),
-                           L("Loc_Register.FIRSTNAME_DEFAULT"),
-                           L("Loc_Register.LASTNAME_DEFAULT"),
-                           L("Loc_Register.USERNAME_DEFAULT"),
-                           L("Loc_Register.BIRTHDATE_DEFAULT"),
-                           L("Loc_Register.MOBILENUMBER_DEFAULT"),
-                           L("Loc_Register.CITY"),
-                           L("Loc_Register.COUNTRY"),
-                           L("Loc_Register.AGENCEID"),
-                           L("Loc_Register.AGENCENAME"),
-                           L("Loc_Register.CITY_DEFAULT"),
-                           L("Loc_Register.COUNTRY_DEFAULT"),
-                           L("Loc_Register.AGENCEID_DEFAULT"),
-                           L("Loc_Register.AGENCENAME_DEFAULT"),
-                           L("Loc_Register.EMAIL"),
-                           L("Loc_Register.EMAIL2"),
-                           L("Loc_Register.PASSWORD"),
-                           L("Loc_Register.PASSWORD2"),
-                           L("Loc_Register.EMAIL_DEFAULT"),
-                           L("Loc_Register.EMAIL2_DEFAULT"),
-                           L("Loc_Register.PASSWORD_DEFAULT"),
-                           L("Loc_Register.PASSWORD2_DEFAULT"),
-                           L("Loc_Register.SIGNIN"),
-                           L("Loc_Register.CONFIRM_MAIL_TITLE"),
-                           L("Loc_Register.CONFIRM_MAIL_RESEND"),
-                           L("Loc_Register.CONFIRM_MAIL_DONE"),
-                           L("Loc_Choice.GAME"),
-                           L("Loc_Choice.DISCOVERY"),
-                           L("Loc_Choice.OR"));
-    view->InitLocalisation_Messages(L("NOT_UPPER"), L("FULL_EMAIL"), L("EMAIL_NOT_MATCH"), L("PASSWORD_NOT_MATCH"), L("WHITESPACE"), L("SIZE"), L("LOWERCASE"), L("UPPERCASE"), L("NUMERIC"), L("SPECIAL"), L("BIRTHDATE_FORMAT"), L("BIRTHDATE_18"), L("EMPTY"), L("NOT_LATIN"));
+    view->InitLocalisation(
+        nullptr, L("Loc_Login.EMAIL"), L("Loc_Login.PASSWORD"), L("Loc_Login.EMAIL_DEFAULT"),
+        L("Loc_Login.PASSWORD_DEFAULT"), L("Loc_Login.SIGNIN"), L("Loc_Login.FORGOTPASSWORD"),
+        L("Loc_Login.CREATEACCOUND"), L("Loc_ForgotPassword.TITLE"), L("Loc_Register.TITLE"),
+        L("Loc_Register.FIRSTNAME"), L("Loc_Register.LASTNAME"), L("Loc_Register.USERNAME"),
+        L("Loc_Register.BIRTHDATE"), L("Loc_Register.MOBILENUMBER"), L("Loc_Register.FIRSTNAME_DEFAULT"),
+        L("Loc_Register.LASTNAME_DEFAULT"), L("Loc_Register.USERNAME_DEFAULT"), L("Loc_Register.BIRTHDATE_DEFAULT"),
+        L("Loc_Register.MOBILENUMBER_DEFAULT"), L("Loc_Register.CITY"), L("Loc_Register.COUNTRY"),
+        L("Loc_Register.AGENCEID"), L("Loc_Register.AGENCENAME"), L("Loc_Register.CITY_DEFAULT"),
+        L("Loc_Register.COUNTRY_DEFAULT"), L("Loc_Register.AGENCEID_DEFAULT"), L("Loc_Register.AGENCENAME_DEFAULT"),
+        L("Loc_Register.EMAIL"), L("Loc_Register.EMAIL2"), L("Loc_Register.PASSWORD"), L("Loc_Register.PASSWORD2"),
+        L("Loc_Register.EMAIL_DEFAULT"), L("Loc_Register.EMAIL2_DEFAULT"), L("Loc_Register.PASSWORD_DEFAULT"),
+        L("Loc_Register.PASSWORD2_DEFAULT"), L("Loc_Register.SIGNIN"), L("Loc_Register.CONFIRM_MAIL_TITLE"),
+        L("Loc_Register.CONFIRM_MAIL_RESEND"), L("Loc_Register.CONFIRM_MAIL_DONE"), L("Loc_Choice.GAME"),
+        L("Loc_Choice.DISCOVERY"), L("Loc_Choice.OR"));
+    view->InitLocalisation_Messages(L("NOT_UPPER"), L("FULL_EMAIL"), L("EMAIL_NOT_MATCH"), L("PASSWORD_NOT_MATCH"),
+                                    L("WHITESPACE"), L("SIZE"), L("LOWERCASE"), L("UPPERCASE"), L("NUMERIC"),
+                                    L("SPECIAL"), L("BIRTHDATE_FORMAT"), L("BIRTHDATE_18"), L("EMPTY"), L("NOT_LATIN"));
 }
 
 void MenuScreensFixture::FillLanguages() {

@@ -24,8 +24,8 @@ namespace {
 
 using jyr::utils::PlayerPreferencesManager;
 using jyr::views::eFieldName;
-using jyr::views::LocString;
 using jyr::views::Loc_Language;
+using jyr::views::LocString;
 using MenuView = jyr::views::MenuView;
 using eMenu = MenuView::eMenu;
 
@@ -82,8 +82,8 @@ TEST_F(MenuScreensTest, ShowScreenActivatesExactlyOneContainer) {
         eMenu menu;
         const char* shown;
     };
-    for (const Case& c : {Case{eMenu::Login, LOGIN}, Case{eMenu::Register, REGISTER},
-                          Case{eMenu::ConfirmMail, CONFIRM}, Case{eMenu::Choice, CHOICE}, Case{eMenu::Loading, ""}}) {
+    for (const Case& c : {Case{eMenu::Login, LOGIN}, Case{eMenu::Register, REGISTER}, Case{eMenu::ConfirmMail, CONFIRM},
+                          Case{eMenu::Choice, CHOICE}, Case{eMenu::Loading, ""}}) {
         View().ShowScreen(c.menu);
         EXPECT_TRUE(IsActive("Canvas/Login"));
         for (const char* screen : {LOGIN, REGISTER, CONFIRM, CHOICE}) {
@@ -141,7 +141,9 @@ TEST_F(MenuScreensTest, AfterAFailedDownloadTheFormIsShownInsteadOfTheRemembered
 TEST_F(MenuScreensTest, AChosenLanguageIsStoredAndToldWhileAnIndexBeyondTheListOnlyLogs) {
     FillLanguages();
     std::vector<Loc_Language> told;
-    View().OnClickOnChangeLanguage.Add(eng::HandlerKey::Explicit(this), [&](Loc_Language l) { told.push_back(l); }).Release();
+    View()
+        .OnClickOnChangeLanguage.Add(eng::HandlerKey::Explicit(this), [&](Loc_Language l) { told.push_back(l); })
+        .Release();
 
     View().ClickOnChangeLanguage(2);
     EXPECT_EQ(told, std::vector<Loc_Language>{Loc_Language::German});
@@ -167,7 +169,9 @@ TEST_F(MenuScreensTest, TheRegisterLanguageIsEnglishUntilOneIsChosen) {
 TEST_F(MenuScreensTest, OnlyThePlayersChoiceInTheListMarksTheLanguageForTheAccount) {
     FillLanguages();
     std::vector<Loc_Language> told;
-    View().OnClickOnChangeLanguage.Add(eng::HandlerKey::Explicit(this), [&](Loc_Language l) { told.push_back(l); }).Release();
+    View()
+        .OnClickOnChangeLanguage.Add(eng::HandlerKey::Explicit(this), [&](Loc_Language l) { told.push_back(l); })
+        .Release();
 
     View().ClickOnChangeLanguage(3);
     EXPECT_FALSE(View()._isSetLanguage);
@@ -195,7 +199,8 @@ TEST_F(MenuScreensTest, RegisterPagesShowTheirButtonsIndicatorAndFields) {
         int fields;
     };
     const char* const pages[] = {"Screen1", "Screen2", "Screen3"};
-    for (const Case& c : {Case{0, false, true, false, 5}, Case{1, true, true, false, 4}, Case{2, true, false, true, 4}}) {
+    for (const Case& c :
+         {Case{0, false, true, false, 5}, Case{1, true, true, false, 4}, Case{2, true, false, true, 4}}) {
         View().ShowRegisterScreen(c.page);
         SCOPED_TRACE(c.page);
         EXPECT_TRUE(IsActive(REGISTER));
@@ -328,7 +333,9 @@ TEST_F(MenuScreensTest, TheBusinessHourChordWorksOnlyWhenCheatCodesAreOn) {
 // The road of tests/menus/screens/login-screens.play, with the menu flow's
 // part (the login screen, the register screen on Create account) played here.
 TEST_F(MenuScreensTest, ThePlayersRoadThroughTheLoginFormAndTheRegisterPages) {
-    View().OnClickOnCreateAccount.Add(eng::HandlerKey::Explicit(this), [this] { View().ShowRegisterScreen(0); }).Release();
+    View()
+        .OnClickOnCreateAccount.Add(eng::HandlerKey::Explicit(this), [this] { View().ShowRegisterScreen(0); })
+        .Release();
     View().ShowLoginScreen();
     kit.Frames(1);
     ASSERT_TRUE(ui.Tap(Top("Canvas/Login/Login_Screen/UserName_InputField")));

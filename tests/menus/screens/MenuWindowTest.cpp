@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/managers/GlobalViewsManager.h"
+#include "core/utils/PlayerPreferencesManager.h"
 #include "engine/object/SceneObject.h"
 #include "engine/platform/Png.h"
 #include "engine/scene/Scene.h"
@@ -43,15 +44,15 @@ protected:
             return view && view->signInButton && view->signInButton->GetInteractable();
         })) << "the menu screens were never bound";
         const auto L = [](const char* text) { return LocString(text, "ERROR"); };
-        view->InitLocalisation(
-            nullptr, L("E-mail"), L("Password"), L("you@agency.com"), L("Your password"), L("Sign in"),
-            L("Forgot password?"), L("Create an account"), L("Forgotten password"), L("Create your account"),
-            L("First name"), L("Last name"), L("User name"), L("Birth date (dd/mm/yyyy)"), L("Mobile number"),
-            L("Ada"), L("Lovelace"), L("ada"), L("dd/mm/yyyy"), L("+33 6 12 34 56 78"), L("City"), L("Country"),
-            L("Agency id"), L("Agency name"), L("Paris"), L("France"), L("A-123"), L("Voyages"), L("E-mail"),
-            L("E-mail again"), L("Password"), L("Password again"), L("you@agency.com"), L("you@agency.com"),
-            L("Your password"), L("Your password"), L("Register"), L("Check your mail"), L("Send again"),
-            L("Done"), L("Play"), L("Discover"), L("or"));
+        view->InitLocalisation(nullptr, L("E-mail"), L("Password"), L("you@agency.com"), L("Your password"),
+                               L("Sign in"), L("Forgot password?"), L("Create an account"), L("Forgotten password"),
+                               L("Create your account"), L("First name"), L("Last name"), L("User name"),
+                               L("Birth date (dd/mm/yyyy)"), L("Mobile number"), L("Ada"), L("Lovelace"), L("ada"),
+                               L("dd/mm/yyyy"), L("+33 6 12 34 56 78"), L("City"), L("Country"), L("Agency id"),
+                               L("Agency name"), L("Paris"), L("France"), L("A-123"), L("Voyages"), L("E-mail"),
+                               L("E-mail again"), L("Password"), L("Password again"), L("you@agency.com"),
+                               L("you@agency.com"), L("Your password"), L("Your password"), L("Register"),
+                               L("Check your mail"), L("Send again"), L("Done"), L("Play"), L("Discover"), L("or"));
         const LocString empty = L("This field is required");
         view->InitLocalisation_Messages(L("No capitals"), L("Not an address"), L("Not the same address"),
                                         L("Not the same password"), empty, empty, empty, empty, empty, empty,
@@ -114,9 +115,9 @@ TEST_F(MenuWindowTest, TheLanguageListOpensWithEveryLanguageAndAClickChoosesOne)
     }
     view->InitLangage(ids, names, names);
     std::vector<jyr::views::Loc_Language> chosen;
-    view->OnClickOnChangeLanguage.Add(eng::HandlerKey::Explicit(this), [&](jyr::views::Loc_Language l) {
-        chosen.push_back(l);
-    }).Release();
+    view->OnClickOnChangeLanguage
+        .Add(eng::HandlerKey::Explicit(this), [&](jyr::views::Loc_Language l) { chosen.push_back(l); })
+        .Release();
     view->ShowLoginScreen();
     window->Frames(2);
     const auto centre = [&](const char* path) {
@@ -135,6 +136,45 @@ TEST_F(MenuWindowTest, TheLanguageListOpensWithEveryLanguageAndAClickChoosesOne)
     EXPECT_EQ(chosen, std::vector<jyr::views::Loc_Language>{jyr::views::Loc_Language::French});
     EXPECT_TRUE(view->_isSetLanguage);
     EXPECT_EQ(Menu().RequireChild<eng::Text>("Canvas/Login/Login_Screen/Langage/Caption")->text, "French");
+}
+
+// The popups fade in over a darkened screen: the forgot-password form, the
+// "continue as" question; and the choice of mode has its two buttons.
+TEST_F(MenuWindowTest, ThePopupsShowTheirPanelOverADarkenedScreenAndTheChoiceItsButtons) {
+    const LocString t("T", "ERROR");
+    view->ShowLoginScreen();
+    view->OpenPopupForgotPassword(LocString("We will mail you a code to choose a new password.", "ERROR"), t, t,
+                                  LocString("E-mail", "ERROR"), LocString("you@agency.com", "ERROR"),
+                                  LocString("Send", "ERROR"));
+    view->SetContentField(eFieldName::emailForgotPassword, "Ada@agency");
+    view->ClickOnSendOnForgotPassword();
+    window->Frames(30);
+    eng::PixelImage frame = window->Capture();
+    ASSERT_TRUE(eng::Png::WriteFile(ShotPath("menu-forgot.png"), frame).Ok());
+    const char* const popup = "Canvas/Login/Login_Screen/ForgotPassword_Popup/Popup";
+    const desktop_test::PixelRect panel = Rect(popup, frame.height);
+    EXPECT_TRUE(Near(PixelAt(frame, panel.left + 30, panel.bottom - 30), SAND, 12));
+    EXPECT_LT(PixelAt(frame, panel.left - 8, (panel.top + panel.bottom) / 2).r, 0.1f) << "the scrim";
+    EXPECT_TRUE(Near(
+        Fill(frame, Rect("Canvas/Login/Login_Screen/ForgotPassword_Popup/Popup/Content/Error_Popup", frame.height)),
+        CORAL, 24));
+
+    view->ClickOnCloseForgotPassword();
+    jyr::utils::PlayerPreferencesManager::Instance()->SavePrefs("username", "ada@agency.com");
+    view->ShowLoginScreen();
+    window->Frames(30);
+    frame = window->Capture();
+    ASSERT_TRUE(eng::Png::WriteFile(ShotPath("menu-continue.png"), frame).Ok());
+    EXPECT_FALSE(Menu().RequireChild(popup)->IsActiveInHierarchy());
+    EXPECT_TRUE(Near(Fill(frame, Rect("Canvas/ContinueAccount/Popup/Buttons/LogIn", frame.height)), LAGOON, 16));
+
+    jyr::utils::PlayerPreferencesManager::Instance()->DeleteLoginPrefs();
+    Menu().RequireChild("Canvas/ContinueAccount")->SetActive(false);
+    view->ShowChoiceScreen();
+    window->Frames(3);
+    frame = window->Capture();
+    ASSERT_TRUE(eng::Png::WriteFile(ShotPath("menu-choice.png"), frame).Ok());
+    EXPECT_TRUE(Near(Fill(frame, Rect("Canvas/Login/Menu_Screen/Play_Button", frame.height)), LAGOON, 16));
 }
 
 }  // namespace
