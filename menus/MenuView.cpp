@@ -142,6 +142,8 @@ void MenuView::BindRegister(utils::SceneObjectHierarchy& hierarchy) {
     BindField(hierarchy, eFieldName::birthDate, P::BIRTH_DATE);
     BindField(hierarchy, eFieldName::mobilenumber, P::MOBILE_NUMBER);
     if (eng::InputField* birthDate = allFields[eFieldName::birthDate].Get()) {
+        // A second binding must not run the aid twice per change.
+        birthDate->onValueChanged.Remove(this, &MenuView::OnBirthDateTextChanged);
         birthDate->onValueChanged.Add(this, &MenuView::OnBirthDateTextChanged);
     }
     BindField(hierarchy, eFieldName::city, P::CITY);
@@ -156,6 +158,7 @@ void MenuView::BindRegister(utils::SceneObjectHierarchy& hierarchy) {
             dropdown->onValueChanged.Clear();
             dropdown->onValueChanged.Add(this, &MenuView::ChangeCountry);
         }
+        country->onValueChanged.Remove(this, &MenuView::OnCountryTextChanged);
         country->onValueChanged.Add(this, &MenuView::OnCountryTextChanged);
     }
     BindField(hierarchy, eFieldName::email, P::EMAIL);
