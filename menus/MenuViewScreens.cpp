@@ -15,6 +15,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "menus/FormValidation.h"
 #include "menus/InputfieldNavigator.h"
 #include "menus/MenuView.h"
 #include "menus/MenuViewPaths.h"
@@ -109,10 +110,19 @@ void MenuView::ShowLoginScreen() {
 }
 
 void MenuView::ClickOnContinueLogIn() {
-    SetContentField(eFieldName::emailLogin, Pref(utils::PrefConst::USERNAME).value_or(""));
-    SetContentField(eFieldName::passwordLogin, Pref(utils::PrefConst::PASSWORD).value_or(""));
+    const std::string username = Pref(utils::PrefConst::USERNAME).value_or("");
+    const std::string password = Pref(utils::PrefConst::PASSWORD).value_or("");
+    SetContentField(eFieldName::emailLogin, username);
+    SetContentField(eFieldName::passwordLogin, password);
     ClickOnConnection();
     SetActive(continueAccountPopup, false);
+    // Without a credential store only the user name is remembered: the check
+    // fails, and the form (hidden behind the popup) must come back with its
+    // message so that the player can type the password.
+    if (FormValidation::IsNullOrWhiteSpace(username) || FormValidation::IsNullOrWhiteSpace(password)) {
+        ShowScreen(eMenu::Login);
+        SetNavigator(NavigatorState::Login);
+    }
 }
 
 void MenuView::ClickOnContinueLogOut() {

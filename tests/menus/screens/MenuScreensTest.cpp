@@ -70,6 +70,9 @@ TEST_F(MenuScreensTest, AMissingButtonIsLoggedAndLeftUnwired) {
     View().Bind(*hierarchy);
     EXPECT_TRUE(kit.Log().Contains("Missing game object : Canvas/Login/Login_Screen/SignIn_Button"));
     EXPECT_FALSE(View().signInButton);
+    // Bound twice, the birth-date aid still runs once per change.
+    View().SetContentField(eFieldName::birthDate, "01");
+    EXPECT_EQ(View().GetContentField(eFieldName::birthDate), "01/");
     const int created = Count(View().OnClickOnCreateAccount);
     View().ShowScreen(eMenu::Login);
     kit.Frames(1);
@@ -128,6 +131,22 @@ TEST_F(MenuScreensTest, ARememberedLoginSignsInWithBothFieldsFilledOnce) {
     EXPECT_EQ(View().GetContentField(eFieldName::emailLogin), "ada@example.org");
     EXPECT_EQ(View().GetContentField(eFieldName::passwordLogin), "Secret-1");
     EXPECT_FALSE(IsActive(CONTINUE));
+}
+
+// With no credential store only the user name is remembered: LogIn cannot
+// sign in, and the form comes back for the password instead of an empty screen.
+TEST_F(MenuScreensTest, ARememberedLoginWithoutItsPasswordBringsTheFormBack) {
+    Prefs().SavePrefs("username", "ada@example.org");
+    Prefs().DeletePrefs("password");
+    const int connections = Count(View().OnClickOnConnection);
+    View().ShowLoginScreen();
+    kit.Frames(1);
+    ASSERT_TRUE(ui.Tap(Top("Canvas/ContinueAccount/Popup/Buttons/LogIn")));
+    EXPECT_EQ(Raised(connections), 0);
+    EXPECT_TRUE(IsActive(LOGIN));
+    EXPECT_TRUE(IsActive("Canvas/Login/Login_Screen/Error_Popup"));
+    EXPECT_EQ(View().GetContentField(eFieldName::emailLogin), "ada@example.org");
+    EXPECT_EQ(NavigatorFields(), 2);
 }
 
 TEST_F(MenuScreensTest, AfterAFailedDownloadTheFormIsShownInsteadOfTheRememberedLogin) {
