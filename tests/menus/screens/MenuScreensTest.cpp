@@ -70,9 +70,9 @@ TEST_F(MenuScreensTest, AMissingButtonIsLoggedAndLeftUnwired) {
     View().Bind(*hierarchy);
     EXPECT_TRUE(kit.Log().Contains("Missing game object : Canvas/Login/Login_Screen/SignIn_Button"));
     EXPECT_FALSE(View().signInButton);
-    // Bound twice, the birth-date aid still runs once per change.
-    View().SetContentField(eFieldName::birthDate, "01");
-    EXPECT_EQ(View().GetContentField(eFieldName::birthDate), "01/");
+    // Bound twice, the country field still asks for its list once per change.
+    View().SetContentField(eFieldName::country, "F");
+    EXPECT_EQ(menuManager->skipCalls.size(), 1u);
     const int created = Count(View().OnClickOnCreateAccount);
     View().ShowScreen(eMenu::Login);
     kit.Frames(1);
