@@ -175,6 +175,13 @@ TEST_F(MenuWindowTest, ThePopupsShowTheirPanelOverADarkenedScreenAndTheChoiceIts
     frame = window->Capture();
     ASSERT_TRUE(eng::Png::WriteFile(ShotPath("menu-choice.png"), frame).Ok());
     EXPECT_TRUE(Near(Fill(frame, Rect("Canvas/Login/Menu_Screen/Play_Button", frame.height)), LAGOON, 16));
+
+    view->ShowConfirmMailScreen();
+    view->ShowInfoConfirm(LocString("The mail is on its way again.", "ERROR"));
+    window->Frames(3);
+    frame = window->Capture();
+    ASSERT_TRUE(eng::Png::WriteFile(ShotPath("menu-confirm.png"), frame).Ok());
+    EXPECT_TRUE(Near(Fill(frame, Rect("Canvas/Login/ConfirmMail_Screen/Info_Popup", frame.height)), LAGOON, 16));
 }
 
 }  // namespace
