@@ -31,7 +31,9 @@ void BM_EmailOfAnOpenQuote(benchmark::State& state) {
 BENCHMARK(BM_EmailOfAnOpenQuote)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_LatinName(benchmark::State& state) {
-    const std::string name = "Jos\xC3\xA9 Stra\xC3\x9F" "e-Dupont";
+    const std::string name =
+        "Jos\xC3\xA9 Stra\xC3\x9F"
+        "e-Dupont";
     for (auto _ : state) benchmark::DoNotOptimize(FormValidation::IsOnlyLatinCharacters(name));
 }
 BENCHMARK(BM_LatinName);

@@ -211,10 +211,14 @@ void MenuView::ClickOnNext() {
     if (IsValidFieldsInRegister(GetCurrentRegisterPageNumber())) ChangeRegisterPage(true);
 }
 
-// With no register page on screen there is nothing checked to send: refused.
+// With no register page on screen no field was checked: the registration is
+// refused rather than sent unchecked.
 void MenuView::ClickOnRegister() {
     const int page = GetCurrentRegisterPageNumber();
-    if (page == -1) return;
+    if (page == -1) {
+        utils::JLog::Error(*this, "Index is not between 0 and 2 : " + std::to_string(page));
+        return;
+    }
     if (IsValidFieldsInRegister(page)) OnClickOnRegister.Invoke();
 }
 

@@ -259,6 +259,7 @@ TEST_F(MenuScreensTest, WithNoRegisterPageShownRegisteringIsRefused) {
     View().ClickOnRegister();
     EXPECT_EQ(Raised(registered), 0);
     EXPECT_TRUE(kit.Log().Contains("There is no page active in register"));
+    EXPECT_TRUE(kit.Log().Contains("Index is not between 0 and 2 : -1"));
 }
 
 TEST_F(MenuScreensTest, TheForgotPasswordPopupSendsOnceHoweverOftenItWasOpened) {
