@@ -117,9 +117,11 @@ void Dropdown::SelectOption(int index) {
     SetValue(index);
 }
 
+// A second click on the dropdown closes the list it opened.
 void Dropdown::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left) return;
-    Show();
+    if (expanded) Hide();
+    else Show();
 }
 
 void Dropdown::Register() {

@@ -16,7 +16,7 @@ class SceneObject;
 // shown in the caption. Setting it from code or picking an option notifies
 // `onValueChanged` synchronously, only when the index really changes.
 // Pressing the dropdown opens its list (the template object is shown);
-// picking an option closes it. The list starts closed. When the template
+// picking an option, or pressing the dropdown again, closes it. The list starts closed. When the template
 // holds a child named "Item", opening the list lays out one copy of it per
 // option below the item, each showing its option's text in its first text,
 // and a click on a copy picks that option.

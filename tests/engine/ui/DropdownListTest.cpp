@@ -49,6 +49,11 @@ TEST_F(DropdownListTest, AnOpenListHasARowPerOptionAndAClickOnOnePicksIt) {
     EXPECT_EQ(picked, std::vector<int>{2});
     EXPECT_FALSE(dropdown.IsExpanded());
 
+    ASSERT_TRUE(ui.Tap("Canvas/Dropdown"));
+    ASSERT_TRUE(ui.Tap("Canvas/Dropdown"));  // a second click closes the list again
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_FALSE(list.IsActiveSelf());
+
     dropdown.ClearOptions();
     dropdown.AddOptions(std::vector<std::string>{"Paris"});
     dropdown.Show();
