@@ -13,6 +13,7 @@
 #include "engine/object/Lifetime.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
@@ -93,8 +94,10 @@ TEST_F(MenuScreensTest, ShowScreenActivatesExactlyOneContainer) {
             EXPECT_EQ(IsActive(screen), std::string(screen) == c.shown) << static_cast<int>(c.menu) << " " << screen;
         }
     }
+    EXPECT_EQ(View().inGameInterface->alpha, 0.0f);  // the game's own screens wait behind the menu
     View().ClosePhase();
     EXPECT_FALSE(IsActive("Canvas/Login"));
+    EXPECT_EQ(View().inGameInterface->alpha, 1.0f);
 }
 
 TEST_F(MenuScreensTest, ARememberedLoginIsOfferedAndItsLogOutForgetsItAndShowsTheForm) {
