@@ -269,12 +269,12 @@ void MenuManager::Localize() {
         view->InitLangage(ids, names, fontKeys);
     }
 
-    std::vector<std::array<LocString, 2>> countries;
+    std::vector<std::pair<LocString, LocString>> countries;
     if (auto list = dataManager()->GetCountriesList()) {
         for (const auto& country : *list) {
             if (!country) continue;
-            countries.push_back({loc->GetUIMenuLoc_Value(country->id, Consts::Loc_Countries::Code),
-                                 loc->GetUIMenuLoc_Value(country->id, Consts::Loc_Countries::Name)});
+            countries.emplace_back(loc->GetUIMenuLoc_Value(country->id, Consts::Loc_Countries::Code),
+                                   loc->GetUIMenuLoc_Value(country->id, Consts::Loc_Countries::Name));
         }
     }
     view->SetCountryDD(countries);

@@ -112,7 +112,7 @@ public:
     void SendResetPassword_Success(const std::optional<std::string>& token);
     void SendResetPassword_Failure();
     void ChangeLanguage(views::Loc_Language language);
-    eng::Routine SkipAFrame(bool hideDD);
+    virtual eng::Routine SkipAFrame(bool hideDD);
 
     // --- Game data and the choice of mode -----------------------------------------------
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/object/ComponentRegistry.h"
+#include "engine/object/Lifetime.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/Graphic.h"
 #include "engine/object/FieldTraits.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace eng {
@@ -70,7 +73,37 @@ void Dropdown::RefreshShownValue() {
 void Dropdown::Show() {
     if (expanded || !IsActiveAndEnabled() || !IsInteractable()) return;
     expanded = true;
+    BuildItems();
     if (SceneObject* list = listTemplate.Get()) list->SetActive(true);
+}
+
+void Dropdown::BuildItems() {
+    for (const Ref<SceneObject>& built : builtItems) {
+        if (SceneObject* row = built.Get()) DestroyImmediate(*row);
+    }
+    builtItems.clear();
+    SceneObject* list = listTemplate.Get();
+    SceneObject* item = list ? list->FindChild(ITEM_NAME) : nullptr;
+    if (item == nullptr) return;
+    item->SetActive(false);
+    const RectTransform& itemRect = RectTransform::Of(*item);
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        SceneObject& row = Instantiate(*item, item->Parent());
+        row.SetName(std::string(ITEM_NAME) + " " + std::to_string(i));
+        RectTransform& rect = RectTransform::Of(row);
+        rect.anchoredPosition.y = itemRect.anchoredPosition.y - static_cast<float>(i) * itemRect.sizeDelta.y;
+        if (Text* label = row.GetComponentInChildren<Text>(true)) label->text = options[i].text;
+        DropdownItem& pick = row.AddComponent<DropdownItem>();
+        pick.dropdown = Ref<Dropdown>(this);
+        pick.index = static_cast<int>(i);
+        row.SetActive(true);
+        builtItems.emplace_back(&row);
+    }
+}
+
+void DropdownItem::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerButton::Left) return;
+    if (Dropdown* owner = dropdown.Get()) owner->SelectOption(index);
 }
 
 void Dropdown::Hide() {
@@ -84,9 +117,11 @@ void Dropdown::SelectOption(int index) {
     SetValue(index);
 }
 
+// A second click on the dropdown closes the list it opened.
 void Dropdown::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left) return;
-    Show();
+    if (expanded) Hide();
+    else Show();
 }
 
 void Dropdown::Register() {

@@ -16,7 +16,10 @@ class SceneObject;
 // shown in the caption. Setting it from code or picking an option notifies
 // `onValueChanged` synchronously, only when the index really changes.
 // Pressing the dropdown opens its list (the template object is shown);
-// picking an option closes it. The list starts closed.
+// picking an option, or pressing the dropdown again, closes it. The list starts closed. When the template
+// holds a child named "Item", opening the list lays out one copy of it per
+// option below the item, each showing its option's text in its first text,
+// and a click on a copy picks that option.
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     struct OptionData {
@@ -52,6 +55,7 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
 
     static void Register();
+    static constexpr const char* ITEM_NAME = "Item";
 
 protected:
     void Awake() override;
@@ -59,10 +63,23 @@ protected:
 
 private:
     void Set(int index, bool notify);
+    void BuildItems();
 
     std::vector<OptionData> options;
     int value = 0;
     bool expanded = false;
+    std::vector<Ref<SceneObject>> builtItems;
+};
+
+// One option's row of an open dropdown list: a click picks its option. It
+// takes the press itself, so the dropdown around it does not.
+class DropdownItem : public Component, public IPointerDownHandler, public IPointerClickHandler {
+public:
+    Ref<Dropdown> dropdown;
+    int index = 0;
+
+    void OnPointerDown(PointerEventData& /*eventData*/) override {}
+    void OnPointerClick(PointerEventData& eventData) override;
 };
 
 }  // namespace eng

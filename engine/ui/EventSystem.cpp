@@ -84,7 +84,7 @@ void EventSystem::Process(const InputState& input) {
     const InputState* outer = processing;
     processing = &input;
     SendUpdateSelected();
-    if (input.GetKeyDown(KeyCode::Tab)) {
+    if (tabNavigation && input.GetKeyDown(KeyCode::Tab)) {
         const bool backwards = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
         if (SceneObject* next = NextTabSelection(selected.Get(), backwards)) SetSelectedGameObject(next);
     }

@@ -27,7 +27,8 @@ class SceneObject;
 //
 // Before the pointers, the selected object gets its update, then Tab
 // (Shift+Tab) moves the selection to the next (previous) selectable
-// (TabNavigation.h).
+// (TabNavigation.h), unless a form that walks its own fields has taken Tab
+// over (`tabNavigation` false).
 //
 // Touches are pointers that exist only while a finger is down: lifting it
 // also ends its hover. The mouse takes part once the input has seen it, and
@@ -35,6 +36,9 @@ class SceneObject;
 class EventSystem : public Component {
 public:
     int pixelDragThreshold = 10;
+    // Whether Tab moves the selection; a form navigator that orders its own
+    // fields turns it off while it holds them, so one press moves once.
+    bool tabNavigation = true;
 
     static EventSystem* Current();
 

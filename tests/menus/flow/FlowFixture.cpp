@@ -47,7 +47,7 @@ void RecordingMenuView::InitLangage(const std::vector<Loc_Language>& ids, const 
     journal.push_back("InitLangage");
 }
 
-void RecordingMenuView::SetCountryDD(const std::vector<std::array<LocString, 2>>& list) { countries = list; }
+void RecordingMenuView::SetCountryDD(const std::vector<std::pair<LocString, LocString>>& list) { countries = list; }
 
 void RecordingMenuView::PopupLocalisation(jyr::views::LocalisationView*, const LocString& a1, const LocString& a2,
                                           const LocString& a3, const LocString& a4, const LocString& a5,

@@ -30,7 +30,7 @@ public:
     std::vector<LocString> texts, messages, popupTexts, forgotTexts, resetTexts;
     std::vector<Loc_Language> languageIds;
     std::vector<LocString> languageNames, languageFontKeys;
-    std::vector<std::array<LocString, 2>> countries;
+    std::vector<std::pair<LocString, LocString>> countries;
     std::vector<int> registerPages;
     std::map<eFieldName, std::string> fields;
     DataForConnection connection;
@@ -55,7 +55,7 @@ public:
                                    const LocString&, const LocString&) override;
     void InitLangage(const std::vector<Loc_Language>& ids, const std::vector<LocString>& names,
                      const std::vector<LocString>& idNames) override;
-    void SetCountryDD(const std::vector<std::array<LocString, 2>>& list) override;
+    void SetCountryDD(const std::vector<std::pair<LocString, LocString>>& list) override;
     void PopupLocalisation(jyr::views::LocalisationView*, const LocString&, const LocString&, const LocString&,
                            const LocString&, const LocString&, const LocString&, const LocString&,
                            const LocString&) override;

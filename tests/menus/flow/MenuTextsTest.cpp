@@ -131,9 +131,9 @@ TEST_F(MenuTextsTest, LocalizeGivesTheViewEveryTextWithItsPlaceholdersAndLineBre
 
     // [Code, Name] in the order of the game data's country list.
     ASSERT_EQ(view->countries.size(), 6u);
-    EXPECT_EQ(view->countries[0][0].content, "FR");
-    EXPECT_EQ(view->countries[0][1].content, "France");
-    EXPECT_EQ(view->countries[5][0].content, "BE");
+    EXPECT_EQ(view->countries[0].first.content, "FR");
+    EXPECT_EQ(view->countries[0].second.content, "France");
+    EXPECT_EQ(view->countries[5].first.content, "BE");
 
     ASSERT_EQ(view->popupTexts.size(), 8u);
     EXPECT_EQ(view->popupTexts[4], Text(Consts::Loc_OfflineMode::TITLE));
