@@ -15,6 +15,10 @@ class MenuView : public eng::Component {
 public:
     virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
     virtual void BindUI(utils::SceneObjectHierarchy& /*hierarchy*/) {}
+
+    // filled in by the menu screens
+    virtual void ShowLoginScreen() {}
+    virtual void ShowChoiceScreen() {}
 };
 
 }  // namespace jyr::views

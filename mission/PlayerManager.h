@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "backend/wire/records/Profile.h"
 #include "core/managers/BaseManager.h"
 
 namespace jyr::managers {
@@ -9,6 +12,9 @@ namespace jyr::managers {
 // until this subsystem is built (virtual, so tests can stand in for them).
 class PlayerManager : public BaseManager {
 public:
+    // filled in by the menu flow
+    // The signed-in account's record, set after a successful sign-in.
+    std::shared_ptr<Assets::Scripts::Backend::Profile> player;
 };
 
 }  // namespace jyr::managers
