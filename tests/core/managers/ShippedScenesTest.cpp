@@ -55,6 +55,22 @@ const std::vector<std::string> UI_PATHS = {
     "Canvas/UI/Fading/Game_Fading",
 };
 
+// What the settings panel and the video player bind in the user-interface scene.
+const std::vector<std::string> SETTINGS_AND_VIDEO_PATHS = {
+    "Canvas/UI/Settings", "Canvas/UI/Settings/Overlay", "Canvas/UI/Settings/Popup/Header/Text",
+    "Canvas/UI/Settings/Popup/Close_Button", "Canvas/UI/Settings/Popup/Content/Profile/Title",
+    "Canvas/UI/Settings/Popup/Content/Profile/Content/BirthDate/Text",
+    "Canvas/UI/Settings/Popup/Content/Sound/Content/MusicSlider/Slider",
+    "Canvas/UI/Settings/Popup/Content/Sound/Content/FXSlider/Slider",
+    "Canvas/UI/Settings/Popup/Content/HomePage/Content/Yes_Button/Text",
+    "Canvas/UI/Settings/Popup/Content/Deconnexion/Content/No_Button/Text", "Canvas/UI/Settings_Button",
+    "Canvas/UI/Video/Popup/Display", "Canvas/UI/Video/Popup/VideoClickArea",
+    "Canvas/UI/Video/Popup/Footer_mask/Content/PlayPause_Toggle",
+    "Canvas/UI/Video/Popup/Footer_mask/Content/Timeline_Slider",
+    "Canvas/UI/Video/Popup/SubtitlesContainer/Background/Text",
+    "Canvas/UI/Video/Popup/Header_mask/Content/Close_Button", "Canvas/UI/Video/Popup/Header_mask/Content/Text",
+};
+
 class ShippedScenesTest : public testing_support::MarevoFixture, public ::testing::WithParamInterface<int> {
 protected:
     bool AnyMissing() {
@@ -92,6 +108,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     ASSERT_TRUE(menu && ui);
     for (const std::string& path : MENU_PATHS) menu->GetSceneObject(path, true);
     for (const std::string& path : UI_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : SETTINGS_AND_VIDEO_PATHS) ui->GetSceneObject(path, true);
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }
