@@ -263,6 +263,7 @@ TEST_F(SettingsPanelTest, LogOutLeavesTheGameForTheLoginScreenWithoutTheProfileT
 TEST_F(SettingsPanelTest, BackToTheHomePageKeepsTheProfileAndShowsTheModeChoice) {
     Views().pauseView->enabledPause = true;
     Open();
+    DragToZero("MusicSlider");
     ASSERT_TRUE(ui.Tap(UI("Settings/Popup/Content/HomePage")));
     kit.Frames(2);
     ASSERT_TRUE(ui.Tap(UI("Settings/Popup/Content/HomePage/Content/Yes_Button")));
@@ -271,6 +272,8 @@ TEST_F(SettingsPanelTest, BackToTheHomePageKeepsTheProfileAndShowsTheModeChoice)
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"ExitDiorama (profile)", "UnloadCurrentDiorama true (profile)",
                                                        "ShowChoiceScreen (profile)"}));
     EXPECT_FALSE(settings->settingPopupOpen());
+    EXPECT_FLOAT_EQ(Profil().GetSavedDataSettingsMusicVolume(), 0.0f) << "closed through its close path";
+    EXPECT_EQ(uploads, 1);
     EXPECT_NE(Registry().dataManager->GetMapLoc(), nullptr);
     EXPECT_FALSE(Views().pauseView->enabledPause);
 }
