@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/BackendFailureManager.h"
 #include "backend/BackendManager.h"
 #include "core/managers/SoundManager.h"
 #include "core/utils/PlayerPreferencesManager.h"
@@ -59,7 +60,11 @@ struct RecordingDiorama : jyr::managers::DioramaManager {
 };
 struct RecordingMenu : jyr::views::MenuView {
     explicit RecordingMenu(ExitJournal& journal) : journal(journal) {}
-    void ShowLoginScreen() override { journal.Note("ShowLoginScreen"); }
+    void ShowLoginScreen() override {
+        const bool remembered = jyr::utils::PlayerPreferencesManager::Instance()->GetPrefValue("username").has_value();
+        const bool pausing = jyr::managers::GlobalViewsManager::Instance()->pauseView->enabledPause;
+        journal.Note(std::string("ShowLoginScreen") + (remembered ? " login" : "") + (pausing ? " pausing" : ""));
+    }
     void ShowChoiceScreen() override { journal.Note("ShowChoiceScreen"); }
     ExitJournal& journal;
 };
@@ -258,6 +263,13 @@ TEST_F(SettingsPanelTest, LogOutLeavesTheGameForTheLoginScreenWithoutTheProfileT
     EXPECT_FALSE(Views().pauseView->enabledPause);
     EXPECT_FALSE(ui.Find(UI("Settings/Popup/Content/Deconnexion/Content"))->IsActiveInHierarchy())
         << "the question folds away";
+}
+
+TEST_F(SettingsPanelTest, TheFailurePopupsLogOutLeavesTheGameTheSameWay) {
+    Registry().backendFailureManager->LogOut();
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"ExitDiorama (profile)", "UnloadCurrentDiorama true (profile)",
+                                                       "ShowLoginScreen (no profile)"}));
+    EXPECT_EQ(Registry().dataManager->GetMapLoc(), nullptr);
 }
 
 TEST_F(SettingsPanelTest, BackToTheHomePageKeepsTheProfileAndShowsTheModeChoice) {
