@@ -16,6 +16,12 @@
 #include "core/views/FadeController.h"
 #include "core/views/PauseView.h"
 #include "core/views/PopupView.h"
+#include "engine/anim/Animator.h"
+#include "engine/platform/VideoPlayer.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "menus/SettingsView.h"
+#include "menus/VideoPlayerView.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneSystem.h"
@@ -168,6 +174,49 @@ TEST_P(ShippedScenesTest, TheShellFindsItsSoundsAnimatorsAndPanels) {
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
     for (const std::string& line : kit.Console().Texts(eng::ConsoleStream::Error)) ADD_FAILURE() << line;
+}
+
+// The settings panel and the video popup open and close through their
+// animators in both layouts, their controls found.
+TEST_P(ShippedScenesTest, TheSettingsPanelAndTheVideoPopupOpenAndClose) {
+    UseShippedScenes();
+    eng::Screen::SetResolution(GetParam(), 1080);
+    GameManager::SetConnectivityProbe([](std::function<void(bool)> answer) -> eng::Routine {
+        answer(true);
+        co_return;
+    });
+    auto boot = kit.Engine().Scenes().LoadSceneAsync("Boot");
+    GlobalManager* registry = nullptr;
+    ASSERT_TRUE(kit.UpdateUntil(120, [&] {
+        registry = GlobalManager::backendGO() ? GlobalManager::Instance() : nullptr;
+        return registry && registry->sceneManager->scenesInLoading == 0 &&
+               registry->sceneManager->sceneNameBySceneType.count(ESceneType::Building) == 1;
+    }));
+    GlobalViewsManager* views = GlobalViewsManager::Instance();
+    jyr::views::SettingsView& settings = *views->settingsView;
+    ASSERT_TRUE(settings.musicSlider && settings.fxSlider && settings.homePage.yes && settings.logOut.no);
+    settings.setVisibilitySettingsPopup(true);
+    kit.Frames(2);
+    eng::SceneObject& panel = *settings.settingsPopupAnimator->Object().FindChild("Popup");
+    EXPECT_TRUE(panel.IsActiveSelf());
+    settings.setVisibilitySettingsPopup(false);
+    kit.Frames(2);
+    EXPECT_FALSE(panel.IsActiveSelf());
+
+    jyr::views::VideoPlayerView& video = *views->videoPlayerView;
+    ASSERT_TRUE(video.player && video.timelineSlider && video.playPauseToggle);
+    video.SetSrc("V_Intro", false);
+    video.Show();
+    kit.Frames(2);
+    eng::SceneObject& popup = *video.popupAnimator->Object().FindChild("Popup");
+    EXPECT_TRUE(popup.IsActiveSelf());
+    EXPECT_TRUE(popup.FindChild("Footer_mask")->IsActiveSelf());
+    video.QuitVideo();
+    kit.Frames(2);
+    EXPECT_FALSE(popup.IsActiveSelf());
+
+    EXPECT_FALSE(AnyMissing());
+    for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ShippedScenesTest, ::testing::Values(2160, 2340),
