@@ -209,7 +209,9 @@ void UiRenderer::Collect(SceneObject& object, const std::optional<Clip>& clip, s
         if (inner) own = {glm::max(own.min, inner->min), glm::min(own.max, inner->max)};
         inner = own;
     }
-    for (SceneObject* child : object.GetChildren()) Collect(*child, inner, items);
+    for (SceneObject* child : object.GetChildren()) {
+        if (!Canvas::SortsOnItsOwn(*child)) Collect(*child, inner, items);
+    }
 }
 
 bool UiRenderer::CoversTheScreen(const Item& item) const {

@@ -10,6 +10,7 @@
 #include "engine/platform/VideoPlayer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "menus/SettingsView.h"
 #include "menus/VideoPlayerView.h"
 #include "tests/menus/settings/SettingsFixture.h"
 
@@ -141,6 +142,21 @@ TEST_F(VideoPlayerViewTest, TheTimelineFollowsThePlayerAndOnlyAHandMoveSeeks) {
 
     ASSERT_TRUE(ui.Tap(UI("Video/Popup/Footer_mask/Content/Timeline_Slider")));
     EXPECT_NEAR(player->Time(), eng::VideoPlayer::DEFAULT_LENGTH / 2.0, 0.1) << "a tap in the middle seeks there";
+}
+
+TEST_F(VideoPlayerViewTest, TheShownPopupLiesOverTheTopBarButtons) {
+    int opened = 0;
+    Views().settingsView->OnSettingsPopupOpen = [&] { ++opened; };
+    ASSERT_TRUE(ui.Tap(UI("Settings_Button")));
+    ASSERT_EQ(opened, 1);
+    BindProviders();
+    PlayVideo("V_Intro");
+    ASSERT_TRUE(ui.Tap(UI("Settings_Button")));
+    EXPECT_EQ(opened, 1) << "the video popup takes the tap";
+    video->QuitVideo();
+    kit.Frames(2);
+    ASSERT_TRUE(ui.Tap(UI("Settings_Button")));
+    EXPECT_EQ(opened, 2);
 }
 
 TEST_F(VideoPlayerViewTest, TheAppPausePausesAndResumingPlaysOnlyWhenThePlayToggleIsOn) {
