@@ -55,9 +55,8 @@ std::optional<eng::PixelImage> ScreenCapture::capture(const CaptureRect& rectang
         const std::uint8_t* a = &overBlack->rgba[at];
         if (a[0] == 0 && a[1] == 0 && a[2] == 0 && a[3] == 0) continue;
         std::uint8_t* w = &result.rgba[at];
-        const eng::Color colour =
-            getColor(eng::Color{Unit(a[0]), Unit(a[1]), Unit(a[2]), Unit(a[3])},
-                     eng::Color{Unit(w[0]), Unit(w[1]), Unit(w[2]), Unit(w[3])});
+        const eng::Color colour = getColor(eng::Color{Unit(a[0]), Unit(a[1]), Unit(a[2]), Unit(a[3])},
+                                           eng::Color{Unit(w[0]), Unit(w[1]), Unit(w[2]), Unit(w[3])});
         w[0] = Byte(colour.r);
         w[1] = Byte(colour.g);
         w[2] = Byte(colour.b);

@@ -10,13 +10,13 @@
 #include "data/managers/LocalisationManager.h"
 #include "data/managers/PlayerProfilBackupManager.h"
 #include "data/model/LocMarevoConsts.h"
+#include "engine/object/WhileAlive.h"
 #include "menus/MenuView.h"
 #include "menus/SettingsView.h"
 #include "mission/MissionGameManager.h"
 #include "mission/PlayerManager.h"
 #include "progression/TournamentManager.h"
 #include "world/DioramaManager.h"
-#include "engine/object/WhileAlive.h"
 
 namespace jyr::managers {
 
@@ -79,9 +79,8 @@ void SettingsManager::Localize() {
         texts.birthDate = loc.GetUIMenuLoc_Value(Register::BIRTHDATE_DEFAULT);
     } else {
         texts.birthDate = loc.GetUIMenuLoc_Value(Register::BIRTHDATE);
-        texts.birthDate.content =
-            ReplaceBaliseByValue(texts.birthDate.content, loc.GetUIMenuLoc_Value(Register::FORMAT_DATE_DEFAULT).content,
-                                 "XXX");
+        texts.birthDate.content = ReplaceBaliseByValue(
+            texts.birthDate.content, loc.GetUIMenuLoc_Value(Register::FORMAT_DATE_DEFAULT).content, "XXX");
         texts.birthDate.content = ReplaceBaliseByValue(texts.birthDate.content, ": ", "\\n");
     }
     texts.city = loc.GetUIMenuLoc_Value(Register::CITY);

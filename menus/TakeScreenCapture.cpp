@@ -12,8 +12,8 @@ eng::Routine TakeScreenCapture::capture() {
     const int width = eng::Screen::Width();
     const int height = eng::Screen::Height();
     const std::string file = filePath + filenamePrefix + "_" + std::to_string(currentCaptureNumber) + ".png";
-    const eng::Status written = ScreenCapture::captureScreenshot(xBegin, yBegin, static_cast<float>(width),
-                                                                 static_cast<float>(height), file);
+    const eng::Status written =
+        ScreenCapture::captureScreenshot(xBegin, yBegin, static_cast<float>(width), static_cast<float>(height), file);
     if (!written) {
         eng::Console::Error("Screenshot not taken: " + written.error);
         co_return;

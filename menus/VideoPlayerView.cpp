@@ -46,7 +46,8 @@ std::string Lower(std::string text) {
 }
 
 template <class Control, class Handler>
-void Wire(Control* control, eng::Event<Handler>& event, VideoPlayerView* view, void (VideoPlayerView::*method)(Handler)) {
+void Wire(Control* control, eng::Event<Handler>& event, VideoPlayerView* view,
+          void (VideoPlayerView::*method)(Handler)) {
     if (control == nullptr) return;
     event.Remove(view, method);
     event.Add(view, method);

@@ -97,7 +97,8 @@ protected:
         // Uploads are counted on the backend's success event: in discovery
         // mode each upload the panel asks for answers at once.
         Registry().backendManager->SetGameInDiscoveryMode();
-        Registry().backendManager->OnSetGameDataSuccess.Add(eng::HandlerKey::Explicit(this), [this] { ++uploads; })
+        Registry()
+            .backendManager->OnSetGameDataSuccess.Add(eng::HandlerKey::Explicit(this), [this] { ++uploads; })
             .Release();
 
         settings = Registry().settingsManager.get();
@@ -232,7 +233,8 @@ TEST_P(SettingsProfileRowsTest, TheRowsShowTheAccountRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Records, SettingsProfileRowsTest,
     ::testing::Values(RowCase{"FullDate", "1990-05-07T00:00:00", "Lyon", "07/05/1990", "1990-05-07", "Lyon", false},
-                      RowCase{"ShortDate", "1990-5-7", std::nullopt, "ERROR FORMAT", "1990-5-7", "No Information", true},
+                      RowCase{"ShortDate", "1990-5-7", std::nullopt, "ERROR FORMAT", "1990-5-7", "No Information",
+                              true},
                       RowCase{"NoDay", "1990-13-07", "", "ERROR FORMAT", "1990-13-07", "", true},
                       RowCase{"NoDate", std::nullopt, "Lyon", "No Information", std::nullopt, "Lyon", false},
                       RowCase{"EmptyDate", "", "Lyon", "No Information", "", "Lyon", false}),

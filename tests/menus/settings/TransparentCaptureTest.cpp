@@ -10,8 +10,8 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/platform/Png.h"
-#include "engine/platform/ScreenCapture.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/ScreenCapture.h"
 #include "menus/ScreenCapture.h"
 #include "menus/ScreenCaptureTool.h"
 #include "menus/TakeScreenCapture.h"
@@ -204,7 +204,8 @@ TEST_P(ScreenshotNameTest, TheScreenIsWrittenUnderItsPngName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ScreenshotNameTest,
-                         ::testing::Values(NameCase{"Bare", "shot", "shot.png"}, NameCase{"WithPng", "shot.png", "shot.png"},
+                         ::testing::Values(NameCase{"Bare", "shot", "shot.png"},
+                                           NameCase{"WithPng", "shot.png", "shot.png"},
                                            NameCase{"Empty", "", "screenshot_2019-03-07_09-05.png"}),
                          [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 

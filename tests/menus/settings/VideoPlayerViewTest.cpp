@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/managers/SoundManager.h"
-#include "engine/audio/AudioSource.h"
 #include "core/views/PauseView.h"
 #include "data/views/LocalisationView.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/VideoPlayer.h"
 #include "engine/ui/Slider.h"
@@ -34,8 +34,14 @@ protected:
         ASSERT_NE(player, nullptr);
     }
     void BindProviders() {
-        video->GetSDURL = [this] { ++sdReads; return sd; };
-        video->GetHDURL = [this] { ++hdReads; return hd; };
+        video->GetSDURL = [this] {
+            ++sdReads;
+            return sd;
+        };
+        video->GetHDURL = [this] {
+            ++hdReads;
+            return hd;
+        };
     }
     // What the mission popup's video button does.
     void PlayVideo(const std::string& id) {

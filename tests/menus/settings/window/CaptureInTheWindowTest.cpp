@@ -18,7 +18,8 @@ namespace {
 using desktop_test::GameWindow;
 
 std::string Rect(int x, int y, int w, int h) {
-    return "<component type=\"RectTransform\"><field name=\"anchorMin\">0 0</field><field name=\"anchorMax\">0 0</field>"
+    return "<component type=\"RectTransform\"><field name=\"anchorMin\">0 0</field><field name=\"anchorMax\">0 "
+           "0</field>"
            "<field name=\"pivot\">0 0</field><field name=\"anchoredPosition\">" +
            std::to_string(x) + " " + std::to_string(y) + "</field><field name=\"sizeDelta\">" + std::to_string(w) +
            " " + std::to_string(h) + "</field></component>";
@@ -29,10 +30,12 @@ std::string Scene() {
 <scene>
   <object name="Canvas">
     <component type="Canvas"/>
-    <object name="Opaque">)" + Rect(100, 100, 200, 200) + R"(
+    <object name="Opaque">)" +
+           Rect(100, 100, 200, 200) + R"(
       <component type="Image"><field name="color">0.8 0.2 0.4 1</field></component>
     </object>
-    <object name="Half">)" + Rect(400, 100, 200, 200) + R"(
+    <object name="Half">)" +
+           Rect(400, 100, 200, 200) + R"(
       <component type="CanvasGroup"><field name="alpha">0.5</field></component>
       <component type="Image"><field name="color">0 1 0 1</field></component>
     </object>
