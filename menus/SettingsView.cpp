@@ -40,7 +40,7 @@ bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 
 bool FormatDate(const std::string& date, std::string& shown, std::string& failure) {
     if (date.size() != 10 || !Digits(date, 0, 4) || date[4] != '-' || !Digits(date, 5, 2) || date[7] != '-' ||
         !Digits(date, 8, 2)) {
-        failure = "'" + date + "' is not a date of the form yyyy-MM-dd";
+        failure = "the text is not of the form yyyy-MM-dd";
         return false;
     }
     const int year = std::stoi(date.substr(0, 4));
@@ -49,7 +49,7 @@ bool FormatDate(const std::string& date, std::string& shown, std::string& failur
     static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const int lastDay = month == 2 && IsLeapYear(year) ? 29 : (month >= 1 && month <= 12 ? DAYS[month - 1] : 0);
     if (year < 1 || day < 1 || day > lastDay) {
-        failure = "'" + date + "' is not a day of the calendar";
+        failure = "the text is not a day of the calendar";
         return false;
     }
     shown = date.substr(8, 2) + "/" + date.substr(5, 2) + "/" + date.substr(0, 4);
@@ -198,7 +198,8 @@ void SettingsView::SetProfileInfo(Assets::Scripts::Backend::Profile* profile) {
     }
     if (record.dob->size() < 10) {
         ShowRowValue("BirthDate", ERROR_FORMAT);
-        utils::JLog::Error(*this, "Error parsing date '" + *record.dob + "' has fewer than ten characters");
+        // The player's date of birth itself stays out of the log.
+        utils::JLog::Error(*this, "Error parsing date the text has fewer than ten characters");
         return;
     }
     record.dob = record.dob->substr(0, 10);
