@@ -126,18 +126,23 @@ void SettingsView::BindConfirmRow(utils::SceneObjectHierarchy& hierarchy, const 
     row.noText = hierarchy.GetComponent<eng::Text>(path + "/Content/No_Button/Text", true);
     ConfirmRow* target = &row;
     OnQuitEvent* event = &confirmed;
+    // The question folds away; its toggle goes back to off with it, so one
+    // click on the row asks again.
+    const auto fold = [target] {
+        Trigger(target->animator.Get(), "Hide");
+        if (eng::Toggle* toggle = target->toggle.Get()) toggle->SetIsOnWithoutNotify(false);
+    };
     if (eng::Button* yes = row.yes.Get()) {
         yes->onClick.Remove(eng::HandlerKey::Explicit(this, tag));
-        yes->onClick.Add(eng::HandlerKey::Explicit(this, tag), *this, [target, event] {
+        yes->onClick.Add(eng::HandlerKey::Explicit(this, tag), *this, [event, fold] {
             event->Invoke();
-            Trigger(target->animator.Get(), "Hide");
+            fold();
         });
         yes->Object().SetActive(true);
     }
     if (eng::Button* no = row.no.Get()) {
         no->onClick.Remove(eng::HandlerKey::Explicit(this, tag));
-        no->onClick.Add(eng::HandlerKey::Explicit(this, tag), *this,
-                        [target] { Trigger(target->animator.Get(), "Hide"); });
+        no->onClick.Add(eng::HandlerKey::Explicit(this, tag), *this, fold);
         no->Object().SetActive(true);
     }
 }

@@ -293,7 +293,7 @@ TEST_F(SettingsPanelTest, BackToTheHomePageKeepsTheProfileAndShowsTheModeChoice)
     EXPECT_FALSE(Views().pauseView->enabledPause);
 }
 
-TEST_F(SettingsPanelTest, NoOnTheQuestionOnlyFoldsItAway) {
+TEST_F(SettingsPanelTest, NoOnTheQuestionFoldsItAwayAndTheRowAsksAgainAtTheNextClick) {
     Open();
     ASSERT_TRUE(ui.Tap(UI("Settings/Popup/Content/Deconnexion")));
     kit.Frames(2);
@@ -302,6 +302,11 @@ TEST_F(SettingsPanelTest, NoOnTheQuestionOnlyFoldsItAway) {
     EXPECT_TRUE(journal.lines.empty());
     EXPECT_TRUE(settings->settingPopupOpen());
     EXPECT_FALSE(ui.Find(UI("Settings/Popup/Content/Deconnexion/Content"))->IsActiveInHierarchy());
+
+    ASSERT_TRUE(ui.Tap(UI("Settings/Popup/Content/Deconnexion")));
+    kit.Frames(2);
+    EXPECT_TRUE(ui.Find(UI("Settings/Popup/Content/Deconnexion/Content"))->IsActiveInHierarchy())
+        << "one click asks again";
 }
 
 TEST_F(SettingsPanelTest, TheTitlesComeFromTheGameAndMenuTexts) {
