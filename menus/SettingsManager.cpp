@@ -47,7 +47,7 @@ void SettingsManager::InitData() {
         // A slider that moves runs its handler, so the mixer follows the saved volume.
         view->SetVolumeSlider(playerProfilBackupManager()->GetSavedDataSettingsMusicVolume(),
                               playerProfilBackupManager()->GetSavedDataSettingsFXVolume());
-        popupOpen = false;
+        settingPopupOpen = false;
     }
     Localize();
 }
@@ -96,7 +96,7 @@ void SettingsManager::OnSettingsPopupOpen() {
     if (view == nullptr) return;
     view->SetProfileInfo(playerManager()->player.get());
     view->setVisibilitySettingsPopup(true);
-    popupOpen = true;
+    settingPopupOpen = true;
 }
 
 void SettingsManager::OnSettingsPopupClose() {
@@ -114,7 +114,7 @@ void SettingsManager::OnSettingsPopupClose() {
         }
     }
     view->setVisibilitySettingsPopup(false);
-    popupOpen = false;
+    settingPopupOpen = false;
 }
 
 float SettingsManager::OnInitMusicVolume() { return soundManager()->GetMixerVolume(AudioGroup::Music); }

@@ -17,7 +17,8 @@ class SettingsManager : public BaseManager {
 public:
     eng::Ref<views::SettingsView> settingsView;
 
-    bool settingPopupOpen() const { return popupOpen; }
+    // True while the popup is open; the zoom map does not pan meanwhile.
+    bool settingPopupOpen = false;
 
     // At every game launch: wires the view, sets the sliders to the saved volumes.
     virtual void InitData();
@@ -41,7 +42,6 @@ public:
 
 private:
     void DisablePause();
-    bool popupOpen = false;
 };
 
 }  // namespace jyr::managers

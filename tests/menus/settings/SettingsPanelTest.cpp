@@ -135,7 +135,7 @@ protected:
 
 TEST_F(SettingsPanelTest, ASliderIsHeardAtOnceAndTheProfileChangesOnlyWhenClosingWithANewValue) {
     Open();
-    EXPECT_TRUE(settings->settingPopupOpen());
+    EXPECT_TRUE(settings->settingPopupOpen);
     EXPECT_FALSE(ui.Find(UI("Settings_Button"))->IsActiveSelf());
     EXPECT_TRUE(ui.Find(UI("Settings/Overlay"))->IsActiveSelf());
 
@@ -146,7 +146,7 @@ TEST_F(SettingsPanelTest, ASliderIsHeardAtOnceAndTheProfileChangesOnlyWhenClosin
 
     ASSERT_TRUE(ui.Tap(UI("Settings/Popup/Close_Button")));
     kit.Frames(2);
-    EXPECT_FALSE(settings->settingPopupOpen());
+    EXPECT_FALSE(settings->settingPopupOpen);
     EXPECT_TRUE(ui.Find(UI("Settings_Button"))->IsActiveSelf());
     EXPECT_FALSE(ui.Find(UI("Settings/Overlay"))->IsActiveSelf());
     EXPECT_FLOAT_EQ(Profil().GetSavedDataSettingsMusicVolume(), 0.0f);
@@ -159,7 +159,7 @@ TEST_F(SettingsPanelTest, ASliderIsHeardAtOnceAndTheProfileChangesOnlyWhenClosin
     EXPECT_FLOAT_EQ(view->musicSlider->GetValue(), 0.0f);
     ui.TapAt(glm::vec2(100.0f, 540.0f));  // on the overlay, beside the panel
     kit.Frames(2);
-    EXPECT_FALSE(settings->settingPopupOpen());
+    EXPECT_FALSE(settings->settingPopupOpen);
     EXPECT_EQ(uploads, 1);
 }
 
@@ -169,7 +169,7 @@ TEST_F(SettingsPanelTest, AtLaunchTheSlidersTakeTheSavedVolumesAndSetTheMixer) {
     EXPECT_FLOAT_EQ(view->fxSlider->GetValue(), 0.0f);
     EXPECT_FLOAT_EQ(MixerDecibels(AudioGroup::FX), -80.0f);
     EXPECT_FLOAT_EQ(view->musicSlider->GetValue(), 0.5f);
-    EXPECT_FALSE(settings->settingPopupOpen());
+    EXPECT_FALSE(settings->settingPopupOpen);
 }
 
 struct CloseCase {
@@ -258,7 +258,7 @@ TEST_F(SettingsPanelTest, LogOutLeavesTheGameForTheLoginScreenWithoutTheProfileT
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"ExitDiorama (profile)", "UnloadCurrentDiorama true (profile)",
                                                        "ShowLoginScreen (no profile)"}));
     EXPECT_EQ(uploads, 1) << "the moved volume went up with the profile before it was dropped";
-    EXPECT_FALSE(settings->settingPopupOpen());
+    EXPECT_FALSE(settings->settingPopupOpen);
     EXPECT_EQ(Registry().dataManager->GetMapLoc(), nullptr);
     EXPECT_EQ(Registry().dataManager->GetMiscLoc(), nullptr);
     EXPECT_EQ(preferences.GetPrefValue("username"), std::nullopt);
@@ -286,7 +286,7 @@ TEST_F(SettingsPanelTest, BackToTheHomePageKeepsTheProfileAndShowsTheModeChoice)
 
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"ExitDiorama (profile)", "UnloadCurrentDiorama true (profile)",
                                                        "ShowChoiceScreen (profile)"}));
-    EXPECT_FALSE(settings->settingPopupOpen());
+    EXPECT_FALSE(settings->settingPopupOpen);
     EXPECT_FLOAT_EQ(Profil().GetSavedDataSettingsMusicVolume(), 0.0f) << "closed through its close path";
     EXPECT_EQ(uploads, 1);
     EXPECT_NE(Registry().dataManager->GetMapLoc(), nullptr);
@@ -300,7 +300,7 @@ TEST_F(SettingsPanelTest, NoOnTheQuestionFoldsItAwayAndTheRowAsksAgainAtTheNextC
     ASSERT_TRUE(ui.Tap(UI("Settings/Popup/Content/Deconnexion/Content/No_Button")));
     kit.Frames(2);
     EXPECT_TRUE(journal.lines.empty());
-    EXPECT_TRUE(settings->settingPopupOpen());
+    EXPECT_TRUE(settings->settingPopupOpen);
     EXPECT_FALSE(ui.Find(UI("Settings/Popup/Content/Deconnexion/Content"))->IsActiveInHierarchy());
 
     ASSERT_TRUE(ui.Tap(UI("Settings/Popup/Content/Deconnexion")));
