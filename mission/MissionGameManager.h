@@ -9,6 +9,8 @@ namespace jyr::managers {
 // until this subsystem is built (virtual, so tests can stand in for them).
 class MissionGameManager : public BaseManager {
 public:
+    // filled in by the mission rules
+    virtual bool IsInMission() const { return false; }
 };
 
 }  // namespace jyr::managers

@@ -12,7 +12,6 @@ namespace jyr::managers {
 // until this subsystem is built (virtual, so tests can stand in for them).
 class PlayerManager : public BaseManager {
 public:
-    // filled in by the mission rules (mission-rules)
     // The account record of the last successful sign-in; none before.
     std::shared_ptr<Assets::Scripts::Backend::Profile> player;
 };

@@ -10,6 +10,9 @@ namespace jyr::managers {
 class TournamentManager : public BaseManager {
 public:
     virtual void InitData() {}
+
+    // filled in by the tournaments
+    virtual bool IsInTournamentMode() const { return false; }
 };
 
 }  // namespace jyr::managers

@@ -12,6 +12,10 @@ public:
     virtual void InitData() {}
     virtual void OnGUI() {}
     void Update() override {}
+
+    // filled in by the dioramas
+    virtual void ExitDiorama() {}
+    virtual void UnloadCurrentDiorama(bool /*backToMap*/) {}
 };
 
 }  // namespace jyr::managers

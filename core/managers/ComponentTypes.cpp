@@ -31,6 +31,8 @@
 #include "mission_screens/CardAnimations.h"
 #include "mission_screens/Particle2DEmitter.h"
 #include "mission_screens/ParticlePathAnimation.h"
+#include "menus/PermissionManager.h"
+#include "menus/TakeScreenCapture.h"
 #include "mission_views/InteractionSingleClick.h"
 #include "world/DontScaleWithMapZoom.h"
 
@@ -72,6 +74,9 @@ void RegisterMarevoComponents() {
         .Field("cursorTexture", &utils::MouseCursorReplacer::cursorTexture)
         .Field("hotSpot", &utils::MouseCursorReplacer::hotSpot);
     ComponentRegistry::Register<utils::UIInputfieldSelection>("UIInputfieldSelection");
+    // The capture and permission tools that scenes may place.
+    TakeScreenCapture::Register();
+    PermissionManager::Register();
     ComponentRegistry::Register<utils::SliderController>("SliderController")
         .Field("slider", &utils::SliderController::slider)
         .Field("buttonPlus", &utils::SliderController::buttonPlus)

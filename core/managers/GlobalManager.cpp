@@ -71,6 +71,10 @@ void GlobalManager::InitManagers() {
 }
 
 void GlobalManager::Initialize() {
+    // A log-out drops the player's profile together with the game texts.
+    dataManager->SetProfilBackupReset([this] {
+        if (playerProfilBackupManager) playerProfilBackupManager->ResetProfilBackup();
+    });
     dataManager->Initialize();
     sceneManager->Initialize();
     missionManager->Initialize();

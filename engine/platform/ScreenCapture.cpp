@@ -12,6 +12,10 @@ std::shared_ptr<FrameSource>& Source() {
     static std::shared_ptr<FrameSource> source;
     return source;
 }
+std::shared_ptr<Camera>& RenderingCameraSlot() {
+    static std::shared_ptr<Camera> camera;
+    return camera;
+}
 }  // namespace
 
 Outcome<PixelImage> ScreenCapture::Capture(int x, int y, int width, int height) {
@@ -34,6 +38,13 @@ Status ScreenCapture::CaptureToFile(const std::filesystem::path& file) {
 
 void ScreenCapture::SetFrameSource(std::shared_ptr<FrameSource> source) { Source() = std::move(source); }
 
-void ScreenCapture::Reset() { Source().reset(); }
+Camera* ScreenCapture::RenderingCamera() { return RenderingCameraSlot().get(); }
+
+void ScreenCapture::SetRenderingCamera(std::shared_ptr<Camera> camera) { RenderingCameraSlot() = std::move(camera); }
+
+void ScreenCapture::Reset() {
+    Source().reset();
+    RenderingCameraSlot().reset();
+}
 
 }  // namespace eng

@@ -84,6 +84,7 @@ void VideoPlayer::Stop() {
 
 void VideoPlayer::Close() {
     source.clear();
+    subtitleSource.clear();
     state = VideoState::Closed;
     playRequested = false;
     time = 0.0;

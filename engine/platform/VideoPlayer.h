@@ -37,6 +37,12 @@ public:
     void Close();
     void Seek(double seconds);  // clamped to the video's length
 
+    // Subtitles read from a subtitle file or address beside the video; the
+    // stand-in records the source only. Closing the video drops them.
+    void EnableSubtitles(const std::string& pathOrAddress) { subtitleSource = pathOrAddress; }
+    void DisableSubtitles() { subtitleSource.clear(); }
+    const std::string& SubtitleSource() const { return subtitleSource; }
+
     void SetVolume(float value);  // clamped to 0..1
     float Volume() const { return volume; }
     void SetMute(bool value) { mute = value; }
@@ -64,6 +70,7 @@ private:
     void Raise(VideoEventType type) { events.Invoke(*this, type); }
 
     std::string source;
+    std::string subtitleSource;
     VideoState state = VideoState::Closed;
     bool playRequested = false;
     double time = 0.0;

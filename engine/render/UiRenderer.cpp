@@ -64,7 +64,9 @@ const Selectable* SelectableTargeting(const Graphic& graphic) {
 }  // namespace
 
 UiRenderer::UiRenderer(Settings value)
-    : settings(std::move(value)), sprites(settings.spriteFolders) {}
+    : settings(std::move(value)), sprites(settings.spriteFolders) {
+    backgroundColor = settings.background;
+}
 
 UiRenderer::~UiRenderer() {
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
@@ -86,14 +88,21 @@ void UiRenderer::Resize(glm::ivec2 newSize) {
 
 void UiRenderer::DrawFrame(glm::ivec2 windowSize, float now) {
     time = now;
+    Render();
+    Present(windowSize);
+}
+
+void UiRenderer::Render() {
     const glm::vec2 screen = UiScreen::Size();
     Resize(glm::max(glm::ivec2(screen), glm::ivec2(1)));
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(settings.background.r, settings.background.g, settings.background.b, settings.background.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (clearFlags == CameraClearFlags::SolidColor || clearFlags == CameraClearFlags::Skybox) {
+        glClearColor(backgroundColor.r, backgroundColor.g, backgroundColor.b, backgroundColor.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     batch.Begin(glm::vec2(size));
     std::vector<Item> items;
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) Collect(canvas->Object(), std::nullopt, items);
@@ -107,7 +116,9 @@ void UiRenderer::DrawFrame(glm::ivec2 windowSize, float now) {
     for (size_t i = first; i < items.size(); ++i) DrawItem(items[i]);
     batch.Flush();
     drawCalls = batch.DrawCalls();
+}
 
+void UiRenderer::Present(glm::ivec2 windowSize) {
     // Shown letterboxed: bars black, the frame centred at the game screen's shape.
     const Letterbox box = Letterbox::Fit(windowSize);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
@@ -198,7 +209,9 @@ void UiRenderer::Collect(SceneObject& object, const std::optional<Clip>& clip, s
         if (inner) own = {glm::max(own.min, inner->min), glm::min(own.max, inner->max)};
         inner = own;
     }
-    for (SceneObject* child : object.GetChildren()) Collect(*child, inner, items);
+    for (SceneObject* child : object.GetChildren()) {
+        if (!Canvas::SortsOnItsOwn(*child)) Collect(*child, inner, items);
+    }
 }
 
 bool UiRenderer::CoversTheScreen(const Item& item) const {

@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/platform/Camera.h"
 #include "engine/platform/FrameSource.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Letterbox.h"
@@ -37,8 +38,12 @@ class Graphic;
 // and selection of a focused input field. Nothing is drawn under the last
 // opaque, untextured image that covers the whole screen.
 //
+// It is also the game's camera: its background colour (the settings' at
+// first) is what the frame is cleared to, and Render draws the offscreen
+// target alone, so a capture can draw the frame again over other backgrounds.
+//
 // A GL context must be current while it exists and draws.
-class UiRenderer : public FrameSource {
+class UiRenderer : public FrameSource, public Camera {
 public:
     struct Settings {
         // Where sprites are looked up ("<folder>/<path>.png"), in order.
@@ -52,6 +57,8 @@ public:
     bool Ready() const { return batch.Ready(); }
     // Draws the frame for a window of `windowSize` pixels into its default framebuffer.
     void DrawFrame(glm::ivec2 windowSize, float time);
+    // Draws the frame into the offscreen target only, at the last frame's time.
+    void Render() override;
     std::optional<PixelImage> ReadPixels(int x, int y, int width, int height) override;
 
     int LastDrawCalls() const { return drawCalls; }
@@ -70,6 +77,7 @@ private:
         std::optional<Clip> clip;
     };
     void Resize(glm::ivec2 size);
+    void Present(glm::ivec2 windowSize);
     void Collect(SceneObject& object, const std::optional<Clip>& clip, std::vector<Item>& items);
     bool CoversTheScreen(const Item& item) const;
     void DrawItem(const Item& item);

@@ -82,7 +82,9 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
     for (const Ref<Canvas>& ref : EnabledCanvases()) {
         Canvas* canvas = ref.Get();
-        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
+        if (canvas && canvas->IsActiveAndEnabled() && (canvas->IsRootCanvas() || canvas->overrideSorting)) {
+            roots.push_back(canvas);
+        }
     }
     std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->enableOrder < b->enableOrder;
@@ -90,10 +92,16 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     return roots;
 }
 
+bool Canvas::SortsOnItsOwn(const SceneObject& object) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    return canvas != nullptr && canvas->overrideSorting && canvas->IsActiveAndEnabled() && !canvas->IsRootCanvas();
+}
+
 void Canvas::Register() {
     ComponentRegistry::Register<Canvas>("Canvas")
         .Field("renderMode", &Canvas::renderMode)
-        .Field("sortingOrder", &Canvas::sortingOrder);
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("overrideSorting", &Canvas::overrideSorting);
 }
 
 }  // namespace eng

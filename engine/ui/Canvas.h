@@ -25,6 +25,10 @@ public:
     // Root canvases with a higher order are drawn, and hit, over lower ones;
     // at equal order the one enabled later is on top.
     int sortingOrder = 0;
+    // A nested canvas that sorts on its own: drawn and hit among the root
+    // canvases by its sortingOrder instead of in its parent's tree order (it
+    // is still laid out, faded and placed by its parents).
+    bool overrideSorting = false;
 
     float GetScaleFactor() const { return scaleFactor; }
     void SetScaleFactor(float value);
@@ -35,8 +39,12 @@ public:
     // Does it for every root canvas now, as the frame's end would.
     static void ForceUpdateCanvases();
 
-    // Enabled root canvases, bottom first (the order they are drawn in).
+    // Enabled root canvases and nested ones that sort on their own, bottom
+    // first (the order they are drawn in).
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    // Whether the object holds an enabled nested canvas that sorts on its
+    // own, which walks of its parent's tree leave to its own turn.
+    static bool SortsOnItsOwn(const SceneObject& object);
 
     static void Register();
 

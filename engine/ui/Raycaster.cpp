@@ -78,7 +78,9 @@ bool Visit(SceneObject& object, const Placement& parent, bool raycastsAllowed, W
     }
     const Placement placement = Compose(parent, rt);
     for (std::size_t i = object.ChildCount(); i-- > 0;) {
-        if (Visit(*object.GetChild(i), placement, allowed, walk)) return true;
+        SceneObject& child = *object.GetChild(i);
+        if (Canvas::SortsOnItsOwn(child)) continue;  // hit in its own turn
+        if (Visit(child, placement, allowed, walk)) return true;
     }
     if (!hasGraphic || !allowed || !Contains(placement, walk.point)) return false;
     // Several graphics on one object: the later component is drawn over the earlier.

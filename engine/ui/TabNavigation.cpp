@@ -19,7 +19,9 @@ void Collect(SceneObject& object, std::vector<SceneObject*>& found) {
             break;
         }
     }
-    for (SceneObject* child : object.GetChildren()) Collect(*child, found);
+    for (SceneObject* child : object.GetChildren()) {
+        if (!Canvas::SortsOnItsOwn(*child)) Collect(*child, found);
+    }
 }
 
 }  // namespace

@@ -58,12 +58,14 @@ Outcome<std::unique_ptr<SdlPlatform>> SdlPlatform::Open(Settings settings) {
         return Result::Failure("the renderer did not start");
     }
     ScreenCapture::SetFrameSource(platform->renderer);
+    ScreenCapture::SetRenderingCamera(platform->renderer);
     SDL_StartTextInput();
     return Result::Success(std::move(platform));
 }
 
 SdlPlatform::~SdlPlatform() {
     ScreenCapture::SetFrameSource(nullptr);
+    ScreenCapture::SetRenderingCamera(nullptr);
     renderer.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);

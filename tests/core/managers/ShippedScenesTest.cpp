@@ -19,6 +19,12 @@
 #include "mission_screens/MissionPopupView.h"
 #include "mission_screens/MissionSelectionPopupView.h"
 #include "mission_screens/MissionSelectionView.h"
+#include "engine/anim/Animator.h"
+#include "engine/platform/VideoPlayer.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "menus/SettingsView.h"
+#include "menus/VideoPlayerView.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneSystem.h"
@@ -143,6 +149,22 @@ const std::vector<std::string> CARD_PATHS = {
     "Canvas/UI/Popups/FullCard_Popup/BonusCard/Back/Scroll View/Viewport/Content", "Colors",
 };
 
+// What the settings panel and the video player bind in the user-interface scene.
+const std::vector<std::string> SETTINGS_AND_VIDEO_PATHS = {
+    "Canvas/UI/Settings", "Canvas/UI/Settings/Overlay", "Canvas/UI/Settings/Popup/Header/Text",
+    "Canvas/UI/Settings/Popup/Close_Button", "Canvas/UI/Settings/Popup/Content/Profile/Title",
+    "Canvas/UI/Settings/Popup/Content/Profile/Content/BirthDate/Text",
+    "Canvas/UI/Settings/Popup/Content/Sound/Content/MusicSlider/Slider",
+    "Canvas/UI/Settings/Popup/Content/Sound/Content/FXSlider/Slider",
+    "Canvas/UI/Settings/Popup/Content/HomePage/Content/Yes_Button/Text",
+    "Canvas/UI/Settings/Popup/Content/Deconnexion/Content/No_Button/Text", "Canvas/UI/Settings_Button",
+    "Canvas/UI/Video/Popup/Display", "Canvas/UI/Video/Popup/VideoClickArea",
+    "Canvas/UI/Video/Popup/Footer_mask/Content/PlayPause_Toggle",
+    "Canvas/UI/Video/Popup/Footer_mask/Content/Timeline_Slider",
+    "Canvas/UI/Video/Popup/SubtitlesContainer/Background/Text",
+    "Canvas/UI/Video/Popup/Header_mask/Content/Close_Button", "Canvas/UI/Video/Popup/Header_mask/Content/Text",
+};
+
 class ShippedScenesTest : public testing_support::MarevoFixture, public ::testing::WithParamInterface<int> {
 protected:
     bool AnyMissing() {
@@ -181,6 +203,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     for (const std::string& path : MENU_PATHS) menu->GetSceneObject(path, true);
     for (const std::string& path : UI_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : CARD_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : SETTINGS_AND_VIDEO_PATHS) ui->GetSceneObject(path, true);
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }
@@ -302,6 +325,49 @@ TEST_P(ShippedScenesTest, TheMissionListScreensBuildTheirTemplatesAndPlayTheirAn
     for (const std::string& line : kit.Console().Texts(eng::ConsoleStream::Warning)) {
         if (line.find("nimator") != std::string::npos) ADD_FAILURE() << line;
     }
+}
+
+// The settings panel and the video popup open and close through their
+// animators in both layouts, their controls found.
+TEST_P(ShippedScenesTest, TheSettingsPanelAndTheVideoPopupOpenAndClose) {
+    UseShippedScenes();
+    eng::Screen::SetResolution(GetParam(), 1080);
+    GameManager::SetConnectivityProbe([](std::function<void(bool)> answer) -> eng::Routine {
+        answer(true);
+        co_return;
+    });
+    auto boot = kit.Engine().Scenes().LoadSceneAsync("Boot");
+    GlobalManager* registry = nullptr;
+    ASSERT_TRUE(kit.UpdateUntil(120, [&] {
+        registry = GlobalManager::backendGO() ? GlobalManager::Instance() : nullptr;
+        return registry && registry->sceneManager->scenesInLoading == 0 &&
+               registry->sceneManager->sceneNameBySceneType.count(ESceneType::Building) == 1;
+    }));
+    GlobalViewsManager* views = GlobalViewsManager::Instance();
+    jyr::views::SettingsView& settings = *views->settingsView;
+    ASSERT_TRUE(settings.musicSlider && settings.fxSlider && settings.homePage.yes && settings.logOut.no);
+    settings.setVisibilitySettingsPopup(true);
+    kit.Frames(2);
+    eng::SceneObject& panel = *settings.settingsPopupAnimator->Object().FindChild("Popup");
+    EXPECT_TRUE(panel.IsActiveSelf());
+    settings.setVisibilitySettingsPopup(false);
+    kit.Frames(2);
+    EXPECT_FALSE(panel.IsActiveSelf());
+
+    jyr::views::VideoPlayerView& video = *views->videoPlayerView;
+    ASSERT_TRUE(video.player && video.timelineSlider && video.playPauseToggle);
+    video.SetSrc("V_Intro", false);
+    video.Show();
+    kit.Frames(2);
+    eng::SceneObject& popup = *video.popupAnimator->Object().FindChild("Popup");
+    EXPECT_TRUE(popup.IsActiveSelf());
+    EXPECT_TRUE(popup.FindChild("Footer_mask")->IsActiveSelf());
+    video.QuitVideo();
+    kit.Frames(2);
+    EXPECT_FALSE(popup.IsActiveSelf());
+
+    EXPECT_FALSE(AnyMissing());
+    for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ShippedScenesTest, ::testing::Values(2160, 2340),
