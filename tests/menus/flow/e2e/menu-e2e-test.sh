@@ -3,20 +3,33 @@
 # register a new account, activate it with the code from the service's log,
 # sign in up to the choice screen, play with the remembered login ("continue
 # as"), a wrong password after logging out, and a sign-in from the offline
-# store with the service stopped. No password or form record may reach the
+# store with the service stopped (the login form: the log-out forgot the login). No password or form record may reach the
 # game's output, its preferences or the service's log.
 #
-# It needs the menu screens (MenuView, the login, register, confirm-mail,
-# choice and "continue as" objects of UIMenu_Mobile), so it is not yet one of
-# the registered tests.
+# The remembered password lives in the platform's secret service: the test
+# runs on a private session bus with its own unlocked keyring, in a home of
+# its own, so no keyring of the machine is touched.
 #   menu-e2e-test.sh SOURCE_DIR SERVICE_BINARY RUNNER_BINARY
 set -uo pipefail
-source_dir=$1 service=$2 runner=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export MAREVO_SERVICE_DATA=$work/service MAREVO_CONFIG_DIR=$work/config MAREVO_DATA_DIR=$work/data
-mkdir -p "$MAREVO_CONFIG_DIR" "$MAREVO_DATA_DIR"
+if [[ ${1:-} != --inner && -z ${MAREVO_E2E_BUS:-} ]]; then
+  for tool in dbus-run-session gnome-keyring-daemon; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps)" >&2; exit 1; }
+  done
+  home=$(mktemp -d)
+  trap 'rm -rf "$home"' EXIT
+  HOME=$home MAREVO_E2E_BUS=1 dbus-run-session -- bash -c \
+    'printf "e2e\n" | gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec bash "$@"' \
+    _ "${BASH_SOURCE[0]}" "$@"
+  exit $?
+fi
+if [[ ${1:-} != --inner ]]; then
+  source_dir=$1 service=$2 runner=$3
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  export MAREVO_SERVICE_DATA=$work/service MAREVO_CONFIG_DIR=$work/config MAREVO_DATA_DIR=$work/data
+  mkdir -p "$MAREVO_CONFIG_DIR" "$MAREVO_DATA_DIR"
+fi
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -28,7 +41,7 @@ if [[ ${1:-} != --inner ]]; then
   address=$(grep -o 'http://127.0.0.1:[0-9]*/StreamingAssets/links.txt' "$work/online.out" | head -n 1)
   # The service is down now: the same address leads nowhere.
   "$runner" --assets "$source_dir/assets" --service "${address:-http://127.0.0.1:1/StreamingAssets/links.txt}" \
-    --script "$here/offline.play" --time-limit 120 >"$work/offline.out" 2>&1 || fail "offline sign-in"
+    --script "$here/offline.play" --time-limit 120 >"$work/offline.out" 2>&1 || fail "offline sign-in: $(tail -n 20 "$work/offline.out")"
   for file in "$work/online.out" "$work/offline.out" "$MAREVO_CONFIG_DIR/preferences" "$MAREVO_SERVICE_DATA/service.log"; do
     for secret in "Secret-Pass-41" "Wrong-Pass-99" "Voyages Lee" "0600000000"; do
       grep -q -- "$secret" "$file" 2>/dev/null && fail "$secret appears in $(basename "$file")"
