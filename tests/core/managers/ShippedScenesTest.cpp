@@ -53,6 +53,9 @@ const std::vector<std::string> UI_PATHS = {
     "Canvas/UI/DailyRewards", "Canvas/UI/Settings", "Canvas/UI/Settings_Button", "Canvas/UI/Popups/News_Popup",
     "Canvas/UI/Tournaments/Tournaments_List", "Canvas/UI/Tournaments/Tournament_Popup",
     "Canvas/UI/Fading/Game_Fading",
+    // The map screen's layers, areas and pins.
+    "Canvas/UI/Map_Selection/Pins_Container", "Canvas/UI/Map/MapZoom/Pins_Diorama", "Canvas/UI/Map/Areas",
+    "Canvas/UI/Diorama", "Canvas/UI/Diorama/Close_Button", "Canvas/UI/Diorama/Infos", "Canvas/UI/UpperRigth_Buttons",
 };
 
 class ShippedScenesTest : public testing_support::MarevoFixture, public ::testing::WithParamInterface<int> {
