@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/managers/SceneManager.h"
 #include "core/utils/HotkeysConsts.h"
 #include "core/views/FadeController.h"
 #include "data/managers/PlayerProfilBackupManager.h"
@@ -242,6 +243,36 @@ TEST_F(KeyChordTest, TheChordMarksEveryBuildingWonOnlyWithTheDeveloperCodes) {
     Chord();
     EXPECT_EQ(Won(), buildings);
     EXPECT_EQ(Taken(), (Journal{"ZoomMap.SetPickersActive", "ZoomMap.SetZoomContainerVisibility true"}));
+}
+
+}  // namespace
+}  // namespace mapscreen
+
+namespace mapscreen {
+namespace {
+
+// Without the user-interface scene nothing is found: the switch and the
+// areas do nothing, the texts still load; without the fade the diorama is
+// not left half-way.
+TEST_F(MapScreenTest, WithoutTheSceneTheEnvironmentDoesNothingButLoadItsTexts) {
+    registry->environmentManager = std::make_unique<jyr::managers::EnvironmentManager>();
+    jyr::managers::EnvironmentManager& fresh = *registry->environmentManager;
+    registry->sceneManager->sceneRootBySceneType.erase(jyr::managers::ESceneType::UIScene);
+    fresh.InitData();
+    EXPECT_EQ(fresh.loc_goTo.content, "Visit");
+    Taken();
+    for (bool visibility : {true, false}) {
+        for (bool openClose : {true, false}) fresh.SetVisiblityDioramasContainer(visibility, openClose);
+    }
+    fresh.SetVisibilityAreas(true, "Area_Beach", {"Area_Market"});
+    fresh.SetMap2DGO(false);
+    EXPECT_TRUE(Taken().empty());
+    EXPECT_TRUE(At("Canvas/UI/Map").IsActiveSelf());
+
+    fresh.currentLocation = "Location_Hills";
+    fresh.Show2DMap();
+    EXPECT_EQ(fresh.currentLocation, "Location_Hills");
+    EXPECT_TRUE(kit.Log().Contains("Show2DMap - no fade controller"));
 }
 
 }  // namespace

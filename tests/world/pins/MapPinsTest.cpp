@@ -150,3 +150,23 @@ TEST_F(MapScreenTest, EnteringALocationPinShowsItsNameAndRollsItsAreaOver) {
 
 }  // namespace
 }  // namespace mapscreen
+
+namespace mapscreen {
+namespace {
+
+// Putting the pins back to their selectable look: a pin without an animator is
+// reported and its toggle still made selectable and switched off.
+TEST_F(MapScreenTest, ShowingAllPinLocationsReportsAPinWithoutAnimatorAndStillFreesIt) {
+    eng::SceneObject& stray = At("Canvas/UI/Map_Selection/Pins_Container").CreateChild("Location_Stray");
+    auto& toggle = stray.AddComponent<jyr::utils::TwoStepsToggle>();
+    toggle.SetIsOnWithoutNotify(true);
+    toggle.SetInteractable(false);
+    mapView->ShowAllPinLocations();
+    EXPECT_TRUE(kit.Log().Contains("Component animator is missing on pin Location_Stray"));
+    EXPECT_TRUE(toggle.GetInteractable());
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_EQ(StateAfterFrames("Canvas/UI/Map_Selection/Pins_Container/Location_Harbour"), "Normal");
+}
+
+}  // namespace
+}  // namespace mapscreen
