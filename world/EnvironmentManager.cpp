@@ -45,8 +45,8 @@ void EnvironmentManager::InitData() {
         dioramaUIContainer = SceneObjectUtils::GetSceneObjectInChildrenRecursivly(root, "Diorama", true);
         closeButton = SceneObjectUtils::GetComponentInChildren<eng::Button>(dioramaUIContainer.Get(), "Close_Button",
                                                                             true, true, false, 0, 0);
-        infoAnimator = SceneObjectUtils::GetComponentInChildren<eng::Animator>(dioramaUIContainer.Get(), "Infos",
-                                                                               true, false, false, 0, 0);
+        infoAnimator = SceneObjectUtils::GetComponentInChildren<eng::Animator>(dioramaUIContainer.Get(), "Infos", true,
+                                                                               false, false, 0, 0);
         // InitData runs at every launch of the game: the handler is bound once.
         if (closeButton) {
             closeButton->onClick.Remove(this, &EnvironmentManager::CloseDiorama);
@@ -259,7 +259,8 @@ void EnvironmentManager::SetTooltip(const char* state, const views::LocString& t
 }
 
 void EnvironmentManager::OnPointerEnterNavPoint(const views::LocString& loc_location) {
-    SetTooltip("State2", views::LocString(loc_goTo.content + loc_location.content, loc_goTo.id + " " + loc_location.id));
+    SetTooltip("State2",
+               views::LocString(loc_goTo.content + loc_location.content, loc_goTo.id + " " + loc_location.id));
 }
 
 void EnvironmentManager::OnPointerEnterPOV(const views::LocString& loc_currentLocation,

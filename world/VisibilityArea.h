@@ -3,7 +3,15 @@
 namespace jyr::managers {
 
 // The highlight states of an area of the map; each sets one trigger of the area's animator.
-enum class VisibilityArea { Off = 0, Hide = 1, MainArea = 2, AppetenceArea = 3, LightArea = 4, Rollover = 5, Rollout = 6 };
+enum class VisibilityArea {
+    Off = 0,
+    Hide = 1,
+    MainArea = 2,
+    AppetenceArea = 3,
+    LightArea = 4,
+    Rollover = 5,
+    Rollout = 6
+};
 
 // The animator trigger of a state; null for a value outside the enumeration.
 inline const char* VisibilityAreaTrigger(VisibilityArea state) {

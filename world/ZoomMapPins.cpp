@@ -82,7 +82,8 @@ void ZoomMapView::RebuildBuildingPin(eng::SceneObject& pin, std::vector<std::str
             tooltip.id += name.id;
         }
     }
-    if (localisationView) SetLocalisedText(localisationView.Get(), pin.GetComponentInChildren<eng::Text>(true), tooltip);
+    if (localisationView)
+        SetLocalisedText(localisationView.Get(), pin.GetComponentInChildren<eng::Text>(true), tooltip);
 
     pin.SetActive(true);
     if (eng::Button* button = pin.GetComponent<eng::Button>()) {

@@ -53,24 +53,47 @@ TEST_P(ScreenSwitchTest, TheSwitchSetsTheLayersFlagsAndMusics) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ScreenSwitchTest,
-    ::testing::Values(
-        ScreenSwitch{true, false, true, false, true, false, "On",
-                     {"ZoomMap.SetPickersActive", "ZoomMap.SetZoomContainerVisibility true",
-                      "Settings.SetSettingsButton true", "Sound.Play musicDiorama false true",
-                      "Sound.AdjustVolume musicDiorama 0"}},
-        ScreenSwitch{true, true, true, false, true, false, "On",
-                     {"ZoomMap.SetPickersActive", "ZoomMap.SetZoomContainerVisibility true",
-                      "Settings.SetSettingsButton true", "Sound.InitFadeOut musicDiorama false",
-                      "Sound.InitFadeIn musicMenu"}},
-        ScreenSwitch{false, false, false, true, false, false, "Off",
-                     {"ZoomMap.ResetZoom", "ZoomMap.SetZoomContainerVisibility false",
-                      "ReviewMap.ShowAllLocationPinsInAccomodationMode", "Sound.Stop musicDiorama true",
-                      "Sound.AdjustVolume musicMenu 1", "Achievement.CheckCompletedAchievement"}},
-        ScreenSwitch{false, true, false, true, false, true, "Off",
-                     {"ZoomMap.ResetZoom", "ZoomMap.SetZoomContainerVisibility false",
-                      "ReviewMap.ShowAllLocationPinsInAccomodationMode", "Sound.InitFadeOut musicMenu false",
-                      "Sound.InitFadeIn musicDiorama", "Settings.SetSettingsButton false",
-                      "Achievement.CheckCompletedAchievement"}}),
+    ::testing::Values(ScreenSwitch{true,
+                                   false,
+                                   true,
+                                   false,
+                                   true,
+                                   false,
+                                   "On",
+                                   {"ZoomMap.SetPickersActive", "ZoomMap.SetZoomContainerVisibility true",
+                                    "Settings.SetSettingsButton true", "Sound.Play musicDiorama false true",
+                                    "Sound.AdjustVolume musicDiorama 0"}},
+                      ScreenSwitch{true,
+                                   true,
+                                   true,
+                                   false,
+                                   true,
+                                   false,
+                                   "On",
+                                   {"ZoomMap.SetPickersActive", "ZoomMap.SetZoomContainerVisibility true",
+                                    "Settings.SetSettingsButton true", "Sound.InitFadeOut musicDiorama false",
+                                    "Sound.InitFadeIn musicMenu"}},
+                      ScreenSwitch{false,
+                                   false,
+                                   false,
+                                   true,
+                                   false,
+                                   false,
+                                   "Off",
+                                   {"ZoomMap.ResetZoom", "ZoomMap.SetZoomContainerVisibility false",
+                                    "ReviewMap.ShowAllLocationPinsInAccomodationMode", "Sound.Stop musicDiorama true",
+                                    "Sound.AdjustVolume musicMenu 1", "Achievement.CheckCompletedAchievement"}},
+                      ScreenSwitch{false,
+                                   true,
+                                   false,
+                                   true,
+                                   false,
+                                   true,
+                                   "Off",
+                                   {"ZoomMap.ResetZoom", "ZoomMap.SetZoomContainerVisibility false",
+                                    "ReviewMap.ShowAllLocationPinsInAccomodationMode",
+                                    "Sound.InitFadeOut musicMenu false", "Sound.InitFadeIn musicDiorama",
+                                    "Settings.SetSettingsButton false", "Achievement.CheckCompletedAchievement"}}),
     [](const auto& info) {
         return std::string(info.param.visibility ? "Map" : "Flat") + (info.param.openCloseDiorama ? "Diorama" : "");
     });
@@ -140,7 +163,8 @@ TEST_F(MapScreenTest, TheCloseButtonLeavesTheDioramaInOrderAndIsBoundOnce) {
     EXPECT_EQ(close.onClick.Count(), 1u);
     Taken();
     close.onClick.Invoke();
-    EXPECT_EQ(Taken(), (Journal{"Diorama.ExitDiorama", "Sound.PlayFX clic false", "Diorama.UnloadCurrentDiorama true"}));
+    EXPECT_EQ(Taken(),
+              (Journal{"Diorama.ExitDiorama", "Sound.PlayFX clic false", "Diorama.UnloadCurrentDiorama true"}));
 
     environment->SetExitButton(false);
     EXPECT_FALSE(close.Object().IsActiveSelf());

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/input/TwoStepsControls.h"
+#include "core/ui/DontOverlap.h"
 #include "data/model/Location.h"
 #include "data/model/SerializableDictionary.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "core/input/TwoStepsControls.h"
-#include "core/ui/DontOverlap.h"
 #include "tests/world/pins/MapScreenFixture.h"
 
 namespace mapscreen {
@@ -19,10 +19,10 @@ const std::vector<std::string> OLD_TOWN = {"ItemCard_Cathedral", "ItemCard_Old_T
 
 struct NewMark {
     std::string name;
-    std::string wonBuilding;         // set to state 0
+    std::string wonBuilding;  // set to state 0
     bool inBuildingToDiorama;
-    std::string newPicker;           // "" when none
-    std::string unlockedLocation;    // "" when none
+    std::string newPicker;  // "" when none
+    std::string unlockedLocation;  // "" when none
 };
 
 class NewMarkTest : public MapScreenTest, public ::testing::WithParamInterface<NewMark> {};
@@ -60,13 +60,15 @@ TEST_P(NewMarkTest, AWonBuildingMarksItsPickerNewAndItsLocationUnlocked) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, NewMarkTest,
-    ::testing::Values(NewMark{"SecondBuildingOfOldTown", "ItemCard_Old_Town_Walk", true, "Picker_OldTown", "Location_OldTown"},
-                      NewMark{"MarketUnlocksOldTown", "ItemCard_Rooftop_Bar", true, "Picker_Market", "Location_OldTown"},
-                      NewMark{"Beach", "ItemCard_Diving", true, "Picker_Beach", "Location_Harbour"},
-                      NewMark{"NotInTheBuildingTable", "ItemCard_Diving", false, "", ""}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rows, NewMarkTest,
+                         ::testing::Values(NewMark{"SecondBuildingOfOldTown", "ItemCard_Old_Town_Walk", true,
+                                                   "Picker_OldTown", "Location_OldTown"},
+                                           NewMark{"MarketUnlocksOldTown", "ItemCard_Rooftop_Bar", true,
+                                                   "Picker_Market", "Location_OldTown"},
+                                           NewMark{"Beach", "ItemCard_Diving", true, "Picker_Beach",
+                                                   "Location_Harbour"},
+                                           NewMark{"NotInTheBuildingTable", "ItemCard_Diving", false, "", ""}),
+                         [](const auto& info) { return info.param.name; });
 
 // The tooltip of a building pin lists its buildings' names a blank line apart.
 TEST_F(MapScreenTest, ABuildingPinsTooltipListsItsBuildings) {

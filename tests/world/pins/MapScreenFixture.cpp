@@ -53,14 +53,17 @@ void RecordingZoomMap::SetPickersActive() {
     ZoomMapManager::SetPickersActive();
 }
 
-void RecordingLocationPopup::SetLocation(jyr::views::MissionLeftPanelView*, std::shared_ptr<jyr::model::Location> location,
+void RecordingLocationPopup::SetLocation(jyr::views::MissionLeftPanelView*,
+                                         std::shared_ptr<jyr::model::Location> location,
                                          const jyr::views::LocString& title, const jyr::views::LocString& description,
                                          bool isZoomView) {
     journal->push_back("Popup.SetLocation " + (location ? location->id : std::string("none")) + " " + title.content +
                        " | " + description.content + " | " + Flag(isZoomView));
 }
 
-void RecordingEmitter::StartEmitting(float duration) { calls.push_back("Start " + std::to_string(static_cast<int>(duration))); }
+void RecordingEmitter::StartEmitting(float duration) {
+    calls.push_back("Start " + std::to_string(static_cast<int>(duration)));
+}
 void RecordingEmitter::StopEmitting(float delay) { calls.push_back("Stop " + std::to_string(static_cast<int>(delay))); }
 
 MapScreenTest::MapScreenTest() {
@@ -155,7 +158,8 @@ std::string MapScreenTest::StateAfterFrames(const std::string& path) {
 }
 
 void MapScreenTest::SetBuildingState(const std::string& buildingId, int state) {
-    auto elements = registry->playerProfilBackupManager->GetSavedDataByType(jyr::managers::SavedDataType::VisualElements);
+    auto elements =
+        registry->playerProfilBackupManager->GetSavedDataByType(jyr::managers::SavedDataType::VisualElements);
     ASSERT_TRUE(elements);
     for (const auto& element : *elements) {
         if (element->id == buildingId) {
