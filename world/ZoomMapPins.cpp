@@ -11,6 +11,7 @@
 #include "data/model/SerializableDictionary.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/WhileAlive.h"
 #include "engine/runtime/Waits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
@@ -117,8 +118,9 @@ void ZoomMapView::RebuildLocationPin(eng::SceneObject& pin, const std::vector<st
 
     InteractionHover* hover = pin.GetComponent<InteractionHover>();
     if (hover == nullptr) hover = &pin.AddComponent<InteractionHover>();
-    hover->OnEnterName = [this](const std::string& id) { EnterOnLocation(id); };
-    hover->OnExitName = [this](const std::string& id) { ExitOnLocation(id); };
+    // The pin may outlive this view: its callbacks go quiet with the view.
+    hover->OnEnterName = eng::WhileAlive(*this, [this](const std::string& id) { EnterOnLocation(id); });
+    hover->OnExitName = eng::WhileAlive(*this, [this](const std::string& id) { ExitOnLocation(id); });
     if (utils::MobilePlatform::isSmartphone()) {
         toggle->OnEnterName.Remove(this, &ZoomMapView::EnterOnLocation);
         toggle->OnEnterName.Add(this, &ZoomMapView::EnterOnLocation);

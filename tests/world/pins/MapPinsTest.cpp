@@ -8,6 +8,9 @@
 #include "data/model/SerializableDictionary.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Text.h"
 #include "tests/world/pins/MapScreenFixture.h"
 
@@ -135,15 +138,16 @@ TEST_F(MapScreenTest, StoppingTheSparklesStopsEveryPin) {
     for (RecordingEmitter* emitter : emitters) EXPECT_EQ(emitter->calls, Journal{"Stop 0"});
 }
 
-// Entering a location pin shows the location's name on it and highlights its area.
+// The pointer entering a location pin shows the location's name on it and highlights its area.
 TEST_F(MapScreenTest, EnteringALocationPinShowsItsNameAndRollsItsAreaOver) {
     zoomMap->SetPickersActive();
     eng::Text& label = *LocationPin("Location_Hills").GetComponentInChildren<eng::Text>(true);
     label.text = "";
-    mapView->EnterOnLocation("Location_Hills");
+    eng::PointerEventData pointer;
+    eng::ExecuteEvents::Execute(&LocationPin("Location_Hills"), pointer, &eng::IPointerEnterHandler::OnPointerEnter);
     EXPECT_EQ(label.text, "Pine hills");
     EXPECT_EQ(StateAfterFrames("Canvas/UI/Map/Areas/Location_Hills"), "Rollover");
-    mapView->ExitOnLocation("Location_Hills");
+    eng::ExecuteEvents::Execute(&LocationPin("Location_Hills"), pointer, &eng::IPointerExitHandler::OnPointerExit);
     EXPECT_EQ(StateAfterFrames("Canvas/UI/Map/Areas/Location_Hills"), "Rollout");
 
     zoomMap->ShowTooltip("Location_Nowhere");
