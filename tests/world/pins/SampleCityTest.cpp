@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/ui/DontOverlap.h"
 #include "data/managers/DataManager.h"
 #include "data/model/Location.h"
 #include "data/model/Map.h"
@@ -14,7 +15,8 @@ namespace {
 // The shipped scenes and the sample city match: a location pin and an area
 // for every location, an area for every area a location names, a building
 // pin for every picker, shown only above the zoom at which building pins
-// replace location pins, and nothing on the map that the city does not hold.
+// replace location pins and from its picker's zoom level, and nothing on the
+// map that the city does not hold.
 TEST_F(MapScreenTest, EveryPinAndAreaOfTheSceneMatchesTheSampleCity) {
     for (const char* scene : {"UIScene_Mobile", "UIScene_Mobile_3"}) {
         eng::SceneObject& root = scene == std::string("UIScene_Mobile") ? *ui : LoadScene(scene);
@@ -30,6 +32,11 @@ TEST_F(MapScreenTest, EveryPinAndAreaOfTheSceneMatchesTheSampleCity) {
             for (const auto& picker : *location->pickers) {
                 pickers.insert(picker->id);
                 EXPECT_GT(picker->zoomLevel, 2.0f) << picker->id;
+                // Before the first rebuild the pin already waits for its own zoom.
+                auto* overlap = root.FindChild<Assets::Scripts::IntegrationHelpers::DontOverlap>(
+                    "Canvas/UI/Map/MapZoom/Pins_Diorama/" + picker->id);
+                ASSERT_NE(overlap, nullptr) << scene << " " << picker->id;
+                EXPECT_FLOAT_EQ(overlap->zoomLevelAppearance, picker->zoomLevel) << scene << " " << picker->id;
             }
         }
         const auto names = [&](const std::string& path) {
