@@ -126,7 +126,8 @@ TEST_F(MapScreenTest, AreasHighlightOneMainAreaAndItsAppetenceAreas) {
     }
 }
 
-// One operation per state, each ending in its trigger.
+// One operation per state, each ending in its trigger; a value outside the
+// states sets none.
 TEST_F(MapScreenTest, EachAreaOperationSetsItsState) {
     using Operation = void (jyr::managers::EnvironmentManager::*)(const std::string&);
     const std::vector<std::pair<Operation, std::string>> rows = {
@@ -143,6 +144,17 @@ TEST_F(MapScreenTest, EachAreaOperationSetsItsState) {
     }
     environment->SetVisibilityArea(jyr::managers::VisibilityArea::Hide, "Area_Beach");
     EXPECT_EQ(StateAfterFrames("Canvas/UI/Map/Areas/Area_Beach"), "Hidden");
+    environment->SetVisibilityArea(static_cast<jyr::managers::VisibilityArea>(7), "Area_Beach");
+    EXPECT_EQ(StateAfterFrames("Canvas/UI/Map/Areas/Area_Beach"), "Hidden");
+
+    environment->ShowLocationsAreaInRollover({"Area_Beach", "Area_Hills"});
+    kit.Frames(2);
+    EXPECT_EQ(StateOf(AnimatorAt("Canvas/UI/Map/Areas/Area_Beach")), "Rollover");
+    EXPECT_EQ(StateOf(AnimatorAt("Canvas/UI/Map/Areas/Area_Hills")), "Rollover");
+    environment->ShowLocationsArea({"Area_Beach", "Area_Hills"});
+    kit.Frames(2);
+    EXPECT_EQ(StateOf(AnimatorAt("Canvas/UI/Map/Areas/Area_Beach")), "Light");
+    EXPECT_EQ(StateOf(AnimatorAt("Canvas/UI/Map/Areas/Area_Hills")), "Light");
 }
 
 TEST_F(MapScreenTest, AnEmptyAreaIdOrAMissingAreasRootIsReportedAndChangesNothing) {
