@@ -14,6 +14,9 @@ namespace jyr::views {
 class SettingsView : public eng::Component {
 public:
     virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
+
+    // filled in by the settings panel
+    virtual void SetSettingsButton(bool /*value*/) {}
 };
 
 }  // namespace jyr::views

@@ -57,6 +57,8 @@ const std::vector<std::string> UI_PATHS = {
     "Canvas/UI/Map/MapZoom/Picture", "Canvas/UI/Map/MapZoom/Pins_Diorama", "Canvas/UI/Map/Areas",
     "Canvas/UI/Map/MapImage", "Canvas/UI/Map_Selection/Pins_Container", "Canvas/UI/Zoom/Slider",
     "Canvas/UI/Zoom/Button-", "Canvas/UI/Zoom/Button+",
+    // The map screen's layers, areas and pins.
+    "Canvas/UI/Diorama", "Canvas/UI/Diorama/Close_Button", "Canvas/UI/Diorama/Infos", "Canvas/UI/UpperRigth_Buttons",
 };
 // --- card visuals: the zoomed card's full-size card holders and the colour table
 const std::vector<std::string> CARD_PATHS = {

@@ -1,0 +1,181 @@
+#include "tests/world/pins/MapScreenFixture.h"
+
+#include <memory>
+
+#include "core/managers/SceneManager.h"
+#include "data/managers/DataManager.h"
+#include "data/managers/LocalisationManager.h"
+#include "data/managers/PlayerProfilBackupManager.h"
+#include "data/model/Location.h"
+#include "engine/anim/Animator.h"
+#include "mission_views/MissionLeftPanelView.h"
+#include "tests/kit/DataTestKit.h"
+
+namespace mapscreen {
+
+using jyr::managers::Sounds;
+using jyr::managers::SoundTable;
+
+namespace {
+std::string Flag(bool value) { return value ? "true" : "false"; }
+}  // namespace
+
+void RecordingSound::PlayFX(Sounds id, bool loop) {
+    journal.push_back("Sound.PlayFX " + SoundTable::Name(id) + " " + Flag(loop));
+}
+void RecordingSound::Play(Sounds id, bool fadeIn, bool loop) {
+    journal.push_back("Sound.Play " + SoundTable::Name(id) + " " + Flag(fadeIn) + " " + Flag(loop));
+}
+void RecordingSound::Stop(Sounds id, bool fadeOut) {
+    journal.push_back("Sound.Stop " + SoundTable::Name(id) + " " + Flag(fadeOut));
+}
+void RecordingSound::AdjustVolume(Sounds id, float volume) {
+    journal.push_back("Sound.AdjustVolume " + SoundTable::Name(id) + " " + std::to_string(static_cast<int>(volume)));
+}
+void RecordingSound::InitFadeIn(Sounds id) { journal.push_back("Sound.InitFadeIn " + SoundTable::Name(id)); }
+void RecordingSound::InitFadeOut(Sounds id, bool stop) {
+    journal.push_back("Sound.InitFadeOut " + SoundTable::Name(id) + " " + Flag(stop));
+}
+
+void RecordingDioramas::ChangeCenterOnload(const std::string& idBuilding, const std::string& dioramaID) {
+    journal.push_back("Diorama.ChangeCenterOnload " + idBuilding + " " + dioramaID);
+}
+void RecordingDioramas::ExitDiorama() { journal.push_back("Diorama.ExitDiorama"); }
+void RecordingDioramas::UnloadCurrentDiorama(bool backToMap) {
+    journal.push_back("Diorama.UnloadCurrentDiorama " + Flag(backToMap));
+}
+
+void RecordingZoomMap::SetZoomContainerVisibility(bool value) {
+    journal.push_back("ZoomMap.SetZoomContainerVisibility " + Flag(value));
+}
+void RecordingZoomMap::SetPickersActive() {
+    journal.push_back("ZoomMap.SetPickersActive");
+    ZoomMapManager::SetPickersActive();
+}
+
+void RecordingLocationPopup::SetLocation(jyr::views::MissionLeftPanelView*,
+                                         std::shared_ptr<jyr::model::Location> location,
+                                         const jyr::views::LocString& title, const jyr::views::LocString& description,
+                                         bool isZoomView) {
+    journal->push_back("Popup.SetLocation " + (location ? location->id : std::string("none")) + " " + title.content +
+                       " | " + description.content + " | " + Flag(isZoomView));
+}
+
+void RecordingEmitter::StartEmitting(float duration) {
+    calls.push_back("Start " + std::to_string(static_cast<int>(duration)));
+}
+void RecordingEmitter::StopEmitting(float delay) { calls.push_back("Stop " + std::to_string(static_cast<int>(delay))); }
+
+MapScreenTest::MapScreenTest() {
+    CreateMainRoot();
+    registry = jyr::managers::GlobalManager::Instance();
+    views = jyr::managers::GlobalViewsManager::Instance();
+
+    registry->soundManager = std::make_unique<RecordingSound>(journal);
+    registry->dioramaManager = std::make_unique<RecordingDioramas>(journal);
+    registry->achievementManager = std::make_unique<RecordingAchievements>(journal);
+    auto zoomMapManager = std::make_unique<RecordingZoomMap>(journal);
+    zoomMap = zoomMapManager.get();
+    registry->zoomMapManager = std::move(zoomMapManager);
+    environment = registry->environmentManager.get();
+
+    eng::SceneObject& viewsObject = views->Object();
+    popup = &viewsObject.AddComponent<RecordingLocationPopup>();
+    popup->journal = &journal;
+    views->missionLocationSelectionView = popup;
+    auto& settings = viewsObject.AddComponent<RecordingSettingsView>();
+    settings.journal = &journal;
+    views->settingsView = &settings;
+    auto& review = viewsObject.AddComponent<RecordingReviewMap>();
+    review.journal = &journal;
+    views->missionPickersOnMapView = &review;
+
+    // The sample city, in English.
+    jyr::managers::DataManager& data = *registry->dataManager;
+    const std::filesystem::path game = datatest::SourceDir() / "content" / "Game";
+    EXPECT_TRUE(data.SetData_Cards(datatest::ReadFileBytes(game / "Cards.xml")));
+    EXPECT_TRUE(data.SetData_Map(datatest::ReadFileBytes(game / "Map.xml")));
+    EXPECT_TRUE(data.SetData_Misc(datatest::ReadFileBytes(game / "Misc.xml")));
+    EXPECT_TRUE(data.SetData_Missions(datatest::ReadFileBytes(game / "Missions.xml")));
+    EXPECT_TRUE(data.SetData_LocCards(datatest::ReadFileBytes(game / "English" / "Cards_English.xml")));
+    EXPECT_TRUE(data.SetData_LocMap(datatest::ReadFileBytes(game / "English" / "Map_English.xml")));
+    EXPECT_TRUE(data.SetData_LocMisc(datatest::ReadFileBytes(game / "English" / "Misc_English.xml")));
+    EXPECT_TRUE(data.SetData_LocUIGame(datatest::ReadFileBytes(game / "English" / "UIGame_English.xml")));
+    registry->playerProfilBackupManager->CreateProfilPlayer(nullptr, false);
+    EXPECT_TRUE(registry->playerProfilBackupManager->IsPlayerProfilBackupExist());
+
+    ui = &LoadScene("UIScene_Mobile");
+    registry->sceneManager->sceneRootBySceneType[jyr::managers::ESceneType::UIScene] = ui;
+
+    // What the zoom map's binding finds and its set-up wires.
+    mapView = views->zoomMapView.Get();
+    mapView->locationPinsAnimator = &AnimatorAt("Canvas/UI/Map_Selection/Pins_Container");
+    mapView->dioramaPinBuildingContainer = &At("Canvas/UI/Map/MapZoom/Pins_Diorama");
+    zoomMap->zoomMapView = mapView;
+    zoomMap->missionLocationSelectionView = popup;
+    zoomMap->missionLeftPanelView = views->missionLeftPanelView.Get();
+    mapView->OnClickOnBuilding = [this](const std::string& building, const std::string& diorama) {
+        registry->dioramaManager->ChangeCenterOnload(building, diorama);
+    };
+    mapView->GetBuildingSavedState = [this](const std::string& id) { return zoomMap->GetBuildingSavedState(id); };
+    mapView->buildingToDiorama = data.GetBuildingToDiorama();
+    mapView->allPickers = data.GetAllPickers();
+    mapView->OnEnterOnLocation.Add(zoomMap, &jyr::managers::ZoomMapManager::ShowTooltip);
+    mapView->OnEnterOnLocation.Add(environment, &jyr::managers::EnvironmentManager::ShowLocationAreaInRollover);
+    mapView->OnExitOnLocation.Add(zoomMap, &jyr::managers::ZoomMapManager::ShowLocationAreaInRollout);
+    mapView->OnClickOnLocation.Add(zoomMap, &jyr::managers::ZoomMapManager::ChooseLocation);
+    mapView->GetLocBuilding = [this](const std::string& id) { return zoomMap->GetBuildingLoc(id); };
+    mapView->GetLocationFromID = [this](const std::string& id) { return zoomMap->GetLocationFromId(id); };
+    popup->OnLeaveLocation.Add(zoomMap, &jyr::managers::ZoomMapManager::OnLeaveLocation);
+    popup->OnClickOnBuilding.Add(zoomMap, &jyr::managers::ZoomMapManager::ClickOnBuildingList);
+    popup->OnZoomOnLocation.Add(zoomMap, &jyr::managers::ZoomMapManager::ZoomOnPicker);
+    zoomMap->Localize();
+    environment->InitData();
+    journal.clear();
+}
+
+void MapScreenTest::TearDown() {
+    ShellFixture::TearDown();
+    jyr::managers::GlobalManager::Reset();
+}
+
+eng::SceneObject& MapScreenTest::At(const std::string& path) {
+    eng::SceneObject* object = ui->FindChild(path);
+    EXPECT_NE(object, nullptr) << path;
+    if (object == nullptr) throw std::logic_error("no object at " + path);
+    return *object;
+}
+
+eng::Animator& MapScreenTest::AnimatorAt(const std::string& path) {
+    eng::Animator* animator = At(path).GetComponent<eng::Animator>();
+    if (animator == nullptr) throw std::logic_error("no animator at " + path);
+    return *animator;
+}
+
+std::string MapScreenTest::StateAfterFrames(const std::string& path) {
+    kit.Frames(2);
+    return StateOf(AnimatorAt(path));
+}
+
+void MapScreenTest::SetBuildingState(const std::string& buildingId, int state) {
+    auto elements =
+        registry->playerProfilBackupManager->GetSavedDataByType(jyr::managers::SavedDataType::VisualElements);
+    ASSERT_TRUE(elements);
+    for (const auto& element : *elements) {
+        if (element->id == buildingId) {
+            element->state = state;
+            return;
+        }
+    }
+    FAIL() << "no saved building " << buildingId;
+}
+
+std::string MapScreenTest::Name(const std::string& buildingId) { return zoomMap->GetBuildingLoc(buildingId).content; }
+
+Journal MapScreenTest::Taken() {
+    Journal taken;
+    taken.swap(journal);
+    return taken;
+}
+
+}  // namespace mapscreen
