@@ -43,7 +43,9 @@ TEST_P(ScreenSwitchTest, TheSwitchSetsTheLayersFlagsAndMusics) {
     environment->SetVisiblityDioramasContainer(row.visibility, row.openCloseDiorama);
 
     EXPECT_EQ(At("Canvas/UI/Map/MapZoom").IsActiveSelf(), row.zoomMapShown);
-    EXPECT_EQ(At("Canvas/UI/Map").GetComponent<eng::Image>()->IsEnabled(), row.flatPictureShown);
+    const eng::Image* flatPicture = At("Canvas/UI/Map").GetComponent<eng::Image>();
+    ASSERT_NE(flatPicture, nullptr) << "the map object carries the flat picture";
+    EXPECT_EQ(flatPicture->IsEnabled(), row.flatPictureShown);
     EXPECT_EQ(zoomMap->canPan, row.canPanAndZoom);
     EXPECT_EQ(zoomMap->canZoom, row.canPanAndZoom);
     EXPECT_EQ(At("Canvas/UI/Diorama").IsActiveSelf(), row.dioramaUIShown);

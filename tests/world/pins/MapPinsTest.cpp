@@ -48,13 +48,17 @@ TEST_P(NewMarkTest, AWonBuildingMarksItsPickerNewAndItsLocationUnlocked) {
         emitters.emplace_back(picker, &EmitterOn(BuildingPin(picker)));
     }
 
+    const auto starts = [](const Journal& calls) { return std::count(calls.begin(), calls.end(), "Start 0"); };
+    // The rebuild stops every sparkle; the manager's update then stops them again at the start of each frame.
     zoomMap->SetPickersActive();
-    kit.RunFor(0.9);
     for (const auto& [picker, emitter] : emitters) EXPECT_EQ(emitter->calls, Journal{"Stop 0"}) << picker;
+    kit.RunFor(0.9);
+    for (const auto& [picker, emitter] : emitters) EXPECT_EQ(starts(emitter->calls), 0) << picker;
     kit.RunFor(0.2);
     for (const auto& [picker, emitter] : emitters) {
-        const Journal expected = picker == row.newPicker ? Journal{"Stop 0", "Start 0"} : Journal{"Stop 0"};
-        EXPECT_EQ(emitter->calls, expected) << picker;
+        EXPECT_EQ(starts(emitter->calls), picker == row.newPicker ? 1 : 0) << picker;
+        // The next frame's stop follows the start: the sparkle gives one burst.
+        EXPECT_EQ(emitter->calls.back(), "Stop 0") << picker;
     }
     for (const char* location : {"Location_OldTown", "Location_Harbour", "Location_Hills"}) {
         EXPECT_EQ(StateOf(*LocationPin(location).GetComponent<eng::Animator>()),

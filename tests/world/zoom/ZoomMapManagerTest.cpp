@@ -76,8 +76,9 @@ protected:
         view = jyr::managers::GlobalViewsManager::Instance()->zoomMapView.Get();
         ASSERT_NE(view, nullptr);
         view->Bind(*Snapshot(*root));
-        tutorialPin = &PinUnder(view->locationPinsAnimator->Object(), ZoomMapManager::TUTORIAL_LOCATION_ID,
-                                {600.0f, -300.0f});
+        // The scene's own pin of the tutorial's location.
+        tutorialPin = view->locationPinsAnimator->Object().FindChild(ZoomMapManager::TUTORIAL_LOCATION_ID);
+        ASSERT_NE(tutorialPin, nullptr);
         manager = registry->zoomMapManager.get();
         manager->InitData();
         kit.Frames(1);
@@ -85,15 +86,6 @@ protected:
     void TearDown() override {
         eng::Input::Reset();
         ShellFixture::TearDown();
-    }
-
-    static eng::SceneObject& PinUnder(eng::SceneObject& container, const std::string& name, glm::vec2 offset) {
-        eng::SceneObject& pin = container.CreateChild(name);
-        RectTransform& rect = RectTransform::Of(pin);
-        rect.anchorMin = rect.anchorMax = {0.0f, 1.0f};
-        rect.sizeDelta = {80.0f, 80.0f};
-        rect.anchoredPosition = offset;
-        return pin;
     }
 
     // One frame with the pointer (the mouse, or a finger) at a point, pressed, held or released.
@@ -308,10 +300,11 @@ protected:
             saved->state = state;
             items->push_back(saved);
         }
-        eng::SceneObject& buildings = *view->dioramaPinBuildingContainer;
-        for (const auto& [name, offset] : std::vector<std::pair<std::string, glm::vec2>>{
-                 {"Picker_OldTown", {300.0f, -300.0f}}, {"Picker_Market", {1100.0f, -400.0f}}}) {
-            PinUnder(buildings, name, offset).AddComponent<eng::Button>();
+        // The scene's building pins of the two pickers.
+        for (const char* name : {"Picker_OldTown", "Picker_Market"}) {
+            eng::SceneObject* pin = view->dioramaPinBuildingContainer->FindChild(name);
+            ASSERT_NE(pin, nullptr) << name;
+            ASSERT_NE(pin->GetComponent<eng::Button>(), nullptr) << name;
         }
         view->zoomSlider->SetValue(3.0f);
         BindHook(tutorial->OnMapPan);
