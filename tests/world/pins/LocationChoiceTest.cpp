@@ -91,6 +91,11 @@ TEST_F(LocationChoiceTest, TheExploreLabelAndTheVideoTitlesComeFromTheTexts) {
     EXPECT_EQ(mapView->localisationView.Get(), views->localisationView.Get());
     EXPECT_NE(zoomMap->GetVideoTitleLoc("Video_Harbour").content, "");
     EXPECT_NE(zoomMap->GetVideoTitleLoc("Video_Harbour").content, "ERROR");
+    // The popup's own sound and video titles, as the manager's InitData wires them.
+    ASSERT_TRUE(popup->PlayFX && popup->GetLocTitle);
+    popup->PlayFX(jyr::managers::Sounds::clic, false);
+    EXPECT_EQ(Taken(), Journal{"Sound.PlayFX clic false"});
+    EXPECT_EQ(popup->GetLocTitle("Video_OldTown").content, "The old town in three minutes");
 }
 
 }  // namespace

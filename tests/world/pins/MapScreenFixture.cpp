@@ -45,8 +45,13 @@ void RecordingDioramas::UnloadCurrentDiorama(bool backToMap) {
     journal.push_back("Diorama.UnloadCurrentDiorama " + Flag(backToMap));
 }
 
+void RecordingZoomMap::ResetZoom() {
+    journal.push_back("ZoomMap.ResetZoom");
+    ZoomMapManager::ResetZoom();
+}
 void RecordingZoomMap::SetZoomContainerVisibility(bool value) {
     journal.push_back("ZoomMap.SetZoomContainerVisibility " + Flag(value));
+    ZoomMapManager::SetZoomContainerVisibility(value);
 }
 void RecordingZoomMap::SetPickersActive() {
     journal.push_back("ZoomMap.SetPickersActive");
@@ -107,29 +112,10 @@ MapScreenTest::MapScreenTest() {
     ui = &LoadScene("UIScene_Mobile");
     registry->sceneManager->sceneRootBySceneType[jyr::managers::ESceneType::UIScene] = ui;
 
-    // What the zoom map's binding finds and its set-up wires.
+    // The zoom map bound to the scene and wired by its manager, as the start-up does.
     mapView = views->zoomMapView.Get();
-    mapView->locationPinsAnimator = &AnimatorAt("Canvas/UI/Map_Selection/Pins_Container");
-    mapView->dioramaPinBuildingContainer = &At("Canvas/UI/Map/MapZoom/Pins_Diorama");
-    zoomMap->zoomMapView = mapView;
-    zoomMap->missionLocationSelectionView = popup;
-    zoomMap->missionLeftPanelView = views->missionLeftPanelView.Get();
-    mapView->OnClickOnBuilding = [this](const std::string& building, const std::string& diorama) {
-        registry->dioramaManager->ChangeCenterOnload(building, diorama);
-    };
-    mapView->GetBuildingSavedState = [this](const std::string& id) { return zoomMap->GetBuildingSavedState(id); };
-    mapView->buildingToDiorama = data.GetBuildingToDiorama();
-    mapView->allPickers = data.GetAllPickers();
-    mapView->OnEnterOnLocation.Add(zoomMap, &jyr::managers::ZoomMapManager::ShowTooltip);
-    mapView->OnEnterOnLocation.Add(environment, &jyr::managers::EnvironmentManager::ShowLocationAreaInRollover);
-    mapView->OnExitOnLocation.Add(zoomMap, &jyr::managers::ZoomMapManager::ShowLocationAreaInRollout);
-    mapView->OnClickOnLocation.Add(zoomMap, &jyr::managers::ZoomMapManager::ChooseLocation);
-    mapView->GetLocBuilding = [this](const std::string& id) { return zoomMap->GetBuildingLoc(id); };
-    mapView->GetLocationFromID = [this](const std::string& id) { return zoomMap->GetLocationFromId(id); };
-    popup->OnLeaveLocation.Add(zoomMap, &jyr::managers::ZoomMapManager::OnLeaveLocation);
-    popup->OnClickOnBuilding.Add(zoomMap, &jyr::managers::ZoomMapManager::ClickOnBuildingList);
-    popup->OnZoomOnLocation.Add(zoomMap, &jyr::managers::ZoomMapManager::ZoomOnPicker);
-    zoomMap->Localize();
+    mapView->Bind(*Snapshot(*ui));
+    zoomMap->InitData();
     environment->InitData();
     journal.clear();
 }

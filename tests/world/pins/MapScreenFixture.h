@@ -48,10 +48,10 @@ struct RecordingAchievements : jyr::managers::AchievementManager {
     Journal& journal;
 };
 
-// The zoom map manager with its zoom operations (not built here) noted.
+// The zoom map manager, its calls from the map screen noted.
 struct RecordingZoomMap : jyr::managers::ZoomMapManager {
     explicit RecordingZoomMap(Journal& journal) : journal(journal) {}
-    void ResetZoom() override { journal.push_back("ZoomMap.ResetZoom"); }
+    void ResetZoom() override;
     void SetZoomContainerVisibility(bool value) override;
     void SetPickersActive() override;
     Journal& journal;
@@ -95,9 +95,9 @@ struct RecordingEmitter : jyr::views::Particle2DEmitter {
 };
 
 // The shipped user-interface scene with the sample city's data, a fresh
-// profile and the registries, the zoom map view bound to the scene's pin
-// containers and wired to its manager as the zoom map's set-up wires them;
-// sound, dioramas, achievements and the location popup are stand-ins.
+// profile and the registries, the zoom map view bound to the scene and wired
+// by its manager's InitData; sound, dioramas, achievements and the location
+// popup are stand-ins.
 class MapScreenTest : public testing_support::ShellFixture {
 protected:
     MapScreenTest();

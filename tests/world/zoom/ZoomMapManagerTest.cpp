@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "menus/SettingsManager.h"
+#include "mission_views/MissionLocationSelectionView.h"
 #include "progression/TutorialManager.h"
 #include "tests/kit/DataTestKit.h"
 #include "tests/kit/ShellFixture.h"
@@ -133,10 +134,24 @@ TEST_F(ZoomMapManagerTest, InitDataWiresTheSliderAndResetsTheZoom) {
     EXPECT_EQ(view->currentZoom, 1.0f);
     EXPECT_TRUE(manager->canPan);
     EXPECT_TRUE(manager->canZoom);
+    // A second InitData (the scene bound again) leaves every handler subscribed once.
     manager->InitData();
-    EXPECT_EQ(view->OnChangeValueOnZoomSlider.Count(), 1u);
-    EXPECT_EQ(view->StartZoom.Count(), 1u);
-    EXPECT_EQ(view->PlayFX.Count(), 1u);
+    auto& popup = *jyr::managers::GlobalViewsManager::Instance()->missionLocationSelectionView;
+    const std::vector<std::pair<const char*, std::size_t>> counts = {
+        {"slider change", view->OnChangeValueOnZoomSlider.Count()},
+        {"zoom button", view->StartZoom.Count()},
+        {"sound", view->PlayFX.Count()},
+        {"volume", view->AdjustVolume.Count()},
+        {"map-1 tutorial flag", tutorial->OnTutorialMap1HasChanged.Count()},
+        {"pin left", view->OnExitOnLocation.Count()},
+        {"pin chosen", view->OnClickOnLocation.Count()},
+        {"popup left", popup.OnLeaveLocation.Count()},
+        {"popup building", popup.OnClickOnBuilding.Count()},
+        {"popup explore", popup.OnZoomOnLocation.Count()},
+    };
+    for (const auto& [what, count] : counts) EXPECT_EQ(count, 1u) << what;
+    // Entering a pin shows its tooltip and rolls its area over.
+    EXPECT_EQ(view->OnEnterOnLocation.Count(), 2u);
     // A zoom button click only marks the click: the update starts the zoom tutorial, when there is one.
     view->StartZoom.Invoke();
     EXPECT_TRUE(manager->zoomButtonWasClicked);
