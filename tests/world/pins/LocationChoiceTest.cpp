@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
 #include "core/input/TwoStepsControls.h"
 #include "engine/anim/Animator.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/world/pins/MapScreenFixture.h"
 
 namespace mapscreen {
@@ -61,6 +66,19 @@ TEST_F(LocationChoiceTest, ExploreClosesThePopupsAndZoomsToTheChosenPin) {
     EXPECT_FALSE(zoomMap->locationIsSelected);
     EXPECT_FALSE(Toggle("Location_Hills").IsOn());
     EXPECT_EQ(Area("Location_Hills"), "Rollout");
+
+    // The automatic zoom brings the pin toward the screen centre and stops at 4, the map given back.
+    const glm::vec2 centre(eng::Screen::Width() / 2, eng::Screen::Height() / 2);
+    const auto distance = [&] {
+        return glm::length(glm::vec2(eng::RectTransform::Of(LocationPin("Location_Hills")).GetPosition()) - centre);
+    };
+    const float before = distance();
+    kit.Frames(20);
+    EXPECT_FALSE(zoomMap->zoomAuto);
+    EXPECT_GE(mapView->currentZoom, jyr::managers::ZoomMapManager::ZOOM_AUTO_MAX);
+    EXPECT_LT(mapView->currentZoom, 4.5f);
+    EXPECT_LT(distance(), before / 2.0f);
+    EXPECT_TRUE(zoomMap->canPan);
 }
 
 // A building button of the popup closes it without sound, frees the map and opens that building's diorama.
