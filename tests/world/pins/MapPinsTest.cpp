@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/vec2.hpp>
+
 #include "core/input/TwoStepsControls.h"
 #include "core/ui/DontOverlap.h"
 #include "data/model/Location.h"
@@ -11,6 +13,9 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/world/pins/MapScreenFixture.h"
 
@@ -176,6 +181,44 @@ TEST_F(MapScreenTest, ShowingAllPinLocationsReportsAPinWithoutAnimatorAndStillFr
     EXPECT_TRUE(toggle.GetInteractable());
     EXPECT_FALSE(toggle.IsOn());
     EXPECT_EQ(StateAfterFrames("Canvas/UI/Map_Selection/Pins_Container/Location_Harbour"), "Normal");
+}
+
+}  // namespace
+}  // namespace mapscreen
+
+namespace mapscreen {
+namespace {
+
+// While the map zooms, every pin keeps its size on screen and its place on the city picture.
+TEST_F(MapScreenTest, PinsKeepTheirSizeAndTheirPlaceOnThePictureWhileTheMapZooms) {
+    zoomMap->SetPickersActive();
+    kit.Frames(2);
+    const eng::RectTransform& picture = eng::RectTransform::Of(At("Canvas/UI/Map/MapZoom/Picture"));
+    struct Seen {
+        glm::vec2 size;
+        glm::vec2 onPicture;
+    };
+    const auto see = [&](eng::SceneObject& pin) {
+        const eng::RectTransform& rect = eng::RectTransform::Of(pin);
+        const eng::Rect map = picture.GetWorldRect();
+        return Seen{rect.GetWorldRect().Size(), (glm::vec2(rect.GetPosition()) - map.min) / map.Size()};
+    };
+    const std::vector<std::pair<eng::SceneObject*, float>> rows = {{&LocationPin("Location_Harbour"), 1.9f},
+                                                                    {&BuildingPin("Picker_Beach"), 3.5f}};
+    for (const auto& [pin, zoom] : rows) {
+        SCOPED_TRACE(pin->Name());
+        zoomMap->ResetZoom();
+        kit.Frames(2);
+        const Seen before = see(*pin);
+        mapView->zoomSlider->SetValue(zoom);
+        kit.Frames(2);
+        ASSERT_NEAR(mapView->currentZoom, zoom, 1e-3f);
+        const Seen after = see(*pin);
+        EXPECT_NEAR(after.size.x, before.size.x, 1e-2f);
+        EXPECT_NEAR(after.size.y, before.size.y, 1e-2f);
+        EXPECT_NEAR(after.onPicture.x, before.onPicture.x, 1e-4f);
+        EXPECT_NEAR(after.onPicture.y, before.onPicture.y, 1e-4f);
+    }
 }
 
 }  // namespace

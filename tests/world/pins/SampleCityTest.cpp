@@ -2,11 +2,15 @@
 
 #include <set>
 
+#include <glm/vec2.hpp>
+
 #include "core/ui/DontOverlap.h"
 #include "data/managers/DataManager.h"
 #include "data/model/Location.h"
 #include "data/model/Map.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/world/pins/MapScreenFixture.h"
 
 namespace mapscreen {
@@ -53,6 +57,36 @@ TEST_F(MapScreenTest, EveryPinAndAreaOfTheSceneMatchesTheSampleCity) {
         EXPECT_EQ(names("Canvas/UI/Map_Selection/Pins_Container"), locations) << scene;
         EXPECT_EQ(names("Canvas/UI/Map/Areas"), areas) << scene;
         EXPECT_EQ(names("Canvas/UI/Map/MapZoom/Pins_Diorama"), pickers) << scene;
+    }
+}
+
+}  // namespace
+}  // namespace mapscreen
+
+namespace mapscreen {
+namespace {
+
+bool Inside(const eng::Rect& area, glm::vec2 point) {
+    return point.x >= area.min.x && point.x <= area.max.x && point.y >= area.min.y && point.y <= area.max.y;
+}
+
+// Each location's pin and the pins of its pickers stand inside the location's area, in both layouts.
+TEST_F(MapScreenTest, EveryPinStandsInsideItsLocationsArea) {
+    for (const char* scene : {"UIScene_Mobile", "UIScene_Mobile_3"}) {
+        eng::SceneObject& root = scene == std::string("UIScene_Mobile") ? *ui : LoadScene(scene);
+        const auto tip = [&](const std::string& path) {
+            return glm::vec2(eng::RectTransform::Of(*root.RequireChild(path)).GetPosition());
+        };
+        for (const auto& location : *registry->dataManager->GetMap()->locations) {
+            const eng::Rect area =
+                eng::RectTransform::Of(*root.RequireChild("Canvas/UI/Map/Areas/" + location->id)).GetWorldRect();
+            EXPECT_TRUE(Inside(area, tip("Canvas/UI/Map_Selection/Pins_Container/" + location->id)))
+                << scene << " " << location->id;
+            for (const auto& picker : *location->pickers) {
+                EXPECT_TRUE(Inside(area, tip("Canvas/UI/Map/MapZoom/Pins_Diorama/" + picker->id)))
+                    << scene << " " << picker->id;
+            }
+        }
     }
 }
 
