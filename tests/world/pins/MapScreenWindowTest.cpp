@@ -77,6 +77,23 @@ TEST_F(MapScreenWindowTest, LocationPinsShowAtZoomOneAndBuildingPinsTakeTheirPla
     EXPECT_FALSE(Near(PinHead(std::string(LOCATION_PINS) + "Location_Harbour"), LAGOON, 40));
 }
 
+// A highlighted area is drawn over the zoom map's picture, the location pins over it.
+TEST_F(MapScreenWindowTest, AnAreaHighlightShowsOverTheCityPicture) {
+    const desktop_test::PixelRect area =
+        ToPixels(eng::RectTransform::Of(*ui->RequireChild("Canvas/UI/Map/Areas/Area_Hills")).GetWorldRect(), 1080);
+    // Left of the pin, in the hills.
+    const int x = area.left + (area.right - area.left) / 5;
+    const int y = (area.top + area.bottom) / 2;
+    const eng::Color before = PixelAt(window->Capture(), x, y);
+    ui->RequireChild<eng::Animator>("Canvas/UI/Map/Areas/Area_Hills")->SetTrigger("Show");
+    ui->RequireChild<eng::Animator>("Canvas/UI/Map/Areas/Location_Harbour")->SetTrigger("Light");
+    window->Frames(30);
+    const eng::PixelImage frame = window->Capture();
+    ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / "MapAreas.png", frame).Ok());
+    EXPECT_FALSE(Near(PixelAt(frame, x, y), before, 30));
+    EXPECT_TRUE(Near(PinHead(std::string(LOCATION_PINS) + "Location_Hills"), LAGOON, 12));
+}
+
 // A popup of the game is drawn over the map and its pins.
 TEST_F(MapScreenWindowTest, PopupsAreDrawnOverTheMap) {
     ui->RequireChild<eng::Animator>("Canvas/UI/Popups/Info_Popup2")->SetTrigger("Show");
