@@ -9,7 +9,7 @@
 #include "data/model/Location.h"
 #include "engine/anim/Animator.h"
 #include "mission_views/MissionLeftPanelView.h"
-#include "tests/kit/DataTestKit.h"
+#include "tests/world/pins/SampleGameData.h"
 
 namespace mapscreen {
 
@@ -95,17 +95,7 @@ MapScreenTest::MapScreenTest() {
     review.journal = &journal;
     views->missionPickersOnMapView = &review;
 
-    // The sample city, in English.
-    jyr::managers::DataManager& data = *registry->dataManager;
-    const std::filesystem::path game = datatest::SourceDir() / "content" / "Game";
-    EXPECT_TRUE(data.SetData_Cards(datatest::ReadFileBytes(game / "Cards.xml")));
-    EXPECT_TRUE(data.SetData_Map(datatest::ReadFileBytes(game / "Map.xml")));
-    EXPECT_TRUE(data.SetData_Misc(datatest::ReadFileBytes(game / "Misc.xml")));
-    EXPECT_TRUE(data.SetData_Missions(datatest::ReadFileBytes(game / "Missions.xml")));
-    EXPECT_TRUE(data.SetData_LocCards(datatest::ReadFileBytes(game / "English" / "Cards_English.xml")));
-    EXPECT_TRUE(data.SetData_LocMap(datatest::ReadFileBytes(game / "English" / "Map_English.xml")));
-    EXPECT_TRUE(data.SetData_LocMisc(datatest::ReadFileBytes(game / "English" / "Misc_English.xml")));
-    EXPECT_TRUE(data.SetData_LocUIGame(datatest::ReadFileBytes(game / "English" / "UIGame_English.xml")));
+    LoadSampleGameData(*registry->dataManager);
     registry->playerProfilBackupManager->CreateProfilPlayer(nullptr, false);
     EXPECT_TRUE(registry->playerProfilBackupManager->IsPlayerProfilBackupExist());
 

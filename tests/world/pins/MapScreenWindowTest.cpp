@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "core/managers/AllManagers.h"
+#include "core/managers/GlobalManager.h"
+#include "core/managers/GlobalViewsManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
 #include "engine/platform/Png.h"
@@ -13,6 +16,12 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/desktop/GameWindow.h"
 #include "tests/desktop/VirtualDisplay.h"
+#include "tests/world/pins/SampleGameData.h"
+#include "engine/ui/Slider.h"
+#include "mission_views/MissionLocationSelectionView.h"
+#include "world/EnvironmentManager.h"
+#include "world/ZoomMapManager.h"
+#include "world/ZoomMapView.h"
 
 namespace {
 
@@ -106,6 +115,70 @@ TEST_F(MapScreenWindowTest, PopupsAreDrawnOverTheMap) {
     ASSERT_TRUE(pin.left >= popup.left && pin.right <= popup.right && pin.top >= popup.top &&
                 pin.bottom <= popup.bottom);
     EXPECT_TRUE(Near(PinHead(std::string(LOCATION_PINS) + "Location_OldTown"), SAND, 12));
+}
+
+// The map as the mission list shows it, dragged with the mouse in the window,
+// then a location pin chosen with two clicks.
+TEST_F(MapScreenWindowTest, TheMapFollowsAMouseDragAndAPinsClicksChooseItsLocation) {
+    jyr::managers::GlobalManager* registry = jyr::managers::GlobalManager::Instance();
+    ASSERT_NE(registry, nullptr);
+    mapscreen::LoadSampleGameData(*registry->dataManager);
+    registry->gameManager->LaunchGame();
+    registry->environmentManager->SetVisiblityDioramasContainer(true, false);
+    jyr::managers::ZoomMapManager& manager = *registry->zoomMapManager;
+    ASSERT_TRUE(manager.zoomMapView);
+    jyr::views::ZoomMapView& view = *manager.zoomMapView;
+    view.zoomSlider->SetValue(3.0f);
+    window->Frames(5);
+
+    // Press, four moves a frame apart, release: the map's corner moves as the pointer did.
+    const Uint32 id = SDL_GetWindowID(window->Platform().Window());
+    const auto mouse = [&](Uint32 type, glm::vec2 at) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = id;
+            event.motion.x = static_cast<int>(at.x);
+            event.motion.y = static_cast<int>(at.y);
+            event.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            event.button.windowID = id;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = static_cast<int>(at.x);
+            event.button.y = static_cast<int>(at.y);
+        }
+        SDL_PushEvent(&event);
+        window->Frames(1);
+    };
+    const glm::vec2 from = window->ToWindow({900.0f, 500.0f});
+    const glm::vec2 to = window->ToWindow({760.0f, 560.0f});
+    const glm::vec2 before(view.mapZoom->GetPosition());
+    mouse(SDL_MOUSEMOTION, from);
+    mouse(SDL_MOUSEBUTTONDOWN, from);
+    for (int step = 1; step <= 4; ++step) mouse(SDL_MOUSEMOTION, from + (to - from) * (step / 4.0f));
+    mouse(SDL_MOUSEBUTTONUP, to);
+    const glm::vec2 moved = glm::vec2(view.mapZoom->GetPosition()) - before;
+    EXPECT_NEAR(moved.x, -140.0f, 2.0f);
+    EXPECT_NEAR(moved.y, 60.0f, 2.0f);
+
+    manager.ResetZoom();
+    window->Frames(30);
+    const std::string pin = std::string(LOCATION_PINS) + "Location_Hills";
+    const glm::vec2 head = eng::RectTransform::Of(*ui->RequireChild(pin + "/Look")).GetWorldRect().Center();
+    for (int click = 0; click < 2 && !manager.locationIsSelected; ++click) {
+        window->Click(window->ToWindow(head));
+        window->Frames(3);
+    }
+    EXPECT_TRUE(manager.locationIsSelected);
+    EXPECT_EQ(manager.currentLocation, "Location_Hills");
+    window->Frames(30);
+    ASSERT_TRUE(
+        eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / "MapChosen.png", window->Capture()).Ok());
+    // The location popup is not built yet: its leave event stands for the player's leave.
+    jyr::managers::GlobalViewsManager::Instance()->missionLocationSelectionView->OnLeaveLocation.Invoke();
+    EXPECT_TRUE(manager.canPan);
 }
 
 }  // namespace

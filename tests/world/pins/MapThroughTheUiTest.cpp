@@ -6,8 +6,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -18,7 +16,6 @@
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "core/managers/SceneManager.h"
-#include "data/managers/DataManager.h"
 #include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
 #include "engine/platform/Screen.h"
@@ -27,9 +24,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "mission_views/MissionLocationSelectionView.h"
-#include "tests/kit/DataTestKit.h"
 #include "tests/kit/ShellFixture.h"
 #include "tests/kit/UiDriver.h"
+#include "tests/world/pins/SampleGameData.h"
 #include "world/EnvironmentManager.h"
 #include "world/ZoomMapManager.h"
 #include "world/ZoomMapView.h"
@@ -54,25 +51,7 @@ protected:
             return registry && registry->sceneManager->scenesInLoading == 0 &&
                    registry->sceneManager->sceneNameBySceneType.count(jyr::managers::ESceneType::Building) == 1;
         }));
-        // The sample game data in English, as the download gives it.
-        using Setter = bool (jyr::managers::DataManager::*)(jyr::managers::DataManager::Bytes);
-        using jyr::managers::DataManager;
-        const std::vector<std::pair<Setter, std::string>> files = {
-            {&DataManager::SetData_UIMenu, "UIMenu.xml"},
-            {&DataManager::SetData_Cards, "Cards.xml"},
-            {&DataManager::SetData_Map, "Map.xml"},
-            {&DataManager::SetData_Misc, "Misc.xml"},
-            {&DataManager::SetData_Missions, "Missions.xml"},
-            {&DataManager::SetData_LocUIMenu, "English/UIMenu_English.xml"},
-            {&DataManager::SetData_LocCards, "English/Cards_English.xml"},
-            {&DataManager::SetData_LocMap, "English/Map_English.xml"},
-            {&DataManager::SetData_LocMisc, "English/Misc_English.xml"},
-            {&DataManager::SetData_LocUIGame, "English/UIGame_English.xml"},
-        };
-        DataManager& data = *registry->dataManager;
-        for (const auto& [set, file] : files) {
-            ASSERT_TRUE((data.*set)(datatest::ReadFileBytes(datatest::SourceDir() / "content" / "Game" / file))) << file;
-        }
+        mapscreen::LoadSampleGameData(*registry->dataManager);
         // What the menu flow calls once the player is in.
         registry->gameManager->LaunchGame();
 
