@@ -204,7 +204,7 @@ TEST_F(MapScreenTest, PinsKeepTheirSizeAndTheirPlaceOnThePictureWhileTheMapZooms
         return Seen{rect.GetWorldRect().Size(), (glm::vec2(rect.GetPosition()) - map.min) / map.Size()};
     };
     const std::vector<std::pair<eng::SceneObject*, float>> rows = {{&LocationPin("Location_Harbour"), 1.9f},
-                                                                    {&BuildingPin("Picker_Beach"), 3.5f}};
+                                                                   {&BuildingPin("Picker_Beach"), 3.5f}};
     for (const auto& [pin, zoom] : rows) {
         SCOPED_TRACE(pin->Name());
         zoomMap->ResetZoom();
