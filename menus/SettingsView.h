@@ -70,7 +70,7 @@ public:
     void SetProfileInfo(Assets::Scripts::Backend::Profile* profile);
     void SetVolumeSlider(float musicVolume, float fxVolume);
     void setVisibilitySettingsPopup(bool visible);
-    void SetSettingsButton(bool visible);
+    virtual void SetSettingsButton(bool visible);
     float GetMusicValue() const;
     float GetFXValue() const;
     void OpenPopup();

@@ -1,6 +1,17 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/sound/Sounds.h"
+#include "data/views/LocString.h"
 #include "engine/object/Component.h"
+#include "engine/runtime/Event.h"
+
+namespace jyr::model {
+class Location;
+}
 
 namespace jyr::utils {
 class SceneObjectHierarchy;
@@ -8,12 +19,33 @@ class SceneObjectHierarchy;
 
 namespace jyr::views {
 
+class LocalisationView;
+class MissionLeftPanelView;
+
 // The choice of a location and an accommodation.
 // Only the operations that the start-up calls exist so far; they do nothing
 // until this subsystem is built (virtual, so tests can stand in for them).
 class MissionLocationSelectionView : public eng::Component {
 public:
     virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
+
+    // filled in by the location selection view
+    // The popup was left (its overlay or a leave button).
+    eng::Event<> OnLeaveLocation;
+    // A building button of the explore-buildings popup, with the building id.
+    eng::Event<const std::string&> OnClickOnBuilding;
+    // The explore button.
+    eng::Event<> OnZoomOnLocation;
+    std::function<void(managers::Sounds, bool)> PlayFX;
+    std::function<LocString(const std::string&)> GetLocTitle;
+
+    virtual void SetLocation(MissionLeftPanelView* /*leftPanelView*/, std::shared_ptr<model::Location> /*location*/,
+                             const LocString& /*title*/, const LocString& /*description*/, bool /*isZoomView*/) {}
+    virtual void ShowPopup() {}
+    virtual void ClosePopup() {}
+    virtual void ClosePopupNoSFX() {}
+    virtual void HideAllPinLocationsButOne(const std::string& /*locationID*/) {}
+    virtual void InitLocalisation(LocalisationView* /*localisationView*/, const LocString& /*explore*/) {}
 };
 
 }  // namespace jyr::views

@@ -14,6 +14,9 @@ namespace jyr::views {
 class MissionPickersOnMapView : public eng::Component {
 public:
     virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
+
+    // filled in by the review map of played cards
+    virtual void ShowAllLocationPinsInAccomodationMode() {}
 };
 
 }  // namespace jyr::views

@@ -10,6 +10,9 @@ namespace jyr::managers {
 class AchievementManager : public BaseManager {
 public:
     virtual void InitData() {}
+
+    // filled in by the achievements
+    virtual void CheckCompletedAchievement() {}
 };
 
 }  // namespace jyr::managers

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "core/log/JLog.h"
 #include "core/managers/BaseManager.h"
 
 namespace jyr::managers {
@@ -14,6 +17,12 @@ public:
     void Update() override {}
 
     // filled in by the dioramas
+    // Opens the diorama of a building, centred on it. The 3D dioramas are not
+    // built yet: the request is logged and nothing else happens.
+    virtual void ChangeCenterOnload(const std::string& idBuilding, const std::string& dioramaID) {
+        utils::JLog::Info("Dioramas are not built yet: diorama " + dioramaID + " of building " + idBuilding +
+                          " is not opened");
+    }
     virtual void ExitDiorama() {}
     virtual void UnloadCurrentDiorama(bool /*backToMap*/) {}
 };

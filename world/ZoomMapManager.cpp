@@ -59,13 +59,22 @@ void ZoomMapManager::InitData() {
         if (SoundManager* sound = soundManager()) {
             view->PlayFX.Remove(sound, &SoundManager::PlayFX);
             view->PlayFX.Add(sound, &SoundManager::PlayFX);
+            // Removed first too: a second InitData would otherwise set each volume twice per zoom.
+            view->AdjustVolume.Remove(sound, &SoundManager::AdjustVolume);
             view->AdjustVolume.Add(sound, &SoundManager::AdjustVolume);
         }
+    }
+    if (views::MissionLocationSelectionView* popup = missionLocationSelectionView.Get()) {
+        popup->PlayFX = [this](Sounds sound, bool loop) {
+            if (SoundManager* sounds = soundManager()) sounds->PlayFX(sound, loop);
+        };
+        popup->GetLocTitle = [this](const std::string& id) { return GetVideoTitleLoc(id); };
     }
     SetPickersActive();
     Localize();
     ResetZoom();
     if (TutorialManager* tutorial = tutorialManager()) {
+        tutorial->OnTutorialMap1HasChanged.Remove(this, &ZoomMapManager::ActivateZoomTuto);
         tutorial->OnTutorialMap1HasChanged.Add(this, &ZoomMapManager::ActivateZoomTuto);
     }
 }

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/managers/BaseManager.h"
+#include "data/views/LocString.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
 
 namespace eng {
 class SceneObject;
+}
+
+namespace jyr::model {
+class Location;
 }
 
 namespace jyr::views {
@@ -35,8 +41,8 @@ public:
     virtual void InitData();
     void Update() override;
 
-    void ResetZoom();
-    void SetZoomContainerVisibility(bool value);
+    virtual void ResetZoom();
+    virtual void SetZoomContainerVisibility(bool value);
     void StartZoom();
     void OnChangeValueOnZoomSlider();
     void OnTutoZoomedIn();
@@ -63,15 +69,28 @@ public:
     bool waitForTutorialStarted = false;
     bool isZoomTutoDone = false;
     bool isPanTutoDone = false;
+
+    // --- The pins and the location choice -----------------------------------------
+
+    // The location chosen last on the map.
     std::string currentLocation;
+    // The location popup is open.
     bool locationIsSelected = false;
 
-    // filled in by map-pins
-    virtual void StopParticleEmitting() {}
-    virtual void SetPickersActive() {}
-    virtual void Localize() {}
-    // The pin and location-popup callbacks that InitData wires.
-    virtual void BindPinCallbacks() {}
+    // Rebuilds the pins and shows the zoom controls.
+    virtual void SetPickersActive();
+    virtual void StopParticleEmitting();
+    void ShowTooltip(const std::string& accomodationID);
+    void ShowLocationAreaInRollout(const std::string& locationID);
+    void ChooseLocation(const std::string& locationID);
+    void OnLeaveLocation();
+    void ClickOnBuildingList(const std::string& id);
+    void ZoomOnPicker();
+    int GetBuildingSavedState(const std::string& idBuilding) const;
+    views::LocString GetBuildingLoc(const std::string& id) const;
+    std::shared_ptr<model::Location> GetLocationFromId(const std::string& locationID) const;
+    views::LocString GetVideoTitleLoc(const std::string& id) const;
+    void Localize();
 
 private:
     void PanTutorialStep();
@@ -79,6 +98,9 @@ private:
     void OnZoomedInContinuation();
     void OnMapPanContinuation(const std::string& pickerId);
     bool IsSettingsPopupOpen() const;
+    // The pin and location-popup callbacks that InitData wires.
+    void BindPinCallbacks();
+    eng::SceneObject* FindLocationPin(const std::string& locationID) const;
 };
 
 }  // namespace jyr::managers

@@ -1,21 +1,34 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "core/sound/Sounds.h"
+#include "data/views/LocString.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Event.h"
+#include "engine/runtime/Routine.h"
 
 namespace eng {
 class Animator;
 class Button;
 class RectTransform;
+class SceneObject;
 class Slider;
 }  // namespace eng
+
+namespace jyr::model {
+class Location;
+class Picker;
+template <class TValue>
+class SerializableDictionary;
+}  // namespace jyr::model
 
 namespace jyr::utils {
 class SceneObjectHierarchy;
@@ -98,6 +111,38 @@ public:
 
     eng::Ref<LocalisationView> localisationView;
 
+    // --- The pins of the map ------------------------------------------------------
+
+    using OnClickEventDiorama = std::function<void(const std::string& buildingId, const std::string& dioramaId)>;
+    using OnClickWithIdEvent = eng::Event<const std::string&>;
+    using GetSavedState = std::function<int(const std::string& buildingId)>;
+    using GetLoc = std::function<LocString(const std::string& id)>;
+    using GetLocation = std::function<std::shared_ptr<model::Location>(const std::string& id)>;
+
+    // Every picker of the map, location by location in file order.
+    std::vector<std::shared_ptr<model::Picker>> allPickers;
+    // Building id to the diorama that shows it.
+    std::shared_ptr<model::SerializableDictionary<std::string>> buildingToDiorama;
+    OnClickEventDiorama OnClickOnBuilding;
+    OnClickWithIdEvent OnClickOnLocation;
+    OnClickWithIdEvent OnEnterOnLocation;
+    OnClickWithIdEvent OnExitOnLocation;
+    GetSavedState GetBuildingSavedState;
+    GetLoc GetLocBuilding;
+    GetLocation GetLocationFromID;
+
+    // Rebuilds every pin: tooltips, new and unlocked marks, listeners.
+    virtual void SetPickersActive();
+    virtual void StopParticleEmitting();
+    // Every location pin back to its selectable look.
+    virtual void ShowAllPinLocations();
+    void ClickOnBuilding(const std::string& id);
+    void EnterOnLocation(const std::string& locationID);
+    void ExitOnLocation(const std::string& locationID);
+    void ClickOnLocation(bool value, const std::string& locationID);
+    // Starts the pin's sparkle 1 s from now, with no end time.
+    eng::Routine WaitForNextFrameBeforeEmitting(eng::Ref<eng::SceneObject> pin);
+
 private:
     void OnZoomSliderChanged(float value);
     void OnZoomButtonSound();
@@ -105,6 +150,13 @@ private:
     // The map's anchored position handed to what follows it.
     void FollowMapPosition();
     static glm::vec2 ScreenCentre();
+
+    void RebuildBuildingPin(eng::SceneObject& pin, std::vector<std::string>& newPickerIds);
+    void RebuildLocationPin(eng::SceneObject& pin, const std::vector<std::string>& newPickerIds);
+
+    // The listeners this view added to the pins' buttons and toggles, so that a
+    // rebuild replaces them rather than piling new ones up.
+    std::vector<eng::Connection> pinListeners;
 };
 
 }  // namespace jyr::views

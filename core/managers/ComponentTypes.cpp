@@ -63,6 +63,7 @@ void RegisterMarevoComponents() {
     Assets::Scripts::Backend::PrinterBehavior::Register();
     ComponentRegistry::Register<Libs::Engine::PersistBehavior>("PersistBehavior");
     ComponentRegistry::Register<utils::TwoStepsToggle>("TwoStepsToggle")
+        .Field("isOn", eng::Toggle::IsOnField())
         .Field("isTwoSteps", &utils::TwoStepsToggle::isTwoSteps)
         .Field("isTwoStepsForPhone", &utils::TwoStepsToggle::isTwoStepsForPhone)
         .Field("isTwoStepsForTablet", &utils::TwoStepsToggle::isTwoStepsForTablet);

@@ -40,15 +40,15 @@ public:
     virtual void InitData();
     void Update() override;
 
-    void PlayFX(Sounds id, bool loop);
+    virtual void PlayFX(Sounds id, bool loop);
     void PlayFXDelayed(Sounds id, float delay, bool loop);
-    void Play(Sounds id, bool fadeIn, bool loop);
-    void Stop(Sounds id, bool fadeOut);
-    void AdjustVolume(Sounds id, float volume);
+    virtual void Play(Sounds id, bool fadeIn, bool loop);
+    virtual void Stop(Sounds id, bool fadeOut);
+    virtual void AdjustVolume(Sounds id, float volume);
     void AdjustPitch(Sounds id, float pitch);
-    void InitFadeIn(Sounds id);
+    virtual void InitFadeIn(Sounds id);
     void InitFadeIn(Sounds id, float delay);
-    void InitFadeOut(Sounds id, bool stop);
+    virtual void InitFadeOut(Sounds id, bool stop);
 
     float GetMixerVolume(AudioGroup group);
     void SetMixerVolume(AudioGroup group, float volume);

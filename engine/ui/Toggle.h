@@ -30,6 +30,8 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
 
     static void Register();
+    // The serialized on flag, for the registration of controls built on a toggle.
+    static constexpr bool Toggle::*IsOnField() { return &Toggle::isOn; }
 
 protected:
     void OnEnable() override;

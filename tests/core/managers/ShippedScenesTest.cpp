@@ -139,6 +139,8 @@ const std::vector<std::string> UI_PATHS = {
     "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Videos/Previous_Button",
     "Canvas/UI/Profil_Selection/Profil_Popup/Popup/Close_Button",
     "Canvas/UI/Profil_Selection/Profil_Popup/Popup/OverlayForNextButton",
+    // The map screen's layers, areas and pins.
+    "Canvas/UI/Diorama", "Canvas/UI/Diorama/Close_Button", "Canvas/UI/Diorama/Infos", "Canvas/UI/UpperRigth_Buttons",
 };
 // --- card visuals: the zoomed card's full-size card holders and the colour table
 const std::vector<std::string> CARD_PATHS = {

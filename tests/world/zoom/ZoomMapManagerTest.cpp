@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "menus/SettingsManager.h"
+#include "mission_views/MissionLocationSelectionView.h"
 #include "progression/TutorialManager.h"
 #include "tests/kit/DataTestKit.h"
 #include "tests/kit/ShellFixture.h"
@@ -76,8 +77,9 @@ protected:
         view = jyr::managers::GlobalViewsManager::Instance()->zoomMapView.Get();
         ASSERT_NE(view, nullptr);
         view->Bind(*Snapshot(*root));
-        tutorialPin = &PinUnder(view->locationPinsAnimator->Object(), ZoomMapManager::TUTORIAL_LOCATION_ID,
-                                {600.0f, -300.0f});
+        // The scene's own pin of the tutorial's location.
+        tutorialPin = view->locationPinsAnimator->Object().FindChild(ZoomMapManager::TUTORIAL_LOCATION_ID);
+        ASSERT_NE(tutorialPin, nullptr);
         manager = registry->zoomMapManager.get();
         manager->InitData();
         kit.Frames(1);
@@ -85,15 +87,6 @@ protected:
     void TearDown() override {
         eng::Input::Reset();
         ShellFixture::TearDown();
-    }
-
-    static eng::SceneObject& PinUnder(eng::SceneObject& container, const std::string& name, glm::vec2 offset) {
-        eng::SceneObject& pin = container.CreateChild(name);
-        RectTransform& rect = RectTransform::Of(pin);
-        rect.anchorMin = rect.anchorMax = {0.0f, 1.0f};
-        rect.sizeDelta = {80.0f, 80.0f};
-        rect.anchoredPosition = offset;
-        return pin;
     }
 
     // One frame with the pointer (the mouse, or a finger) at a point, pressed, held or released.
@@ -141,10 +134,24 @@ TEST_F(ZoomMapManagerTest, InitDataWiresTheSliderAndResetsTheZoom) {
     EXPECT_EQ(view->currentZoom, 1.0f);
     EXPECT_TRUE(manager->canPan);
     EXPECT_TRUE(manager->canZoom);
+    // A second InitData (the scene bound again) leaves every handler subscribed once.
     manager->InitData();
-    EXPECT_EQ(view->OnChangeValueOnZoomSlider.Count(), 1u);
-    EXPECT_EQ(view->StartZoom.Count(), 1u);
-    EXPECT_EQ(view->PlayFX.Count(), 1u);
+    auto& popup = *jyr::managers::GlobalViewsManager::Instance()->missionLocationSelectionView;
+    const std::vector<std::pair<const char*, std::size_t>> counts = {
+        {"slider change", view->OnChangeValueOnZoomSlider.Count()},
+        {"zoom button", view->StartZoom.Count()},
+        {"sound", view->PlayFX.Count()},
+        {"volume", view->AdjustVolume.Count()},
+        {"map-1 tutorial flag", tutorial->OnTutorialMap1HasChanged.Count()},
+        {"pin left", view->OnExitOnLocation.Count()},
+        {"pin chosen", view->OnClickOnLocation.Count()},
+        {"popup left", popup.OnLeaveLocation.Count()},
+        {"popup building", popup.OnClickOnBuilding.Count()},
+        {"popup explore", popup.OnZoomOnLocation.Count()},
+    };
+    for (const auto& [what, count] : counts) EXPECT_EQ(count, 1u) << what;
+    // Entering a pin shows its tooltip and rolls its area over.
+    EXPECT_EQ(view->OnEnterOnLocation.Count(), 2u);
     // A zoom button click only marks the click: the update starts the zoom tutorial, when there is one.
     view->StartZoom.Invoke();
     EXPECT_TRUE(manager->zoomButtonWasClicked);
@@ -308,10 +315,11 @@ protected:
             saved->state = state;
             items->push_back(saved);
         }
-        eng::SceneObject& buildings = *view->dioramaPinBuildingContainer;
-        for (const auto& [name, offset] : std::vector<std::pair<std::string, glm::vec2>>{
-                 {"Picker_OldTown", {300.0f, -300.0f}}, {"Picker_Market", {1100.0f, -400.0f}}}) {
-            PinUnder(buildings, name, offset).AddComponent<eng::Button>();
+        // The scene's building pins of the two pickers.
+        for (const char* name : {"Picker_OldTown", "Picker_Market"}) {
+            eng::SceneObject* pin = view->dioramaPinBuildingContainer->FindChild(name);
+            ASSERT_NE(pin, nullptr) << name;
+            ASSERT_NE(pin->GetComponent<eng::Button>(), nullptr) << name;
         }
         view->zoomSlider->SetValue(3.0f);
         BindHook(tutorial->OnMapPan);
