@@ -11,6 +11,14 @@ class ZoomMapManager : public BaseManager {
 public:
     virtual void InitData() {}
     void Update() override {}
+
+    // filled in by the zoom map
+    bool canPan = true;
+    bool canZoom = true;
+
+    // filled in by the map pins
+    virtual void SetPickersActive() {}
+    virtual void StopParticleEmitting() {}
 };
 
 }  // namespace jyr::managers

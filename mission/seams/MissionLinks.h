@@ -8,6 +8,10 @@ namespace jyr::managers {
 
 class RunningMission;
 class BusinessHourScreen;
+class MissionListScreen;
+class MissionDetailScreen;
+class MissionBoardScreens;
+class MissionShellScreens;
 
 // Where the mission rules find the neighbours that are not part of the build
 // yet (the running mission and the selection screen, seen through narrow
@@ -18,8 +22,13 @@ class BusinessHourScreen;
 // ResetMissionLinks gives every test a clean start with the game's uploads. The managers that exist come from the
 // registry, stand-ins included.
 struct MissionLinks {
+    // A test's running mission; when empty, the registry's MissionGameManager.
     RunningMission* missionGame = nullptr;
     BusinessHourScreen* missionSelectionView = nullptr;
+    MissionListScreen* missionSelectionPopupView = nullptr;
+    MissionDetailScreen* missionPopupView = nullptr;
+    MissionBoardScreens* missionBoards = nullptr;
+    MissionShellScreens* shell = nullptr;
     // Converts the profile into the game record and uploads it.
     std::function<void()> uploadGameRecord;
     // Sends the tracking record whole.
@@ -34,7 +43,7 @@ void ResetMissionLinks();
 // the registry's name and answers the one linked above.
 class MissionLinkedManager : public BaseManager {
 protected:
-    RunningMission* missionGameManager() const { return GetMissionLinks().missionGame; }
+    RunningMission* missionGameManager() const;
 };
 
 }  // namespace jyr::managers
