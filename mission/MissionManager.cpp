@@ -378,7 +378,7 @@ void MissionManager::OnClickMission(const std::string& missionId) {
 void MissionManager::OpenPopupMissionToLastPageViewed() {
     const MissionLinks& links = GetMissionLinks();
     MissionListScreen* list = links.missionSelectionPopupView;
-    SetPopupMissionToPage(list ? list->pageNumber() : 0);
+    SetPopupMissionToPage(list ? list->GetPageNumber() : 0);
     if (MissionDetailScreen* detail = links.missionPopupView) {
         detail->OnClickOnMission.Remove(this, &MissionManager::OnClickMission);
         detail->OnClickOnClose.Remove(this, &MissionManager::OpenPopupMissionToLastPageViewed);

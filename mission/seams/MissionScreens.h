@@ -30,7 +30,7 @@ public:
     virtual void SetVisibilityPopup(bool visible) = 0;
     virtual void SetVisibilityInstantlyPopup(bool visible) = 0;
     // The page last shown.
-    virtual int pageNumber() const = 0;
+    virtual int GetPageNumber() = 0;
 
     eng::Event<const std::string&> OnClickOnMission;
     eng::Event<int> OnClickOnPage;

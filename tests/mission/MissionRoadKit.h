@@ -140,7 +140,7 @@ struct RecordingList final : jyr::managers::MissionListScreen {
     void SetVisibilityInstantlyPopup(bool visible) override {
         journal.Note("List.SetVisibilityInstantlyPopup " + Flag(visible));
     }
-    int pageNumber() const override { return shownPage; }
+    int GetPageNumber() override { return shownPage; }
     int shownPage = 0;
     std::vector<AddedRow> rows;
     Journal& journal;
