@@ -130,6 +130,10 @@ void MissionManager::Localize() {
     }
 }
 
+void MissionManager::TEMPORAIRE_LaunchInitDataAfterLoadingData() {
+    if (TutorialManager* tutorial = tutorialManager()) tutorial->InitData();
+}
+
 // --- List phase -----------------------------------------------------------------------
 
 void MissionManager::StartPhase_FirstTime_AfterPopup() {

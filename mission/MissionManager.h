@@ -25,7 +25,8 @@ public:
 
     virtual void InitData();
     void Localize();
-    virtual void TEMPORAIRE_LaunchInitDataAfterLoadingData() {}
+    // Sets up the tutorial once the game data are loaded.
+    virtual void TEMPORAIRE_LaunchInitDataAfterLoadingData();
     virtual void StartPhase_FirstTime_AfterPopup();
     void StartPhase();
 

@@ -18,6 +18,7 @@ namespace jyr::managers {
 class TutorialManager : public BaseManager {
 public:
     // filled in by the tutorial
+    virtual void InitData() {}
     // A hook: set by a waiting tutorial step; game code invokes it with a
     // continuation and an empty argument array.
     using Continuation = std::function<void(const std::vector<std::any>&)>;

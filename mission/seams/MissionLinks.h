@@ -13,12 +13,12 @@ class MissionDetailScreen;
 class MissionBoardScreens;
 class MissionShellScreens;
 
-// Where the mission rules find the neighbours that are not part of the build
-// yet (the running mission and the selection screen, seen through narrow
-// faces), and the uploads of the backend, and where a test links its
-// stand-ins for them. The uploads start as the game's own (through the
-// registry's backend manager); the other fields may stay empty, and a rule
-// that needs a missing neighbour logs and answers its neutral value.
+// Where the mission rules find their screens (seen through the narrow faces
+// of mission/seams, linked over the real views when the views are bound to
+// the user-interface scene), the uploads of the backend, and where a test
+// links its stand-ins for them. The uploads start as the game's own (through
+// the registry's backend manager); a screen field stays empty until its view
+// is bound, and a rule that needs a missing neighbour logs or goes on without it.
 // ResetMissionLinks gives every test a clean start with the game's uploads. The managers that exist come from the
 // registry, stand-ins included.
 struct MissionLinks {

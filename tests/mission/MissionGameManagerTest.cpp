@@ -147,6 +147,15 @@ TEST_F(MissionGameManagerTest, InDiscoveryTheMissionIsBuiltAsSoonAsTheRecordWoul
     EXPECT_EQ(trackingSends, 1);
 }
 
+TEST_F(MissionGameManagerTest, WithoutTheSelectionScreenTheStartIsStoredAtOnce) {
+    jyr::managers::GetMissionLinks().missionSelectionView = nullptr;
+    game.StartMission("Mission4");
+    EXPECT_TRUE(kit.Log().ContainsError("StartMission - missionSelectionView is empty"));
+    EXPECT_EQ(uploads, 1);
+    UploadSucceeds();
+    EXPECT_TRUE(journal.Has("Panel.InitLeftPanel Mission4"));
+}
+
 TEST_F(MissionGameManagerTest, ALowAppetenceOnAStopoverGetsTheStopoverVariant) {
     struct Case {
         const char* appetence;
