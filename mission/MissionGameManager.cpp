@@ -25,6 +25,7 @@
 #include "mission/MissionDevices.h"
 #include "mission/MissionManager.h"
 #include "mission/QTEPhaseManager.h"
+#include "mission/TutorialHooks.h"
 #include "mission/seams/BusinessHourScreen.h"
 #include "mission/seams/MissionLinks.h"
 #include "mission/seams/MissionScreens.h"
@@ -41,14 +42,6 @@ using model::LocMarevoConsts;
 using utils::JLog;
 
 namespace {
-
-// Raises a tutorial hook when a step waits on it; the continuation unhooks
-// the step, so the hook fires once.
-void RaiseHook(TutorialManager::OnNextTutorialStep TutorialManager::*hook, TutorialManager* tutorial) {
-    if (tutorial == nullptr || !(tutorial->*hook)) return;
-    TutorialManager::OnNextTutorialStep step = tutorial->*hook;
-    step([tutorial, hook](const std::vector<std::any>&) { tutorial->*hook = nullptr; }, {});
-}
 
 std::int64_t Apply(std::int64_t old, int value, OperationType operation) {
     switch (operation) {
@@ -274,7 +267,7 @@ void MissionGameManager::callTutorial() {
     if (MissionShellScreens* shell = GetMissionLinks().shell) {
         shell->OnPopupIsHided.Remove(this, &MissionGameManager::callTutorial);
     }
-    RaiseHook(&TutorialManager::OnMissionStart, tutorialManager());
+    RaiseTutorialHook(&TutorialManager::OnMissionStart, tutorialManager());
 }
 
 void MissionGameManager::OnEndQTE() {
@@ -365,7 +358,7 @@ void MissionGameManager::RunFirstMissionsTutorials(const std::string& missionId)
         if (!tutorial->tutorialMap2IsDone) {
             if (auto second = mapTutorial(1)) {
                 tutorial->InitSteps(second->tutorialSteps, "");
-                RaiseHook(&TutorialManager::OnMissionOneOver, tutorial);
+                RaiseTutorialHook(&TutorialManager::OnMissionOneOver, tutorial);
             }
         }
         tutorial->tutorialMap1IsDone = true;
@@ -375,7 +368,7 @@ void MissionGameManager::RunFirstMissionsTutorials(const std::string& missionId)
         if (!tutorial->tutorialMap3IsDone) {
             if (auto third = mapTutorial(2)) {
                 tutorial->InitSteps(third->tutorialSteps, "");
-                RaiseHook(&TutorialManager::OnMissionThreeOver, tutorial);
+                RaiseTutorialHook(&TutorialManager::OnMissionThreeOver, tutorial);
             }
         }
         tutorial->tutorialMap3IsDone = true;

@@ -19,6 +19,7 @@
 #include "mission/BusinessHourManager.h"
 #include "mission/MissionGameManager.h"
 #include "mission/RewardsPhaseManager.h"
+#include "mission/TutorialHooks.h"
 #include "mission/seams/BusinessHourScreen.h"
 #include "mission/seams/MissionLinks.h"
 #include "mission/seams/MissionScreens.h"
@@ -47,12 +48,6 @@ bool IsTutorialMission(const std::string& missionId) {
 
 bool Contains(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-void RaiseHook(TutorialManager::OnNextTutorialStep TutorialManager::*hook, TutorialManager* tutorial) {
-    if (tutorial == nullptr || !(tutorial->*hook)) return;
-    TutorialManager::OnNextTutorialStep step = tutorial->*hook;
-    step([tutorial, hook](const std::vector<std::any>&) { tutorial->*hook = nullptr; }, {});
 }
 
 // The offline indicator's animator, switched off while a mission starts.
@@ -138,7 +133,7 @@ void MissionManager::TEMPORAIRE_LaunchInitDataAfterLoadingData() {
 
 void MissionManager::StartPhase_FirstTime_AfterPopup() {
     TutorialManager* tutorial = tutorialManager();
-    RaiseHook(&TutorialManager::OnWelcomePopupClosed, tutorial);
+    RaiseTutorialHook(&TutorialManager::OnWelcomePopupClosed, tutorial);
     if (tutorial != nullptr) {
         tutorial->tutorialMap1IsDone = true;
         tutorial->tutorialMap2IsDone = true;
@@ -271,7 +266,7 @@ void MissionManager::LaunchAnimationNewMissions() {
     if (MissionListScreen* list = GetMissionLinks().missionSelectionPopupView) {
         list->OnAnimationEnded.Remove(this, &MissionManager::LaunchAnimationNewMissions);
     }
-    RaiseHook(&TutorialManager::OnMissionListShown, tutorialManager());
+    RaiseTutorialHook(&TutorialManager::OnMissionListShown, tutorialManager());
     if (GlobalManager* registry = globalManager()) registry->StartCoroutine(UnlockNewMissionsAfterDelay());
 }
 
@@ -360,7 +355,7 @@ void MissionManager::ShowPopupMission(const std::string& missionId) {
         }
         EnableOfflineIndicatorAnimator();
     }
-    RaiseHook(&TutorialManager::OnMissionPopupShown, tutorialManager());
+    RaiseTutorialHook(&TutorialManager::OnMissionPopupShown, tutorialManager());
 }
 
 void MissionManager::OnClickMission(const std::string& missionId) {
