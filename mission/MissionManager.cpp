@@ -66,7 +66,8 @@ bool MissionManager::IsInGameMode() {
 }
 
 void MissionManager::SetBadge(int value) {
-    if (BusinessHourScreen* selection = GetMissionLinks().missionSelectionView) selection->SetValuePastilleMission(value);
+    if (BusinessHourScreen* selection = GetMissionLinks().missionSelectionView)
+        selection->SetValuePastilleMission(value);
 }
 
 void MissionManager::RemoveNotification(const std::string& missionId) {
@@ -114,8 +115,9 @@ void MissionManager::Localize() {
                                                      loc->GetUIGameLoc_Value(Timer::MINUTE));
     }
     if (links.missionSelectionPopupView) {
-        links.missionSelectionPopupView->InitLocalisation(
-            loc->GetUIGameLoc_Value(Popup::TITLE), loc->GetUIGameLoc_Value(Popup::PERFECT), loc->GetUIGameLoc_Value(Popup::GO));
+        links.missionSelectionPopupView->InitLocalisation(loc->GetUIGameLoc_Value(Popup::TITLE),
+                                                          loc->GetUIGameLoc_Value(Popup::PERFECT),
+                                                          loc->GetUIGameLoc_Value(Popup::GO));
     }
     if (links.missionPopupView) {
         links.missionPopupView->InitLocalisation(
@@ -203,7 +205,8 @@ int MissionManager::GetPageToOpen() {
 
 void MissionManager::OpenPopupMissions() {
     const MissionLinks& links = GetMissionLinks();
-    if (links.missionSelectionView) links.missionSelectionView->OnClickOnMissionPetal.Remove(this, &MissionManager::OpenPopupMissions);
+    if (links.missionSelectionView)
+        links.missionSelectionView->OnClickOnMissionPetal.Remove(this, &MissionManager::OpenPopupMissions);
     MissionListScreen* list = links.missionSelectionPopupView;
     if (list) {
         list->OnClickOnClose.Remove(this, &MissionManager::ClosePopupMission);
@@ -341,7 +344,8 @@ void MissionManager::ShowPopupMission(const std::string& missionId) {
             BusinessHourManager* businessHour = businessHourManager();
             content.startEnabled = businessHour && businessHour->IsMissionRealizable(mission->businessHourCost);
             content.nbReward = saved->nbReward;
-            if (RewardsPhaseManager* rewards = rewardsPhaseManager()) content.rewardTypes = rewards->GetAllRewardsType(mission);
+            if (RewardsPhaseManager* rewards = rewardsPhaseManager())
+                content.rewardTypes = rewards->GetAllRewardsType(mission);
             content.score = saved->score;
             if (mission->videoIdList) content.videoIds = *mission->videoIdList;
             content.gameMode = IsInGameMode();

@@ -18,9 +18,7 @@ public:
 
     // filled in by the rewards phase
     // One kind per reward list of the mission.
-    virtual std::vector<RewardType> GetAllRewardsType(const std::shared_ptr<model::Mission>& /*mission*/) {
-        return {};
-    }
+    virtual std::vector<RewardType> GetAllRewardsType(const std::shared_ptr<model::Mission>& /*mission*/) { return {}; }
 };
 
 }  // namespace jyr::managers

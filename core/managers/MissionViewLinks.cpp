@@ -165,8 +165,8 @@ public:
     void InitLeftPanel(const MissionPanelContent& c) override {
         if (panel) {
             panel->InitLeftPanel(c.missionId, c.title, c.numberOfTurns, c.lengthOfStay, c.budget, c.travellerProfile,
-                                 c.motivations, c.appetence, c.satisfactionMin, c.satisfactionMax,
-                                 c.satisfactionDefeat, c.satisfactionThresholdBonus);
+                                 c.motivations, c.appetence, c.satisfactionMin, c.satisfactionMax, c.satisfactionDefeat,
+                                 c.satisfactionThresholdBonus);
         }
     }
     void SetBudget(int value, bool animate) override {

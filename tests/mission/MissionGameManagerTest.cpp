@@ -111,7 +111,8 @@ TEST_F(MissionGameManagerTest, TheStartIsStoredAfterTheCounterAndBuiltOnceAfterT
     game.StartMission("Mission4");
     EXPECT_TRUE(game.IsInMission());
     // Charged: the business-hour stamp is now.
-    EXPECT_EQ(profile.GetSavedBusinessHour_TimeLastUpdateInSeconds(), static_cast<int>(kit.Clock().NowSecondsSince1970()));
+    EXPECT_EQ(profile.GetSavedBusinessHour_TimeLastUpdateInSeconds(),
+              static_cast<int>(kit.Clock().NowSecondsSince1970()));
     EXPECT_EQ(uploads, 0);
 
     screen.OnAnimationOnBusinessHourEnded.Invoke();
@@ -170,7 +171,8 @@ TEST_F(MissionGameManagerTest, ALowAppetenceOnAStopoverGetsTheStopoverVariant) {
     };
     std::vector<datatest::LocEntry> names;
     for (const char* appetence : {"ExploreLow", "explorelow", "ExploreHigh"}) {
-        names.push_back({"LocMarevoConsts+Loc_Characteristics", appetence, "Name", std::string("Name of ") + appetence});
+        names.push_back(
+            {"LocMarevoConsts+Loc_Characteristics", appetence, "Name", std::string("Name of ") + appetence});
     }
     const std::string loc = datatest::LocalisationDocument(names);
     ASSERT_TRUE(data.SetData_LocCards(std::vector<std::uint8_t>(loc.begin(), loc.end())));
@@ -269,10 +271,10 @@ TEST_F(MissionGameManagerTest, EndingAMissionShowsTheListAndUploadsHalfASecondLa
 
     game.EndMission();
     const Strings firstCalls(journal.calls.begin(), journal.calls.begin() + 7);
-    EXPECT_EQ(firstCalls, (Strings{"Environment.SetVisiblityDioramasContainer true false", "ZoomMap.SetPickersActive",
-                                   "Board.SetVisibilityGameBoard false 0", "Deck.SetVisibilityDeck false",
-                                   "Panel.SetVisibilityLeftPanel false", "Deck.ClearDeck",
-                                   "Shell.SetVisibilityNews true"}))
+    EXPECT_EQ(firstCalls,
+              (Strings{"Environment.SetVisiblityDioramasContainer true false", "ZoomMap.SetPickersActive",
+                       "Board.SetVisibilityGameBoard false 0", "Deck.SetVisibilityDeck false",
+                       "Panel.SetVisibilityLeftPanel false", "Deck.ClearDeck", "Shell.SetVisibilityNews true"}))
         << "the list phase follows the hiding of the boards";
     EXPECT_TRUE(journal.Has("Tournament.GetTournaments"));
     // One map tutorial only: none is started for the next part, map tutorial 1 counts as done.
@@ -344,7 +346,9 @@ TEST_F(MissionGameManagerTest, TheRunningValuesAreBoundedByTheirSetters) {
         OperationType operation;
         int expected;
     };
-    auto budget = [](jyr::managers::MissionGameManager& g, int v, OperationType o) { g.SetCurrentBudget(v, o, true, true); };
+    auto budget = [](jyr::managers::MissionGameManager& g, int v, OperationType o) {
+        g.SetCurrentBudget(v, o, true, true);
+    };
     auto score = [](jyr::managers::MissionGameManager& g, int v, OperationType o) { g.SetCurrentScore(v, o, true); };
     auto satisfaction = [](jyr::managers::MissionGameManager& g, int v, OperationType o) {
         g.SetCurrentSatisfaction(v, o, true);
@@ -363,7 +367,7 @@ TEST_F(MissionGameManagerTest, TheRunningValuesAreBoundedByTheirSetters) {
         SCOPED_TRACE(c.name);
         game.currentBudget = game.currentScore = game.currentSatisfaction = c.start;
         c.set(game, c.value, c.operation);
-        const int stored = c.set == budget ? game.GetCurrentBudget()
+        const int stored = c.set == budget  ? game.GetCurrentBudget()
                            : c.set == score ? game.GetCurrentScore()
                                             : game.GetCurrentSatisfaction();
         EXPECT_EQ(stored, c.expected);
@@ -386,8 +390,8 @@ TEST_F(MissionGameManagerTest, LostAtTheDefeatLimitAndNoBonusAtTheThreshold) {
         bool lost;
         bool bonus;
     };
-    for (const Case& c : std::vector<Case>{{4, true, false}, {5, true, false}, {6, false, false}, {80, false, false},
-                                           {81, false, true}}) {
+    for (const Case& c : std::vector<Case>{
+             {4, true, false}, {5, true, false}, {6, false, false}, {80, false, false}, {81, false, true}}) {
         SCOPED_TRACE(c.satisfaction);
         game.currentSatisfaction = c.satisfaction;
         EXPECT_EQ(game.IsGameLost(), c.lost);
@@ -436,8 +440,8 @@ TEST(GamePhaseManagerBudget, EachTurnGetsItsShareAndTheUnspentBudget) {
         int turn, turns, start, current, expected;
     };
     const std::vector<Case> cases{
-        {0, 3, 1000, 0, 333},  {1, 3, 1000, 33, 366}, {2, 3, 1000, 0, 334}, {0, 1, 1000, 0, 1000},
-        {0, 0, 1000, 50, 0},   {1, -2, 1000, 50, 0},
+        {0, 3, 1000, 0, 333},  {1, 3, 1000, 33, 366}, {2, 3, 1000, 0, 334},
+        {0, 1, 1000, 0, 1000}, {0, 0, 1000, 50, 0},   {1, -2, 1000, 50, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.turn) + " of " + std::to_string(c.turns));

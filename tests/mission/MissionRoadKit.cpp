@@ -20,9 +20,7 @@ std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(),
 }  // namespace
 
 MissionRoadTest::MissionRoadTest()
-    : profile(*registry.playerProfilBackupManager),
-      game(*registry.missionGameManager),
-      list(*registry.missionManager) {
+    : profile(*registry.playerProfilBackupManager), game(*registry.missionGameManager), list(*registry.missionManager) {
     auto qteStandIn = std::make_unique<RecordingQte>(journal);
     qte = qteStandIn.get();
     registry.qtePhaseManager = std::move(qteStandIn);
@@ -85,8 +83,9 @@ void MissionRoadTest::AddMission(const MissionValues& values) {
         "id=\"" + values.id + "\" travellerProfilId=\"Profil_Business\" travellerLengthFoStayId=\"" + values.stay +
         "\" appetenceToTravelId=\"" + values.appetence + "\" budget=\"" + std::to_string(values.budget) +
         "\" businessHourCost=\"" + std::to_string(values.cost) + "\" satisfactionMax=\"" +
-        std::to_string(values.satisfactionMax) + "\" satisfactionDefeat=\"" + std::to_string(values.satisfactionDefeat) +
-        "\" satisfactionThresholdBonus=\"" + std::to_string(values.satisfactionThresholdBonus) + "\"";
+        std::to_string(values.satisfactionMax) + "\" satisfactionDefeat=\"" +
+        std::to_string(values.satisfactionDefeat) + "\" satisfactionThresholdBonus=\"" +
+        std::to_string(values.satisfactionThresholdBonus) + "\"";
     const std::string body = StringList("travellerMotivationsIds", {"Category_Gastronomy", "Category_Culture"}) +
                              StringList("possibleFirstTurnQteIds", values.firstQtes) + tutorials +
                              (values.turns >= 0 ? turns : "");

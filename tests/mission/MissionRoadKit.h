@@ -26,9 +26,9 @@
 // Every stand-in writes "<name>.<call>" into one journal.
 namespace roadtest {
 
-using missiontest::Strings;
 using jyr::managers::RewardType;
 using jyr::views::LocString;
+using missiontest::Strings;
 
 struct Journal {
     Strings calls;
@@ -173,7 +173,9 @@ struct RecordingBoards final : jyr::managers::MissionBoardScreens {
         journal.Note("Panel.SetScore " + std::to_string(value) + " " + Flag(animate));
     }
     void ShowWithoutPopup() override { journal.Note("Panel.ShowWithoutPopup"); }
-    void SetVisibilityLeftPanel(bool visible) override { journal.Note("Panel.SetVisibilityLeftPanel " + Flag(visible)); }
+    void SetVisibilityLeftPanel(bool visible) override {
+        journal.Note("Panel.SetVisibilityLeftPanel " + Flag(visible));
+    }
     void SetVisibilityDeck(bool visible) override { journal.Note("Deck.SetVisibilityDeck " + Flag(visible)); }
     void ClearDeck() override { journal.Note("Deck.ClearDeck"); }
     void SetVisibilityGameBoard(bool visible, int slots) override {
@@ -186,7 +188,9 @@ struct RecordingBoards final : jyr::managers::MissionBoardScreens {
 struct RecordingShell final : jyr::managers::MissionShellScreens {
     explicit RecordingShell(Journal& journal) : journal(journal) {}
     void SetVisibilityNews(bool visible) override { journal.Note("Shell.SetVisibilityNews " + Flag(visible)); }
-    void PlayVideo(const LocString&, const std::string& videoId) override { journal.Note("Shell.PlayVideo " + videoId); }
+    void PlayVideo(const LocString&, const std::string& videoId) override {
+        journal.Note("Shell.PlayVideo " + videoId);
+    }
     Journal& journal;
 };
 

@@ -79,7 +79,9 @@ TEST_F(MissionStartUploadTest, StartChargesTheHoursUploadsThemAndBuildsTheMissio
     ASSERT_TRUE(PumpUntil([&] { return game.GetCurrentBudget() == 40; }));
     Settle();
     EXPECT_EQ(ServiceLines("POST setGameData"), uploadsBefore + 1);
-    EXPECT_NE(StoredRecord(backendtest::EMAIL, "game").find(R"("business_hour":{"id":"business_hour","type":"business_hour","value":"2"})"), std::string::npos)
+    EXPECT_NE(StoredRecord(backendtest::EMAIL, "game")
+                  .find(R"("business_hour":{"id":"business_hour","type":"business_hour","value":"2"})"),
+              std::string::npos)
         << StoredRecord(backendtest::EMAIL, "game");
     EXPECT_EQ(game.GetCurrentScore(), 0);
     EXPECT_EQ(game.GetCurrentProfil().travellerProfilId, "Profil_Business");
