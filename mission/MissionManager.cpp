@@ -125,6 +125,7 @@ void MissionManager::Localize() {
             loc->GetUIGameLoc_Value(Popup::TURN), loc->GetUIGameLoc_Value(Popup::TURNS),
             loc->GetUIGameLoc_Value(Popup::PERFECT));
     }
+    if (links.shell) links.shell->InitLocalisation(loc->GetUIGameLoc_Value(LocMarevoConsts::Loc_Consigne::REVIEW_AREA));
 }
 
 void MissionManager::TEMPORAIRE_LaunchInitDataAfterLoadingData() {

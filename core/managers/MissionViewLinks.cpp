@@ -202,7 +202,12 @@ class ShellFace final : public MissionShellScreens {
 public:
     void Link(GlobalViewsManager& views) {
         commun = views.communElementsView;
-        if (views::PopupView* popup = views.popupView.Get()) Forward(popup->OnPopupIsHided, OnPopupIsHided, *popup);
+        popup = views.popupView;
+        localisationView = views.localisationView;
+        if (views::PopupView* shared = popup.Get()) Forward(shared->OnPopupIsHided, OnPopupIsHided, *shared);
+    }
+    void InitLocalisation(const views::LocString& reviewArea) override {
+        if (popup) popup->InitLocalisation(localisationView.Get(), reviewArea);
     }
     void SetVisibilityNews(bool visible) override {
         if (commun) commun->SetVisibilityNews(visible);
@@ -212,6 +217,8 @@ public:
 
 private:
     eng::Ref<views::CommunElementsView> commun;
+    eng::Ref<views::PopupView> popup;
+    eng::Ref<views::LocalisationView> localisationView;
 };
 
 }  // namespace

@@ -112,6 +112,8 @@ class MissionShellScreens {
 public:
     virtual ~MissionShellScreens() = default;
 
+    // The shared popup's review-area text.
+    virtual void InitLocalisation(const views::LocString& reviewArea) = 0;
     virtual void SetVisibilityNews(bool visible) = 0;
     // Shows the video player with that title and plays the video.
     virtual void PlayVideo(const views::LocString& title, const std::string& videoId) = 0;

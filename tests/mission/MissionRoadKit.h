@@ -187,6 +187,7 @@ struct RecordingBoards final : jyr::managers::MissionBoardScreens {
 
 struct RecordingShell final : jyr::managers::MissionShellScreens {
     explicit RecordingShell(Journal& journal) : journal(journal) {}
+    void InitLocalisation(const LocString&) override {}
     void SetVisibilityNews(bool visible) override { journal.Note("Shell.SetVisibilityNews " + Flag(visible)); }
     void PlayVideo(const LocString&, const std::string& videoId) override {
         journal.Note("Shell.PlayVideo " + videoId);

@@ -8,7 +8,11 @@
 #include "mission/MissionGameManager.h"
 #include "mission/MissionManager.h"
 #include "mission/seams/MissionLinks.h"
+#include "core/views/PopupView.h"
 #include "mission_screens/MissionPopupView.h"
+#include "mission_screens/MissionSelectionPopupView.h"
+#include "progression/TutorialManager.h"
+#include "world/ZoomMapManager.h"
 #include "mission_screens/MissionSelectionView.h"
 #include "tests/backend/manager/BackendFixture.h"
 #include "tests/kit/DataTestKit.h"
@@ -65,8 +69,10 @@ TEST_F(MissionStartUploadTest, StartChargesTheHoursUploadsThemAndBuildsTheMissio
     ASSERT_NE(links.missionPopupView, nullptr);
     const int uploadsBefore = ServiceLines("POST setGameData");
 
-    // Start in the detail popup.
-    registry->missionManager->ShowPopupMission("Mission4");
+    // The missions button, the mission's row, then Start in the detail popup, as the views raise them.
+    views->missionSelectionView->OnClickOnMissionPetal.Invoke();
+    EXPECT_FALSE(registry->zoomMapManager->canPan) << "the list is open";
+    views->missionSelectionPopupView->OnClickOnMission.Invoke("Mission4");
     views->missionPopupView->OnClickOnMission.Invoke("Mission4");
     EXPECT_TRUE(game.IsInMission());
     EXPECT_EQ(registry->playerProfilBackupManager->GetSavedBusinessHour(), 2);
@@ -86,6 +92,16 @@ TEST_F(MissionStartUploadTest, StartChargesTheHoursUploadsThemAndBuildsTheMissio
     EXPECT_EQ(game.GetCurrentScore(), 0);
     EXPECT_EQ(game.GetCurrentProfil().travellerProfilId, "Profil_Business");
     EXPECT_TRUE(kit.Random().IsExhausted());
+
+    // The first hiding of the shared popup raises the mission's tutorial hook, once.
+    int raised = 0;
+    registry->tutorialManager->OnMissionStart = [&](const auto& next, const auto&) {
+        ++raised;
+        next({});
+    };
+    views->popupView->OnPopupIsHided.Invoke();
+    views->popupView->OnPopupIsHided.Invoke();
+    EXPECT_EQ(raised, 1);
 }
 
 }  // namespace
