@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/managers/GlobalViewsManager.h"
+#include "core/views/PopupView.h"
 #include "data/managers/DataManager.h"
 #include "data/managers/PlayerProfilBackupManager.h"
 #include "data/managers/TrackingManager.h"
@@ -8,14 +9,13 @@
 #include "mission/MissionGameManager.h"
 #include "mission/MissionManager.h"
 #include "mission/seams/MissionLinks.h"
-#include "core/views/PopupView.h"
 #include "mission_screens/MissionPopupView.h"
 #include "mission_screens/MissionSelectionPopupView.h"
-#include "progression/TutorialManager.h"
-#include "world/ZoomMapManager.h"
 #include "mission_screens/MissionSelectionView.h"
+#include "progression/TutorialManager.h"
 #include "tests/backend/manager/BackendFixture.h"
 #include "tests/kit/DataTestKit.h"
+#include "world/ZoomMapManager.h"
 
 namespace {
 
