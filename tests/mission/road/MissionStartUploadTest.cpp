@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "backend/DownloadDataView.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "core/views/PopupView.h"
 #include "data/managers/DataManager.h"
 #include "data/managers/PlayerProfilBackupManager.h"
 #include "data/managers/TrackingManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "mission/BusinessHourManager.h"
 #include "mission/MissionGameManager.h"
 #include "mission/MissionManager.h"
@@ -102,6 +106,26 @@ TEST_F(MissionStartUploadTest, StartChargesTheHoursUploadsThemAndBuildsTheMissio
     views->popupView->OnPopupIsHided.Invoke();
     views->popupView->OnPopupIsHided.Invoke();
     EXPECT_EQ(raised, 1);
+}
+
+TEST_F(MissionStartUploadTest, TheOfflineNoticeStopsAnimatingDuringTheStartAndMovesAside) {
+    DownloadDataView* download = DownloadDataView::Instance();
+    ASSERT_TRUE(download && download->offlineView);
+    eng::SceneObject& notice = *download->offlineView;
+    eng::Animator& animator = notice.AddComponent<eng::Animator>();
+    eng::RectTransform* rect = notice.GetComponent<eng::RectTransform>();
+    if (rect == nullptr) rect = &notice.AddComponent<eng::RectTransform>();
+    notice.SetActive(true);
+
+    registry->missionManager->ShowPopupMission("Mission4");
+    views->missionPopupView->OnClickOnMission.Invoke("Mission4");
+    EXPECT_FALSE(animator.IsEnabled());
+    EXPECT_TRUE(notice.IsActiveSelf());
+    EXPECT_EQ(rect->anchoredPosition, glm::vec2(-87.0f, -21.0f));
+
+    // The detail popup of the next mission list animates it again.
+    registry->missionManager->ShowPopupMission("Mission4");
+    EXPECT_TRUE(animator.IsEnabled());
 }
 
 }  // namespace
