@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "data/views/LocString.h"
 #include "engine/object/Component.h"
 #include "engine/runtime/Event.h"
 
@@ -21,6 +24,13 @@ public:
     // Raised when the player is shown and when it is hidden.
     eng::Event<> OnShow;
     eng::Event<> OnHide;
+
+    // filled in by the settings
+    virtual void SetTitle(const LocString& /*title*/) {}
+    // Standard definition when isHD is false.
+    virtual void SetSrc(const std::string& /*videoId*/, bool /*isHD*/) {}
+    virtual void Show() {}
+    virtual void Play() {}
 };
 
 }  // namespace jyr::views

@@ -414,6 +414,12 @@ views::LocString MissionManager::GetVideoTitleLoc(const std::string& videoId) {
     return loc->GetMiscLoc_Value(videoId, LocMarevoConsts::Loc_Media_Video::Title);
 }
 
+void MissionManager::SetPastilleSceneObject(eng::SceneObject* button, int value) {
+    if (BusinessHourScreen* selection = GetMissionLinks().missionSelectionView) {
+        selection->SetValuePastilleSceneObject(button, value);
+    }
+}
+
 void MissionManager::OpenPopupSelectionTournament() {
     if (TournamentManager* tournament = tournamentManager()) tournament->OpenPopupSelection();
 }

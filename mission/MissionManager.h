@@ -7,6 +7,10 @@
 #include "data/views/LocString.h"
 #include "engine/runtime/Routine.h"
 
+namespace eng {
+class SceneObject;
+}
+
 namespace jyr::managers {
 
 // The mission list: the selection screen with its business-hour counter, the
@@ -42,6 +46,8 @@ public:
     void OnClickVideo(const std::string& videoId);
     views::LocString GetVideoTitleLoc(const std::string& videoId);
     void OpenPopupSelectionTournament();
+    // The achievements' badge on their button.
+    void SetPastilleSceneObject(eng::SceneObject* button, int value);
 
     // The page the list opens on, over the saved missions.
     int GetPageToOpen();

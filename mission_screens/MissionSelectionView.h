@@ -34,6 +34,7 @@ public:
     virtual void StartBusinessHourTimer(float /*secondUntilEnd*/) {}
     virtual void CloseBusinessHourTimer() {}
     virtual void SetValuePastilleMission(int /*value*/) {}
+    virtual void SetValuePastilleSceneObject(eng::SceneObject* /*button*/, int /*value*/) {}
 };
 
 }  // namespace jyr::views

@@ -5,6 +5,7 @@
 #include "core/views/PopupView.h"
 #include "data/views/LocalisationView.h"
 #include "engine/object/Ref.h"
+#include "menus/VideoPlayerView.h"
 #include "mission/seams/BusinessHourScreen.h"
 #include "mission/seams/MissionLinks.h"
 #include "mission/seams/MissionScreens.h"
@@ -57,6 +58,9 @@ public:
     }
     void SetValuePastilleMission(int value) override {
         if (view) view->SetValuePastilleMission(value);
+    }
+    void SetValuePastilleSceneObject(eng::SceneObject* button, int value) override {
+        if (view) view->SetValuePastilleSceneObject(button, value);
     }
     void SetEmptyBusinessHourRemaining(bool empty) override {
         if (view) view->SetEmptyBusinessHourRemaining(empty);
@@ -203,6 +207,7 @@ public:
     void Link(GlobalViewsManager& views) {
         commun = views.communElementsView;
         popup = views.popupView;
+        video = views.videoPlayerView;
         localisationView = views.localisationView;
         if (views::PopupView* shared = popup.Get()) Forward(shared->OnPopupIsHided, OnPopupIsHided, *shared);
     }
@@ -212,12 +217,20 @@ public:
     void SetVisibilityNews(bool visible) override {
         if (commun) commun->SetVisibilityNews(visible);
     }
-    // The video player of the menus plays the mission videos once it is built.
-    void PlayVideo(const views::LocString& /*title*/, const std::string& /*videoId*/) override {}
+    // The mission videos play in standard definition.
+    void PlayVideo(const views::LocString& title, const std::string& videoId) override {
+        views::VideoPlayerView* player = video.Get();
+        if (player == nullptr) return;
+        player->SetTitle(title);
+        player->SetSrc(videoId, false);
+        player->Show();
+        player->Play();
+    }
 
 private:
     eng::Ref<views::CommunElementsView> commun;
     eng::Ref<views::PopupView> popup;
+    eng::Ref<views::VideoPlayerView> video;
     eng::Ref<views::LocalisationView> localisationView;
 };
 

@@ -5,6 +5,10 @@
 #include "data/views/LocString.h"
 #include "engine/runtime/Event.h"
 
+namespace eng {
+class SceneObject;
+}
+
 namespace jyr::managers {
 
 // The mission selection screen as the rules drive it: its business-hour
@@ -29,8 +33,9 @@ public:
     virtual void SetVisibilitySelectionMission(bool /*visible*/) {}
     // The business-hour counter.
     virtual void SetVisibilityBusinessHour(bool /*visible*/) {}
-    // The missions button's badge.
+    // The missions button's badge, and the badge of any other button.
     virtual void SetValuePastilleMission(int /*value*/) {}
+    virtual void SetValuePastilleSceneObject(eng::SceneObject* /*button*/, int /*value*/) {}
 
     // Raised when the counter's change animation ends.
     eng::Event<> OnAnimationOnBusinessHourEnded;

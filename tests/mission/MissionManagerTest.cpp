@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "backend/BackendManager.h"
+#include "data/managers/TrackingManager.h"
+#include "tests/kit/DataTestKit.h"
 #include "tests/mission/MissionRoadKit.h"
 
 namespace {
@@ -231,6 +233,23 @@ TEST_F(MissionManagerTest, ClosingTheDetailPopupShowsTheLastPageAtOnce) {
     // Its Start is disarmed.
     detailScreen.OnClickOnMission.Invoke("Mission22");
     EXPECT_FALSE(game.IsInMission());
+}
+
+TEST_F(MissionManagerTest, AVideoOfTheDetailPopupPlaysAndIsCountedWithoutAnUpload) {
+    const std::string loc =
+        datatest::LocalisationDocument({{"LocMarevoConsts+Loc_Media_Video", "Video_OldTown", "Title", "Old town"}});
+    ASSERT_TRUE(data.SetData_LocMisc(std::vector<std::uint8_t>(loc.begin(), loc.end())));
+    const int viewedBefore = registry.trackingManager->GetTrackingData()->viewed_videos;
+    trackingSends = 0;
+    uploads = 0;
+    detailScreen.OnClickVideo.Invoke("Video_OldTown");
+    EXPECT_TRUE(journal.Has("Shell.PlayVideo Video_OldTown"));
+    EXPECT_EQ(registry.trackingManager->GetTrackingData()->viewed_videos, viewedBefore + 1);
+    EXPECT_EQ(trackingSends, 1);
+    EXPECT_EQ(uploads, 0);
+    // The popup asks the list for its videos' titles.
+    ASSERT_TRUE(detailScreen.GetLocTitle);
+    EXPECT_EQ(detailScreen.GetLocTitle("Video_OldTown").content, "Old town");
 }
 
 }  // namespace
