@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "data/views/LocString.h"
 #include "engine/object/Component.h"
 #include "engine/runtime/Event.h"
 
@@ -22,9 +25,18 @@ public:
     eng::Event<> OnShow;
     eng::Event<> OnHide;
 
+<<<<<<< HEAD
     // filled in by settings
     virtual void Pause() {}
     virtual void Hide() {}
+=======
+    // filled in by the settings
+    virtual void SetTitle(const LocString& /*title*/) {}
+    // Standard definition when isHD is false.
+    virtual void SetSrc(const std::string& /*videoId*/, bool /*isHD*/) {}
+    virtual void Show() {}
+    virtual void Play() {}
+>>>>>>> mission-rules
 };
 
 }  // namespace jyr::views

@@ -1,5 +1,6 @@
 #pragma once
 
+<<<<<<< HEAD
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,11 @@ class Button;
 class SceneObject;
 class Text;
 }  // namespace eng
+=======
+#include "data/views/LocString.h"
+#include "engine/object/Component.h"
+#include "engine/runtime/Event.h"
+>>>>>>> mission-rules
 
 namespace jyr::utils {
 class SceneObjectHierarchy;
@@ -24,6 +30,7 @@ class SceneObjectHierarchy;
 namespace jyr::views {
 class LocalisationView;
 
+<<<<<<< HEAD
 // The screen on the city map between missions ("Canvas/UI/Profil_Selection"):
 // the missions and challenges buttons with their count badges, the business
 // hours left and the countdown to the next one. It decides nothing: the
@@ -88,6 +95,33 @@ private:
     eng::Routine SetValuePastille(eng::Ref<eng::SceneObject> buttonObject, int value);
     void RaiseBusinessHourAnimationEnded() { OnAnimationOnBusinessHourEnded.Invoke(); }
     void ShowTimerText(const std::string& hours, const std::string& minutes, const std::string& seconds);
+=======
+class LocalisationView;
+
+// The mission selection screen with its business-hour counter.
+// Only the operations that the start-up calls exist so far; they do nothing
+// until this subsystem is built (virtual, so tests can stand in for them).
+class MissionSelectionView : public eng::Component {
+public:
+    virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
+
+    // filled in by the mission screens
+    eng::Event<> OnAnimationOnBusinessHourEnded;
+    eng::Event<> OnClickOnMissionPetal;
+    eng::Event<> OnClickOnTournamentPetal;
+    eng::Event<> TimerBH_Ended;
+    virtual void InitLocalisation(LocalisationView* /*localisationView*/, const LocString& /*hour*/,
+                                  const LocString& /*minute*/) {}
+    virtual void SetVisibilitySelectionMission(bool /*visibility*/) {}
+    virtual void SetVisibilityBusinessHour(bool /*visibility*/) {}
+    virtual void SetEmptyBusinessHourRemaining(bool /*isEmpty*/) {}
+    virtual void SetBusinessHourRemaining(int /*businessHour*/) {}
+    virtual void SetVisibilityBusinessHourTimer(bool /*visibility*/) {}
+    virtual void StartBusinessHourTimer(float /*secondUntilEnd*/) {}
+    virtual void CloseBusinessHourTimer() {}
+    virtual void SetValuePastilleMission(int /*value*/) {}
+    virtual void SetValuePastilleSceneObject(eng::SceneObject* /*button*/, int /*value*/) {}
+>>>>>>> mission-rules
 };
 
 }  // namespace jyr::views

@@ -10,6 +10,10 @@ namespace jyr::managers {
 class AchievementManager : public BaseManager {
 public:
     virtual void InitData() {}
+
+    // filled in by the achievements
+    virtual void SetAchievementButtonActive(bool /*active*/) {}
+    virtual void CheckCompletedAchievement() {}
 };
 
 }  // namespace jyr::managers

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/managers/BaseManager.h"
 
 namespace jyr::managers {
@@ -10,6 +12,14 @@ namespace jyr::managers {
 class TournamentManager : public BaseManager {
 public:
     virtual void InitData() {}
+
+    // filled in by the tournaments
+    virtual bool IsInTournamentMode() { return false; }
+    virtual int GetCurrentTournament_MissionCost() { return 0; }
+    virtual std::string GetCurrentTournament_ID() { return ""; }
+    virtual void GetTournaments() {}
+    virtual void OpenPopupSelection() {}
+    virtual void EndMission() {}
 };
 
 }  // namespace jyr::managers

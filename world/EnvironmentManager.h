@@ -11,6 +11,9 @@ class EnvironmentManager : public BaseManager {
 public:
     virtual void InitData() {}
     void Update() override {}
+
+    // filled in by the map pins
+    virtual void SetVisiblityDioramasContainer(bool /*visibility*/, bool /*openCloseDiorama*/) {}
 };
 
 }  // namespace jyr::managers
