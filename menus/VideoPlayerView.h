@@ -25,18 +25,14 @@ public:
     eng::Event<> OnShow;
     eng::Event<> OnHide;
 
-<<<<<<< HEAD
-    // filled in by settings
-    virtual void Pause() {}
-    virtual void Hide() {}
-=======
     // filled in by the settings
     virtual void SetTitle(const LocString& /*title*/) {}
     // Standard definition when isHD is false.
     virtual void SetSrc(const std::string& /*videoId*/, bool /*isHD*/) {}
     virtual void Show() {}
     virtual void Play() {}
->>>>>>> mission-rules
+    virtual void Pause() {}
+    virtual void Hide() {}
 };
 
 }  // namespace jyr::views

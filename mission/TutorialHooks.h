@@ -7,13 +7,12 @@
 
 namespace jyr::managers {
 
-// Raises a tutorial hook when a waiting step has set it. The continuation
-// unhooks the step, so each hook fires once.
+// Raises a tutorial hook when a waiting step has bound it. The continuation
+// unbinds the step, so each hook fires once.
 inline void RaiseTutorialHook(TutorialManager::OnNextTutorialStep TutorialManager::*hook, TutorialManager* tutorial) {
-    if (tutorial == nullptr || !(tutorial->*hook)) return;
-    // A copy: the continuation clears the hook while the step runs.
-    TutorialManager::OnNextTutorialStep step = tutorial->*hook;
-    step([tutorial, hook](const std::vector<std::any>&) { tutorial->*hook = nullptr; }, {});
+    if (tutorial == nullptr || (tutorial->*hook).IsEmpty()) return;
+    (tutorial->*hook).Invoke(
+        [tutorial, hook] { (tutorial->*hook).Remove(tutorial, &TutorialManager::NextTutorialStep); }, {});
 }
 
 }  // namespace jyr::managers

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-<<<<<<< HEAD
 #include <glm/vec3.hpp>
 
 #include "data/views/LocString.h"
@@ -22,12 +21,6 @@ class SceneObject;
 class Text;
 class Toggle;
 }  // namespace eng
-=======
-#include "data/views/LocString.h"
-#include "engine/object/Component.h"
-#include "engine/runtime/Event.h"
-#include "mission/RewardType.h"
->>>>>>> mission-rules
 
 namespace jyr::utils {
 class SceneObjectHierarchy;
@@ -37,7 +30,6 @@ namespace jyr::views {
 class LocalisationView;
 class VideoPlayerView;
 
-<<<<<<< HEAD
 // The detail popup of one mission ("Canvas/UI/Profil_Selection/Profil_Popup"):
 // the traveller and the mission, the best result so far, the mission's videos
 // three to a page, and Start guarded by an overlay when the player lacks
@@ -69,24 +61,11 @@ public:
     static constexpr int maxVideoInMask = 3;
     static constexpr float videoContainerAnimationTime = 0.5f;
 
-=======
-class LocalisationView;
-
-// The detail popup of one mission.
-// Only the operations that the start-up calls exist so far; they do nothing
-// until this subsystem is built (virtual, so tests can stand in for them).
-class MissionPopupView : public eng::Component {
-public:
-    virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
-
-    // filled in by the mission screens
->>>>>>> mission-rules
     eng::Event<const std::string&> OnClickOnMission;
     eng::Event<> OnClickOnMission_NoBudget;
     eng::Event<const std::string&> OnClickVideo;
     eng::Event<> OnClickOnClose;
     std::function<LocString(const std::string&)> GetLocTitle;
-<<<<<<< HEAD
 
     VideoPlayerView* videoPlayerView = nullptr;
     eng::Ref<eng::Animator> popupAnimator;
@@ -146,19 +125,6 @@ public:
 private:
     void TurnVideoPage(int direction);
     void SetVideoIndicator(int index, bool on);
-=======
-    virtual void InitLocalisation(LocalisationView* /*localisationView*/, const LocString& /*missionProfile*/,
-                                  const LocString& /*start*/, const LocString& /*turn*/, const LocString& /*turns*/,
-                                  const LocString& /*perfect*/) {}
-    virtual void ShowPopup(const std::string& /*missionId*/, const LocString& /*pitch*/,
-                           const std::string& /*businessHourCost*/, int /*numberOfTurnMax*/,
-                           const LocString& /*lengthOfStay*/, const LocString& /*missionName*/,
-                           const LocString& /*travellerProfile*/, const std::vector<LocString>& /*motivations*/,
-                           const std::string& /*budget*/, bool /*enableStart*/, int /*nbRewards*/,
-                           const std::vector<managers::RewardType>& /*rewardsType*/, int /*score*/,
-                           const std::vector<std::string>& /*listVideoIds*/, bool /*isInGameMode*/) {}
-    virtual void SetVisibilityPopup(bool /*visibility*/) {}
->>>>>>> mission-rules
 };
 
 }  // namespace jyr::views

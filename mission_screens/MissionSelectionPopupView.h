@@ -5,7 +5,6 @@
 
 #include "data/views/LocString.h"
 #include "engine/object/Component.h"
-<<<<<<< HEAD
 #include "engine/object/Ref.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Routine.h"
@@ -17,10 +16,6 @@ class Button;
 class SceneObject;
 class Text;
 }  // namespace eng
-=======
-#include "engine/runtime/Event.h"
-#include "mission/RewardType.h"
->>>>>>> mission-rules
 
 namespace jyr::utils {
 class SceneObjectHierarchy;
@@ -29,7 +24,6 @@ class SceneObjectHierarchy;
 namespace jyr::views {
 class LocalisationView;
 
-<<<<<<< HEAD
 // The paged list of the player's missions ("Canvas/UI/Missions"): one button
 // per mission of the page, one indicator per page, Previous, Next and Close.
 // The mission list rules fill it page by page and answer its events.
@@ -44,23 +38,10 @@ public:
     static inline const std::string NEXT_BUTTON = "Canvas/UI/Missions/Popup/Next_Button";
     static inline const std::string CLOSE_BUTTON = "Canvas/UI/Missions/Popup/Close_Button";
 
-=======
-class LocalisationView;
-
-// The paged mission list.
-// Only the operations that the start-up calls exist so far; they do nothing
-// until this subsystem is built (virtual, so tests can stand in for them).
-class MissionSelectionPopupView : public eng::Component {
-public:
-    virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
-
-    // filled in by the mission screens
->>>>>>> mission-rules
     eng::Event<const std::string&> OnClickOnMission;
     eng::Event<> OnClickOnClose;
     eng::Event<int> OnClickOnPage;
     eng::Event<> OnAnimationEnded;
-<<<<<<< HEAD
 
     eng::Ref<eng::Animator> popupAnimator;
     eng::Ref<eng::Text> titleText;
@@ -100,17 +81,6 @@ private:
     eng::Routine AddMissionAfterFrame(std::string missionID, int score, int nbRewards,
                                       std::vector<managers::RewardType> rewardsType, bool unlock);
     void RaiseAnimationEnded() { OnAnimationEnded.Invoke(); }
-=======
-    virtual void InitLocalisation(LocalisationView* /*localisationView*/, const LocString& /*title*/,
-                                  const LocString& /*perfect*/, const LocString& /*go*/) {}
-    virtual void InitPopup(int /*pageNumber*/, int /*pageNumberMax*/) {}
-    virtual void AddMission(const std::string& /*missionID*/, int /*score*/, int /*nbRewards*/,
-                            const std::vector<managers::RewardType>& /*rewardsType*/, bool /*unlock*/) {}
-    virtual void UnlockMission(const std::string& /*missionID*/) {}
-    virtual void SetVisibilityPopup(bool /*visibility*/) {}
-    virtual void SetVisibilityInstantlyPopup(bool /*visibility*/) {}
-    virtual int GetPageNumber() { return 0; }
->>>>>>> mission-rules
 };
 
 // The reward-icon look, one frame after it is asked for: the kind trigger,

@@ -2,12 +2,6 @@
 
 #include <any>
 #include <functional>
-<<<<<<< HEAD
-#include <vector>
-
-#include "core/managers/BaseManager.h"
-#include "engine/runtime/Event.h"
-=======
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +9,7 @@
 #include "core/managers/BaseManager.h"
 #include "data/model/List.h"
 #include "data/model/Tutorial.h"
->>>>>>> mission-rules
+#include "engine/runtime/Event.h"
 
 namespace jyr::managers {
 
@@ -25,35 +19,29 @@ namespace jyr::managers {
 class TutorialManager : public BaseManager {
 public:
     // filled in by the tutorial
-<<<<<<< HEAD
+    virtual void InitData() {}
     // A hook: empty until a tutorial step binds NextTutorialStep to it; the
-    // caller fires it with its continuation and an empty argument list.
+    // caller fires it with its continuation and an empty argument list, and
+    // the continuation removes NextTutorialStep from it, so it fires once.
     using OnNextTutorialStep = eng::Event<std::function<void()>, std::vector<std::any>>;
     using OnTutorialStateChanged = eng::Event<bool>;
 
     OnNextTutorialStep OnZoomedIn;
     OnNextTutorialStep OnMapPan;
-    OnTutorialStateChanged OnTutorialMap1HasChanged;
-
-    virtual void NextTutorialStep(std::function<void()> /*NextFunc*/, std::vector<std::any> /*args*/) {}
-=======
-    virtual void InitData() {}
-    // A hook: set by a waiting tutorial step; game code invokes it with a
-    // continuation and an empty argument array.
-    using Continuation = std::function<void(const std::vector<std::any>&)>;
-    using OnNextTutorialStep = std::function<void(const Continuation&, const std::vector<std::any>&)>;
     OnNextTutorialStep OnMissionStart;
     OnNextTutorialStep OnMissionOneOver;
     OnNextTutorialStep OnMissionThreeOver;
     OnNextTutorialStep OnWelcomePopupClosed;
     OnNextTutorialStep OnMissionListShown;
     OnNextTutorialStep OnMissionPopupShown;
+    OnTutorialStateChanged OnTutorialMap1HasChanged;
     bool tutorialMap1IsDone = false;
     bool tutorialMap2IsDone = false;
     bool tutorialMap3IsDone = false;
+
+    virtual void NextTutorialStep(std::function<void()> /*NextFunc*/, std::vector<std::any> /*args*/) {}
     virtual void InitSteps(const model::List<std::shared_ptr<model::TutorialStep>>& /*steps*/,
                            const std::string& /*missionId*/) {}
->>>>>>> mission-rules
 };
 
 }  // namespace jyr::managers

@@ -25,7 +25,6 @@ namespace jyr::managers {
 // and canZoom while they are open; the settings popup is tested each frame.
 class ZoomMapManager : public BaseManager {
 public:
-<<<<<<< HEAD
     // The automatic zoom stops once the zoom reaches this.
     static constexpr float ZOOM_AUTO_MAX = 4.0f;
     // The location whose pin the zoom tutorial zooms onto.
@@ -80,18 +79,6 @@ private:
     void OnZoomedInContinuation();
     void OnMapPanContinuation(const std::string& pickerId);
     bool IsSettingsPopupOpen() const;
-=======
-    virtual void InitData() {}
-    void Update() override {}
-
-    // filled in by the zoom map
-    bool canPan = true;
-    bool canZoom = true;
-
-    // filled in by the map pins
-    virtual void SetPickersActive() {}
-    virtual void StopParticleEmitting() {}
->>>>>>> mission-rules
 };
 
 }  // namespace jyr::managers

@@ -231,7 +231,7 @@ TEST_F(MissionGameManagerTest, TheMissionTutorialHookIsRaisedOnceWhenThePopupFir
     shell.OnPopupIsHided.Invoke();
     shell.OnPopupIsHided.Invoke();
     EXPECT_EQ(journal.Count("Tutorial.hook OnMissionStart"), 1);
-    EXPECT_FALSE(tutorial->OnMissionStart);
+    EXPECT_TRUE(tutorial->OnMissionStart.IsEmpty());
 }
 
 TEST_F(MissionGameManagerTest, AnAbandonedStartIsNeverBuilt) {

@@ -89,13 +89,17 @@ struct RecordingTutorial final : jyr::managers::TutorialManager {
         if (failInitSteps) throw std::runtime_error("the tutorial steps cannot be installed");
         journal.Note("Tutorial.InitSteps " + std::to_string(steps ? steps->size() : 0) + " '" + missionId + "'");
     }
-    // Sets the hook as a waiting step does; raising it notes the hook's name.
+    // Binds the step to the hook as a waiting step does; raising it notes the
+    // hook's name and follows the step at once.
     void Arm(OnNextTutorialStep TutorialManager::*hook, const std::string& name) {
-        this->*hook = [this, name](const Continuation& next, const std::vector<std::any>&) {
-            journal.Note("Tutorial.hook " + name);
-            next({});
-        };
+        armedHook = name;
+        (this->*hook).Add(this, &TutorialManager::NextTutorialStep);
     }
+    void NextTutorialStep(std::function<void()> next, std::vector<std::any> /*args*/) override {
+        journal.Note("Tutorial.hook " + armedHook);
+        next();
+    }
+    std::string armedHook;
     bool failInitSteps = false;
     Journal& journal;
 };

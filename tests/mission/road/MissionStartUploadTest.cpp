@@ -99,10 +99,14 @@ TEST_F(MissionStartUploadTest, StartChargesTheHoursUploadsThemAndBuildsTheMissio
 
     // The first hiding of the shared popup raises the mission's tutorial hook, once.
     int raised = 0;
-    registry->tutorialManager->OnMissionStart = [&](const auto& next, const auto&) {
-        ++raised;
-        next({});
-    };
+    // Bound under the key of the step's own NextTutorialStep, which the continuation unbinds.
+    jyr::managers::TutorialManager* tutorial = registry->tutorialManager.get();
+    const eng::Connection step = tutorial->OnMissionStart.Add(
+        eng::HandlerKey::Of(tutorial, &jyr::managers::TutorialManager::NextTutorialStep),
+        [&](std::function<void()> next, std::vector<std::any>) {
+            ++raised;
+            next();
+        });
     views->popupView->OnPopupIsHided.Invoke();
     views->popupView->OnPopupIsHided.Invoke();
     EXPECT_EQ(raised, 1);
