@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "backend/DownloadDataView.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "core/views/PopupView.h"
@@ -8,7 +13,9 @@
 #include "data/managers/TrackingManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "mission/BusinessHourManager.h"
 #include "mission/MissionGameManager.h"
 #include "mission/MissionManager.h"
@@ -19,6 +26,7 @@
 #include "progression/TutorialManager.h"
 #include "tests/backend/manager/BackendFixture.h"
 #include "tests/kit/DataTestKit.h"
+#include "tests/kit/UiDriver.h"
 #include "world/ZoomMapManager.h"
 
 namespace {
@@ -55,37 +63,67 @@ protected:
         const auto root = datatest::SourceDir() / "content";
         jyr::managers::DataManager& data = *registry->dataManager;
         ASSERT_TRUE(data.SetData_Cards(datatest::ReadFileBytes(root / "Game" / "Cards.xml")));
+        ASSERT_TRUE(data.SetData_LocCards(datatest::ReadFileBytes(root / "Game" / "English" / "Cards_English.xml")));
+        ASSERT_TRUE(data.SetData_LocUIGame(datatest::ReadFileBytes(root / "Game" / "English" / "UIGame_English.xml")));
         ASSERT_TRUE(data.SetData_Misc(datatest::ReadFileBytes(root / "Game" / "Misc.xml")));
         ASSERT_TRUE(data.SetData_Map(datatest::ReadFileBytes(root / "Game" / "Map.xml")));
         ASSERT_TRUE(data.SetData_Missions(datatest::ReadFileBytes(root / "Game" / "Missions.xml")));
-        ASSERT_TRUE(data.AddMission("Mission4", datatest::ReadFileBytes(root / "Missions" / "Mission4.xml"),
-                                    datatest::ReadFileBytes(root / "Missions" / "English" / "Mission4_English.xml")));
+        for (const std::string id : {"Mission1", "Mission2", "Mission3", "Mission4", "Mission5"}) {
+            ASSERT_TRUE(data.AddMission(id, datatest::ReadFileBytes(root / "Missions" / (id + ".xml")),
+                                        datatest::ReadFileBytes(root / "Missions" / "English" / (id + "_English.xml"))));
+        }
     }
+
+    eng::SceneObject& Object(const std::string& path) {
+        eng::SceneObject* object = ui.Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return *object;
+    }
+    eng::SceneObject& Row(const std::string& missionId) { return Object(LIST + "/Popup/Mask/Content/" + missionId); }
+    std::string Text(const std::string& path) { return Object(path).GetComponent<eng::Text>()->text; }
+
+    static inline const std::string SELECTION = "UIScene/Canvas/UI/Profil_Selection";
+    static inline const std::string LIST = "UIScene/Canvas/UI/Missions";
+    static inline const std::string POPUP = "UIScene/Canvas/UI/Profil_Selection/Profil_Popup";
 
     GlobalManager* registry = nullptr;
     GlobalViewsManager* views = nullptr;
+    kit::UiDriver ui{kit};
 };
 
-TEST_F(MissionStartUploadTest, StartChargesTheHoursUploadsThemAndBuildsTheMissionOnTheServiceAnswer) {
+// The player's road through the real screens: the missions button opens the
+// list with the sample missions in their states, a mission's button opens its
+// popup, Start charges the hours; the counter's own animation ends, the record
+// goes to the service and the mission is built on its answer.
+TEST_F(MissionStartUploadTest, FromTheMissionsButtonToTheBuiltMissionThroughTheRealScreens) {
     jyr::managers::MissionGameManager& game = *registry->missionGameManager;
-    const jyr::managers::MissionLinks& links = jyr::managers::GetMissionLinks();
-    ASSERT_NE(links.missionSelectionView, nullptr) << "the selection screen is linked when the views are bound";
-    ASSERT_NE(links.missionPopupView, nullptr);
     const int uploadsBefore = ServiceLines("POST setGameData");
+    registry->missionManager->StartPhase();
+    kit.RunFor(1.0);
+    EXPECT_EQ(Text(SELECTION + "/Turn_Indicator/Value"), "5");
 
-    // The missions button, the mission's row, then Start in the detail popup, as the views raise them.
-    views->missionSelectionView->OnClickOnMissionPetal.Invoke();
+    ASSERT_TRUE(ui.Tap(SELECTION + "/Buttons_Container/Missions_Button"));
     EXPECT_FALSE(registry->zoomMapManager->canPan) << "the list is open";
-    views->missionSelectionPopupView->OnClickOnMission.Invoke("Mission4");
-    views->missionPopupView->OnClickOnMission.Invoke("Mission4");
+    kit.RunFor(1.0);
+    eng::SceneObject& rows = Object(LIST + "/Popup/Mask/Content");
+    std::vector<std::string> shown;
+    for (eng::SceneObject* row : rows.GetChildren()) shown.push_back(row->Name());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Mission4"})) << "the training missions take no row";
+    EXPECT_TRUE(Row("Mission4").GetComponent<eng::Button>()->IsInteractable());
+    EXPECT_EQ(Text(LIST + "/Popup/Mask/Content/Mission4/Text"), "Go");
+
+    ASSERT_TRUE(ui.Tap(LIST + "/Popup/Mask/Content/Mission4"));
+    kit.RunFor(1.0);
+    EXPECT_EQ(Text(POPUP + "/Popup/Next_Button/Value"), "3");
+    EXPECT_TRUE(views->missionPopupView->nextButton->IsInteractable());
+
+    kit.Random().PushReal(0.3);  // Mission4 has an opening quiz; this draw plays none.
+    ASSERT_TRUE(ui.Tap(POPUP + "/Popup/Next_Button"));
     EXPECT_TRUE(game.IsInMission());
     EXPECT_EQ(registry->playerProfilBackupManager->GetSavedBusinessHour(), 2);
-    EXPECT_EQ(ServiceLines("POST setGameData"), uploadsBefore) << "stored only once the counter has shown the cost";
+    EXPECT_EQ(Text(SELECTION + "/Turn_Indicator/Value"), "2");
 
-    // The counter's change animation ends: the record goes to the service.
-    // Mission4 has an opening quiz; this draw plays none.
-    kit.Random().PushReal(0.3);
-    views->missionSelectionView->OnAnimationOnBusinessHourEnded.Invoke();
+    // The counter's change animation ends by itself: the record goes to the service.
     ASSERT_TRUE(PumpUntil([&] { return game.GetCurrentBudget() == 40; }));
     Settle();
     EXPECT_EQ(ServiceLines("POST setGameData"), uploadsBefore + 1);
