@@ -11,6 +11,7 @@
 #include "data/managers/DataManager.h"
 #include "data/managers/PlayerProfilBackupManager.h"
 #include "data/managers/TrackingManager.h"
+#include "data/model/SavedMission.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -148,6 +149,56 @@ TEST_F(MissionStartUploadTest, FromTheMissionsButtonToTheBuiltMissionThroughTheR
     views->popupView->OnPopupIsHided.Invoke();
     views->popupView->OnPopupIsHided.Invoke();
     EXPECT_EQ(raised, 1);
+}
+
+// The list opened from the missions button shows Mission4, the one row of the
+// sample missions, in the state its saved record gives, one opening after the
+// other in one list phase. Newly authorised, it first shows locked and is
+// unlocked once the list has appeared; 0.3 s after each appearance the row of
+// the fourth mission is unlocked, as the training missions share it. Close
+// hands the missions button back.
+TEST_F(MissionStartUploadTest, TheMissionsButtonOpensTheListWithTheSavedStateOfEachMission) {
+    struct Case {
+        int state, nbWin, score, nbReward;
+        std::string look, text;  // no text: the template's
+        bool pressable;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 0, "Locked", "", false},  // new: not launched yet
+        {1, 0, 0, 0, "Not_Finished", "Go", true},
+        {1, 2, 320, 1, "Finished_NotPerfect", "320", true},
+        {1, 1, 600, 3, "Finished_Perfect", "600", true},
+        {0, 1, 0, 0, "Locked", "", false},
+    };
+    registry->missionManager->StartPhase();
+    kit.RunFor(1.0);
+    const std::string badge = SELECTION + "/Buttons_Container/Missions_Button/Pastille";
+    EXPECT_TRUE(Object(badge).IsActiveSelf());
+    EXPECT_EQ(Text(badge + "/Value"), "1");
+    std::shared_ptr<jyr::model::SavedMission> saved =
+        registry->playerProfilBackupManager->GetSavedMission("Mission4");
+    ASSERT_TRUE(saved);
+    for (const Case& c : cases) {
+        saved->state = c.state;
+        saved->nbWin = c.nbWin;
+        saved->score = c.score;
+        saved->nbReward = c.nbReward;
+        ASSERT_TRUE(ui.Tap(SELECTION + "/Buttons_Container/Missions_Button"));
+        kit.Frames(2);
+        eng::SceneObject& row = Row("Mission4");
+        EXPECT_EQ(row.GetComponent<eng::Animator>()->GetCurrentAnimatorStateInfo(0).ShortName(), c.look) << c.look;
+        if (!c.text.empty()) EXPECT_EQ(Text(LIST + "/Popup/Mask/Content/Mission4/Text"), c.text) << c.look;
+        EXPECT_EQ(row.GetComponent<eng::Button>()->IsInteractable(), c.pressable) << c.look;
+
+        kit.RunFor(1.5);
+        EXPECT_TRUE(row.GetComponent<eng::Button>()->IsInteractable()) << c.look;
+        EXPECT_EQ(row.GetComponent<eng::Animator>()->GetCurrentAnimatorStateInfo(0).ShortName(), c.look)
+            << "unlocking leaves the look";
+        EXPECT_FALSE(Object(badge).IsActiveSelf()) << "no new mission left";
+        ASSERT_TRUE(ui.Tap(LIST + "/Popup/Close_Button"));
+        kit.RunFor(1.0);
+        EXPECT_TRUE(registry->zoomMapManager->canPan) << "the list is closed";
+    }
 }
 
 TEST_F(MissionStartUploadTest, TheOfflineNoticeStopsAnimatingDuringTheStartAndMovesAside) {
