@@ -115,7 +115,11 @@ TEST_F(MissionStartUploadTest, FromTheMissionsButtonToTheBuiltMissionThroughTheR
 
     ASSERT_TRUE(ui.Tap(LIST + "/Popup/Mask/Content/Mission4"));
     kit.RunFor(1.0);
+    EXPECT_EQ(Text(POPUP + "/Popup/Title_Text"), "A business weekend");
+    EXPECT_EQ(Text(POPUP + "/Popup/Indicator_Turn/Value"), "2");
+    EXPECT_EQ(Text(POPUP + "/Popup/Diamond_Indicator/Value"), "40");
     EXPECT_EQ(Text(POPUP + "/Popup/Next_Button/Value"), "3");
+    EXPECT_EQ(Object(POPUP + "/Popup/Videos/VideoBtn_Mask/VideoBtnContainer").ChildCount(), 2u);
     EXPECT_TRUE(views->missionPopupView->nextButton->IsInteractable());
 
     kit.Random().PushReal(0.3);  // Mission4 has an opening quiz; this draw plays none.
