@@ -205,6 +205,37 @@ TEST_F(MissionStartUploadTest, TheMissionsButtonOpensTheListWithTheSavedStateOfE
     }
 }
 
+// Short of hours the popup's Start is covered: a press there replays the
+// counter and starts nothing; Close reopens the list on its page.
+TEST_F(MissionStartUploadTest, ShortOfHoursStartReplaysTheCounterAndCloseReopensTheList) {
+    registry->playerProfilBackupManager->UpdateSavedBusinessHour(2, OperationType::Replace);
+    const int uploadsBefore = ServiceLines("POST setGameData");
+    registry->missionManager->StartPhase();
+    kit.RunFor(1.0);
+    ASSERT_TRUE(ui.Tap(SELECTION + "/Buttons_Container/Missions_Button"));
+    kit.RunFor(1.5);
+    ASSERT_TRUE(ui.Tap(LIST + "/Popup/Mask/Content/Mission4"));
+    kit.RunFor(1.0);
+    EXPECT_FALSE(views->missionPopupView->nextButton->IsInteractable());
+
+    eng::Animator& counter = *views->missionSelectionView->businessHourAnimator;
+    ASSERT_NE(counter.GetCurrentAnimatorStateInfo(0).ShortName(), "ValueChanged");
+    ASSERT_TRUE(ui.Tap(POPUP + "/Popup/Next_Button"));
+    kit.Tick();
+    EXPECT_EQ(counter.GetCurrentAnimatorStateInfo(0).ShortName(), "ValueChanged");
+    EXPECT_EQ(Text(SELECTION + "/Turn_Indicator/Value"), "2");
+    kit.RunFor(1.0);
+    EXPECT_FALSE(registry->missionGameManager->IsInMission());
+    EXPECT_EQ(registry->playerProfilBackupManager->GetSavedBusinessHour(), 2);
+    EXPECT_EQ(ServiceLines("POST setGameData"), uploadsBefore);
+
+    ASSERT_TRUE(ui.Tap(POPUP + "/Popup/Close_Button"));
+    kit.RunFor(1.0);
+    EXPECT_EQ(views->missionSelectionPopupView->popupAnimator->GetCurrentAnimatorStateInfo(0).ShortName(), "Shown");
+    EXPECT_EQ(Row("Mission4").Name(), "Mission4");
+    EXPECT_FALSE(registry->zoomMapManager->canPan) << "the list is open again";
+}
+
 TEST_F(MissionStartUploadTest, TheOfflineNoticeStopsAnimatingDuringTheStartAndMovesAside) {
     DownloadDataView* download = DownloadDataView::Instance();
     ASSERT_TRUE(download && download->offlineView);
