@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -75,9 +76,10 @@ protected:
         }
     }
 
+    // A missing object fails the test (the driver says which) and ends it.
     eng::SceneObject& Object(const std::string& path) {
         eng::SceneObject* object = ui.Find(path);
-        EXPECT_NE(object, nullptr) << path;
+        if (object == nullptr) throw std::runtime_error("no object at " + path);
         return *object;
     }
     eng::SceneObject& Row(const std::string& missionId) { return Object(LIST + "/Popup/Mask/Content/" + missionId); }
