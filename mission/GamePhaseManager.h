@@ -5,10 +5,14 @@
 namespace jyr::managers {
 
 // The turns of a mission.
-// Only the operations that the start-up calls exist so far; they do nothing
-// until this subsystem is built (virtual, so tests can stand in for them).
+// Only the turn budget exists so far; the turns themselves come with their own phase.
 class GamePhaseManager : public BaseManager {
 public:
+    // The budget of a turn: each turn gets an equal share of the start budget
+    // plus what the player left unspent; the first turn gets the share alone
+    // and the last one also the remainder of the division. A mission without
+    // turns has no budget to share out: 0.
+    static int GetBudgetForTurn(int turnNumber, int maxTurnNumber, int startBudget, int currentBudget);
 };
 
 }  // namespace jyr::managers

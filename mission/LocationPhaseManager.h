@@ -9,6 +9,9 @@ namespace jyr::managers {
 // until this subsystem is built (virtual, so tests can stand in for them).
 class LocationPhaseManager : public BaseManager {
 public:
+    // filled in by the location phase
+    virtual void InitData() {}
+    virtual void SetSelectionLocations() {}
 };
 
 }  // namespace jyr::managers

@@ -12,6 +12,12 @@ int RandomIndex(int count) {
     return fallback.Index(count);
 }
 
+double RandomReal(double min, double max) {
+    if (eng::Runtime* runtime = eng::Runtime::Current()) return runtime->Random().Real(min, max);
+    static eng::SystemRandomSource fallback;
+    return fallback.Real(min, max);
+}
+
 // The same wall clock as the profile's stamps and the data's release dates.
 eng::LocalDateTime LocalNow() { return utils::LocalWallClock(nullptr).Now(); }
 

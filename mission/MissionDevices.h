@@ -13,6 +13,8 @@ namespace jyr::managers {
 
 // A uniform index in [0, count).
 int RandomIndex(int count);
+// A uniform real number in [min, max].
+double RandomReal(double min, double max);
 // The local wall clock's date and time now.
 eng::LocalDateTime LocalNow();
 // The same moment in the form the release dates of the data use.

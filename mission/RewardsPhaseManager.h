@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "core/managers/BaseManager.h"
+#include "data/model/Mission.h"
+#include "mission/RewardType.h"
 
 namespace jyr::managers {
 
@@ -10,6 +15,10 @@ namespace jyr::managers {
 class RewardsPhaseManager : public BaseManager {
 public:
     virtual void InitData() {}
+
+    // filled in by the rewards phase
+    // One kind per reward list of the mission.
+    virtual std::vector<RewardType> GetAllRewardsType(const std::shared_ptr<model::Mission>& /*mission*/) { return {}; }
 };
 
 }  // namespace jyr::managers

@@ -1,7 +1,6 @@
 #include "mission_screens/MissionSelectionView.h"
 
 #include <charconv>
-#include <functional>
 
 #include "core/log/JLog.h"
 #include "core/ui/AnimatorStateMachine.h"
@@ -15,7 +14,6 @@
 #include "engine/runtime/Waits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "mission/seams/MissionLinks.h"
 
 namespace jyr::views {
 
@@ -56,12 +54,6 @@ void MissionSelectionView::Bind(utils::SceneObjectHierarchy& hierarchy) {
         button->onClick.Remove(this, &MissionSelectionView::ClickOnTournamentPetal);
         button->onClick.Add(this, &MissionSelectionView::ClickOnTournamentPetal);
     }
-    managers::GetMissionLinks().missionSelectionView = this;
-}
-
-void MissionSelectionView::OnDestroy() {
-    managers::MissionLinks& links = managers::GetMissionLinks();
-    if (links.missionSelectionView == this) links.missionSelectionView = nullptr;
 }
 
 void MissionSelectionView::InitLocalisation(LocalisationView* view, const LocString& hour, const LocString& minute) {
@@ -131,8 +123,7 @@ void MissionSelectionView::BusinessHourTimerEachTick() {
     }
     ShowTimerText("00", "00", "00");
     makeUpdateTime = false;
-    // The handler may clear or set the field again while it runs.
-    if (const std::function<void()> ended = TimerBH_Ended) ended();
+    TimerBH_Ended.Invoke();
 }
 
 void MissionSelectionView::SetValuePastilleMission(int value) {

@@ -8,7 +8,6 @@
 #include "engine/object/Ref.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Routine.h"
-#include "mission/seams/BusinessHourScreen.h"
 
 namespace eng {
 class Animator;
@@ -28,7 +27,7 @@ class LocalisationView;
 // the missions and challenges buttons with their count badges, the business
 // hours left and the countdown to the next one. It decides nothing: the
 // mission list, business-hour, tournament and achievement rules drive it.
-class MissionSelectionView : public eng::Component, public managers::BusinessHourScreen {
+class MissionSelectionView : public eng::Component {
 public:
     static inline const std::string SCREEN = "Canvas/UI/Profil_Selection";
     static inline const std::string BUSINESS_HOUR_INDICATOR = "Canvas/UI/Profil_Selection/Turn_Indicator";
@@ -42,6 +41,8 @@ public:
     eng::Event<> OnAnimationOnBusinessHourEnded;
     eng::Event<> OnClickOnMissionPetal;
     eng::Event<> OnClickOnTournamentPetal;
+    // The countdown reached zero; the business-hour rules hold its one handler.
+    eng::Event<> TimerBH_Ended;
 
     eng::Ref<eng::Animator> missionSelectionAnimator;
     bool makeUpdateTime = false;
@@ -57,17 +58,17 @@ public:
     LocString loc_timerHour;
     LocString loc_timerMinute;
 
-    // Looks the widgets up and links itself as the business-hour rules' screen.
+    // Looks the widgets up and wires the two buttons.
     virtual void Bind(utils::SceneObjectHierarchy& hierarchy);
     void InitLocalisation(LocalisationView* view, const LocString& hour, const LocString& minute);
 
     void SetVisibilitySelectionMission(bool visible);
     void SetVisibilityBusinessHour(bool visible);
-    void SetEmptyBusinessHourRemaining(bool isEmpty) override;
-    void SetBusinessHourRemaining(int businessHour) override;
-    void SetVisibilityBusinessHourTimer(bool visible) override;
-    void StartBusinessHourTimer(float secondUntilEnd) override;
-    void CloseBusinessHourTimer() override { makeUpdateTime = false; }
+    void SetEmptyBusinessHourRemaining(bool isEmpty);
+    void SetBusinessHourRemaining(int businessHour);
+    void SetVisibilityBusinessHourTimer(bool visible);
+    void StartBusinessHourTimer(float secondUntilEnd);
+    void CloseBusinessHourTimer() { makeUpdateTime = false; }
 
     void SetValuePastilleMission(int value);
     void SetValuePastilleTournament(int value);
@@ -82,7 +83,6 @@ public:
 
 protected:
     void Update() override { BusinessHourTimerEachTick(); }
-    void OnDestroy() override;
 
 private:
     eng::Routine SetValuePastille(eng::Ref<eng::SceneObject> buttonObject, int value);

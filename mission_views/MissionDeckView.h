@@ -14,6 +14,10 @@ namespace jyr::views {
 class MissionDeckView : public eng::Component {
 public:
     virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
+
+    // filled in by the mission play views
+    virtual void SetVisibilityDeck(bool /*visibility*/) {}
+    virtual void ClearDeck() {}
 };
 
 }  // namespace jyr::views

@@ -14,6 +14,9 @@ namespace jyr::views {
 class MissionGameBoardView : public eng::Component {
 public:
     virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
+
+    // filled in by the mission play views
+    virtual void SetVisibilityGameBoard(bool /*visibility*/, int /*slotCount*/) {}
 };
 
 }  // namespace jyr::views

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "data/views/LocString.h"
 #include "engine/object/Component.h"
 
 namespace jyr::utils {
@@ -8,12 +12,27 @@ class SceneObjectHierarchy;
 
 namespace jyr::views {
 
+class LocalisationView;
+
 // The mission panel: budget, satisfaction, score and turns.
 // Only the operations that the start-up calls exist so far; they do nothing
 // until this subsystem is built (virtual, so tests can stand in for them).
 class MissionLeftPanelView : public eng::Component {
 public:
     virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
+
+    // filled in by the mission play views
+    virtual void InitLocalisation(LocalisationView* /*localisationView*/, const LocString& /*turn*/,
+                                  const LocString& /*turns*/, const LocString& /*missionProfile*/) {}
+    virtual void InitLeftPanel(const std::string& /*missionId*/, const LocString& /*title*/, int /*numberOfTurns*/,
+                               const LocString& /*lengthOfStay*/, const std::string& /*budget*/,
+                               const LocString& /*travellerProfile*/, const std::vector<LocString>& /*motivations*/,
+                               const LocString& /*appetence*/, int /*satisfactionMin*/, int /*satisfactionMax*/,
+                               int /*satisfactionDefeat*/, int /*satisfactionThresholdBonus*/) {}
+    virtual void SetBudget(int /*value*/, bool /*animate*/) {}
+    virtual void SetScore(int /*value*/, bool /*animate*/) {}
+    virtual void ShowWithoutPopup() {}
+    virtual void SetVisibilityLeftPanel(bool /*visibility*/) {}
 };
 
 }  // namespace jyr::views

@@ -12,6 +12,7 @@ public:
     virtual void InitData() {}
 
     // filled in by the achievements
+    virtual void SetAchievementButtonActive(bool /*active*/) {}
     virtual void CheckCompletedAchievement() {}
 };
 

@@ -10,6 +10,9 @@ namespace jyr::managers {
 class CollectionManager : public BaseManager {
 public:
     virtual void InitData() {}
+
+    // filled in by the collection
+    virtual void SetCollectionButtonActive(bool /*active*/) {}
 };
 
 }  // namespace jyr::managers

@@ -10,6 +10,9 @@ namespace jyr::managers {
 class DailyRewardsManager : public BaseManager {
 public:
     virtual void InitData() {}
+
+    // filled in by the daily rewards
+    virtual void UpdateDailyRewards() {}
 };
 
 }  // namespace jyr::managers

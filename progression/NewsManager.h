@@ -10,6 +10,9 @@ namespace jyr::managers {
 class NewsManager : public BaseManager {
 public:
     virtual void InitData() {}
+
+    // filled in by the news
+    virtual void GetNews() {}
 };
 
 }  // namespace jyr::managers

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/managers/BaseManager.h"
 
 namespace jyr::managers {
@@ -13,6 +15,11 @@ public:
 
     // filled in by the tournaments
     virtual bool IsInTournamentMode() const { return false; }
+    virtual int GetCurrentTournament_MissionCost() { return 0; }
+    virtual std::string GetCurrentTournament_ID() { return ""; }
+    virtual void GetTournaments() {}
+    virtual void OpenPopupSelection() {}
+    virtual void EndMission() {}
 };
 
 }  // namespace jyr::managers

@@ -2,9 +2,13 @@
 
 #include <any>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/managers/BaseManager.h"
+#include "data/model/List.h"
+#include "data/model/Tutorial.h"
 #include "engine/runtime/Event.h"
 
 namespace jyr::managers {
@@ -15,16 +19,29 @@ namespace jyr::managers {
 class TutorialManager : public BaseManager {
 public:
     // filled in by the tutorial
+    virtual void InitData() {}
     // A hook: empty until a tutorial step binds NextTutorialStep to it; the
-    // caller fires it with its continuation and an empty argument list.
+    // caller fires it with its continuation and an empty argument list, and
+    // the continuation removes NextTutorialStep from it, so it fires once.
     using OnNextTutorialStep = eng::Event<std::function<void()>, std::vector<std::any>>;
     using OnTutorialStateChanged = eng::Event<bool>;
 
     OnNextTutorialStep OnZoomedIn;
     OnNextTutorialStep OnMapPan;
+    OnNextTutorialStep OnMissionStart;
+    OnNextTutorialStep OnMissionOneOver;
+    OnNextTutorialStep OnMissionThreeOver;
+    OnNextTutorialStep OnWelcomePopupClosed;
+    OnNextTutorialStep OnMissionListShown;
+    OnNextTutorialStep OnMissionPopupShown;
     OnTutorialStateChanged OnTutorialMap1HasChanged;
+    bool tutorialMap1IsDone = false;
+    bool tutorialMap2IsDone = false;
+    bool tutorialMap3IsDone = false;
 
     virtual void NextTutorialStep(std::function<void()> /*NextFunc*/, std::vector<std::any> /*args*/) {}
+    virtual void InitSteps(const model::List<std::shared_ptr<model::TutorialStep>>& /*steps*/,
+                           const std::string& /*missionId*/) {}
 };
 
 }  // namespace jyr::managers

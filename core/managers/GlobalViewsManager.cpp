@@ -3,6 +3,7 @@
 #include "core/input/InteractionTouch.h"
 #include "core/managers/AllViews.h"
 #include "core/managers/GlobalManager.h"
+#include "core/managers/MissionViewLinks.h"
 #include "core/managers/SceneManager.h"
 #include "core/managers/StartupConsts.h"
 #include "core/utils/SceneObjectHierarchy.h"
@@ -149,6 +150,7 @@ void GlobalViewsManager::BindViews() {
     tournamentPopupView->Bind(*hierarchy);
     fadeController->Bind(*hierarchy);
     localisationView->Bind(*hierarchy);
+    LinkMissionViews(*this);
 
     if (eng::SceneObject* root = hierarchy->GetRootSceneObject()) {
         for (eng::CanvasGroup* group : InvisibleRendererGroups(*root)) {

@@ -4,6 +4,7 @@
 
 #include "core/log/JLog.h"
 #include "data/xml/XMLLoader.h"
+#include "mission/MissionGameManager.h"
 
 namespace jyr::managers {
 
@@ -371,6 +372,8 @@ std::string DataManager::GetDioramaFromBuilding(const std::string& buildingId) c
 void DataManager::InitData() { missionDataByMissionID.clear(); }
 
 void DataManager::ResetLocAndProfileValues(bool logOut) {
+    // A mission start still waiting for its upload is given up with the data it would be built from.
+    if (MissionGameManager* game = missionGameManager()) game->AbandonStart();
     missionDataByMissionID.clear();
     if (!logOut) return;
     mapLoc.reset();

@@ -4,6 +4,7 @@
 #include "core/managers/GlobalManager.h"
 #include "data/managers/PlayerProfilBackupManager.h"
 #include "data/managers/TrackingManager.h"
+#include "mission/MissionGameManager.h"
 
 namespace jyr::managers {
 
@@ -34,5 +35,11 @@ MissionLinks& GetMissionLinks() {
 }
 
 void ResetMissionLinks() { GetMissionLinks() = GameLinks(); }
+
+RunningMission* MissionLinkedManager::missionGameManager() const {
+    if (RunningMission* linked = GetMissionLinks().missionGame) return linked;
+    GlobalManager* registry = globalManager();
+    return registry != nullptr ? registry->missionGameManager.get() : nullptr;
+}
 
 }  // namespace jyr::managers

@@ -8,18 +8,27 @@ namespace jyr::managers {
 
 class RunningMission;
 class BusinessHourScreen;
+class MissionListScreen;
+class MissionDetailScreen;
+class MissionBoardScreens;
+class MissionShellScreens;
 
-// Where the mission rules find the neighbours that are not part of the build
-// yet (the running mission and the selection screen, seen through narrow
-// faces), and the uploads of the backend, and where a test links its
-// stand-ins for them. The uploads start as the game's own (through the
-// registry's backend manager); the other fields may stay empty, and a rule
-// that needs a missing neighbour logs and answers its neutral value.
+// Where the mission rules find their screens (seen through the narrow faces
+// of mission/seams, linked over the real views when the views are bound to
+// the user-interface scene), the uploads of the backend, and where a test
+// links its stand-ins for them. The uploads start as the game's own (through
+// the registry's backend manager); a screen field stays empty until its view
+// is bound, and a rule that needs a missing neighbour logs or goes on without it.
 // ResetMissionLinks gives every test a clean start with the game's uploads. The managers that exist come from the
 // registry, stand-ins included.
 struct MissionLinks {
+    // A test's running mission; when empty, the registry's MissionGameManager.
     RunningMission* missionGame = nullptr;
     BusinessHourScreen* missionSelectionView = nullptr;
+    MissionListScreen* missionSelectionPopupView = nullptr;
+    MissionDetailScreen* missionPopupView = nullptr;
+    MissionBoardScreens* missionBoards = nullptr;
+    MissionShellScreens* shell = nullptr;
     // Converts the profile into the game record and uploads it.
     std::function<void()> uploadGameRecord;
     // Sends the tracking record whole.
@@ -34,7 +43,7 @@ void ResetMissionLinks();
 // the registry's name and answers the one linked above.
 class MissionLinkedManager : public BaseManager {
 protected:
-    RunningMission* missionGameManager() const { return GetMissionLinks().missionGame; }
+    RunningMission* missionGameManager() const;
 };
 
 }  // namespace jyr::managers

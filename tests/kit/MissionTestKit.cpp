@@ -127,6 +127,10 @@ void RecordingScreen::StartBusinessHourTimer(float seconds) {
     calls.push_back("StartTimer " + std::to_string(static_cast<long long>(seconds)));
 }
 void RecordingScreen::CloseBusinessHourTimer() { calls.push_back("CloseTimer"); }
+void RecordingScreen::SetVisibilitySelectionMission(bool visible) {
+    calls.push_back(std::string("Selection ") + (visible ? "true" : "false"));
+}
+void RecordingScreen::SetValuePastilleMission(int value) { calls.push_back("Badge " + std::to_string(value)); }
 void RecordingScreen::EndCountdown() {
     calls.push_back("TimerEnded");
     // A copy: the handler replaces itself while it runs.

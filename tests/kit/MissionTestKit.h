@@ -81,6 +81,8 @@ public:
     void SetVisibilityBusinessHourTimer(bool visible) override;
     void StartBusinessHourTimer(float seconds) override;
     void CloseBusinessHourTimer() override;
+    void SetVisibilitySelectionMission(bool visible) override;
+    void SetValuePastilleMission(int value) override;
     // The countdown reaching 0: calls the end handler the way the screen does.
     void EndCountdown();
 };

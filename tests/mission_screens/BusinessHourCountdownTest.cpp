@@ -1,5 +1,5 @@
 // The business-hour rules drive the real selection screen of the shipped
-// scene through their link: the count, the countdown, and the hour that
+// scene through the view registry's link: the count, the countdown, and the hour that
 // comes back when it reaches zero. The profile is the rules' recording one.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "core/managers/ComponentTypes.h"
+#include "core/managers/GlobalViewsManager.h"
+#include "core/managers/MissionViewLinks.h"
 #include "core/utils/SceneObjectHierarchy.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
@@ -32,12 +34,20 @@ protected:
         auto loading = kit.Engine().Scenes().LoadSceneAsync("UIScene_Mobile");
         ASSERT_TRUE(kit.UpdateUntil(60, [&] { return loading->IsDone(); }));
         eng::SceneObject& root = *kit.Engine().Scenes().GetSceneByName("UIScene_Mobile")->GetRootObjects().front();
-        selection = &eng::CreateObject("Views").AddComponent<jyr::views::MissionSelectionView>();
+        // The registry's own screen, bound and linked as the start-up binds the views.
+        jyr::managers::GlobalViewsManager& views = *jyr::managers::GlobalViewsManager::Instance();
+        selection = views.missionSelectionView.Get();
         jyr::utils::SceneObjectHierarchy hierarchy(root, 100, '/');
         selection->Bind(hierarchy);
+        jyr::managers::LinkMissionViews(views);
         selection->InitLocalisation(nullptr, LocString{"h", "HOUR"}, LocString{"min", "MINUTE"});
         businessHours.InitData();
         LoadSteps({"01:00:00", "01:00:00", "02:00:00"});
+    }
+
+    void TearDown() override {
+        MissionRulesTest::TearDown();
+        jyr::managers::GlobalViewsManager::Reset();
     }
 
     int Now() { return static_cast<int>(kit.Clock().NowSecondsSince1970()); }

@@ -85,7 +85,7 @@ TEST_F(MissionSelectionViewTest, TheRefillCountdownReadsWhatIsLeftAndEndsOnce) {
     }
 
     int ended = 0;
-    selection->TimerBH_Ended = [&] { ++ended; };
+    const eng::Connection endedHandler = selection->TimerBH_Ended.Add(eng::HandlerKey::Explicit(&ended), [&] { ++ended; });
     selection->StartBusinessHourTimer(2.4f);
     kit.Clock().Advance(2);
     kit.Tick();
@@ -162,9 +162,10 @@ TEST_F(MissionSelectionViewTest, TheButtonsRaiseTheirEventsAndTheScreenShowsAndH
     EXPECT_FALSE(Object("Canvas/UI/Profil_Selection/Timer").IsActiveSelf());
 }
 
-// The business-hour rules find the bound screen through their link.
-TEST_F(MissionSelectionViewTest, BindingLinksTheScreenForTheBusinessHourRules) {
-    EXPECT_EQ(jyr::managers::GetMissionLinks().missionSelectionView, selection);
+// The screen knows nothing of the rules: binding it links nothing; the view
+// registry links the rules' face over it once every view is bound.
+TEST_F(MissionSelectionViewTest, BindingLeavesTheRulesLinkToTheViewRegistry) {
+    EXPECT_EQ(jyr::managers::GetMissionLinks().missionSelectionView, nullptr);
     EXPECT_TRUE(Errors().empty());
 }
 

@@ -52,6 +52,8 @@ protected:
                    registry->sceneManager->sceneNameBySceneType.count(jyr::managers::ESceneType::Building) == 1;
         }));
         mapscreen::LoadSampleGameData(*registry->dataManager);
+        // A signed-in player has a tracking record.
+        registry->trackingManager->SetTrackingDataNewProfile();
         // What the menu flow calls once the player is in.
         registry->gameManager->LaunchGame();
 

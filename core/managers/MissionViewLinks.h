@@ -1,0 +1,12 @@
+#pragma once
+
+namespace jyr::managers {
+
+class GlobalViewsManager;
+
+// Links the registry's mission screens, mission panel, hand, game boards,
+// shared popup and common elements into the mission rules' links, once the
+// views are bound to the user-interface scene.
+void LinkMissionViews(GlobalViewsManager& views);
+
+}  // namespace jyr::managers
