@@ -133,17 +133,18 @@ TEST_F(MapScreenTest, AreasHighlightOneMainAreaAndItsAppetenceAreas) {
 // One operation per state, each ending in its trigger; a value outside the
 // states sets none.
 TEST_F(MapScreenTest, EachAreaOperationSetsItsState) {
-    using Operation = void (jyr::managers::EnvironmentManager::*)(const std::string&);
+    using Environment = jyr::managers::EnvironmentManager;
+    using Operation = std::function<void(Environment&, const std::string&)>;
     const std::vector<std::pair<Operation, std::string>> rows = {
-        {&jyr::managers::EnvironmentManager::ShowLocationArea, "Light"},
-        {&jyr::managers::EnvironmentManager::ShowLocationAreaInRollover, "Rollover"},
-        {&jyr::managers::EnvironmentManager::ShowLocationAreaInRollout, "Rollout"},
-        {&jyr::managers::EnvironmentManager::HideLocationArea, "Off"},
-        {&jyr::managers::EnvironmentManager::ShowLocationAreaInMainArea, "Main"},
-        {&jyr::managers::EnvironmentManager::ShowLocationAreaInAppetenceArea, "Appetence"},
+        {[](Environment& e, const std::string& id) { e.ShowLocationArea(id); }, "Light"},
+        {[](Environment& e, const std::string& id) { e.ShowLocationAreaInRollover(id); }, "Rollover"},
+        {[](Environment& e, const std::string& id) { e.ShowLocationAreaInRollout(id); }, "Rollout"},
+        {[](Environment& e, const std::string& id) { e.HideLocationArea(id); }, "Off"},
+        {[](Environment& e, const std::string& id) { e.ShowLocationAreaInMainArea(id); }, "Main"},
+        {[](Environment& e, const std::string& id) { e.ShowLocationAreaInAppetenceArea(id); }, "Appetence"},
     };
     for (const auto& [operation, state] : rows) {
-        (environment->*operation)("Area_Beach");
+        operation(*environment, "Area_Beach");
         EXPECT_EQ(StateAfterFrames("Canvas/UI/Map/Areas/Area_Beach"), state);
     }
     environment->SetVisibilityArea(jyr::managers::VisibilityArea::Hide, "Area_Beach");
