@@ -61,7 +61,8 @@ eng::Status Apply(ServiceSettings& s, const std::string& key, const std::string&
         if (value != "true" && value != "false") return bad("auto_activate must be true or false");
         s.autoActivate = value == "true";
     } else if (key == "token_lifetime") {
-        if (!ParseInteger(value, 1, 366LL * 24 * 3600, number)) return bad("token_lifetime must be 1 to 31622400 seconds");
+        if (!ParseInteger(value, 1, 366LL * 24 * 3600, number))
+            return bad("token_lifetime must be 1 to 31622400 seconds");
         s.tokenLifetimeSeconds = number;
     } else if (key == "account_lifetime_days") {
         if (!ParseInteger(value, 0, 100000, number)) return bad("account_lifetime_days must be 0 to 100000");
@@ -80,12 +81,15 @@ eng::Status Apply(ServiceSettings& s, const std::string& key, const std::string&
 eng::Status LoadSettings(const std::vector<std::string>& args, const EnvironmentLookup& environment,
                          ServiceSettings& settings) {
     // Command-line options and the setting each one stands for.
-    static const std::map<std::string, std::string> OPTIONS = {
-        {"--address", "address"},         {"--port", "port"},
-        {"--content", "content"},         {"--database", "database"},
-        {"--seed", "seed"},               {"--log-level", "log_level"},
-        {"--token-lifetime", "token_lifetime"}, {"--account-lifetime-days", "account_lifetime_days"},
-        {"--password-iterations", "password_iterations"}};
+    static const std::map<std::string, std::string> OPTIONS = {{"--address", "address"},
+                                                               {"--port", "port"},
+                                                               {"--content", "content"},
+                                                               {"--database", "database"},
+                                                               {"--seed", "seed"},
+                                                               {"--log-level", "log_level"},
+                                                               {"--token-lifetime", "token_lifetime"},
+                                                               {"--account-lifetime-days", "account_lifetime_days"},
+                                                               {"--password-iterations", "password_iterations"}};
 
     std::filesystem::path configFile;
     std::vector<std::pair<std::string, std::string>> fromCommandLine;
@@ -129,10 +133,10 @@ eng::Status LoadSettings(const std::vector<std::string>& args, const Environment
         }
     }
 
-    static const std::pair<const char*, const char*> ENVIRONMENT[] = {
-        {"MAREVO_SECURITY_KEY", "SECURITY_KEY"},
-        {"MAREVO_LOG_SINK_TOKEN", "LOG_SINK_TOKEN"},
-        {"MAREVO_SERVICE_ADDRESS", "address"}, {"MAREVO_SERVICE_PORT", "port"}};
+    static const std::pair<const char*, const char*> ENVIRONMENT[] = {{"MAREVO_SECURITY_KEY", "SECURITY_KEY"},
+                                                                      {"MAREVO_LOG_SINK_TOKEN", "LOG_SINK_TOKEN"},
+                                                                      {"MAREVO_SERVICE_ADDRESS", "address"},
+                                                                      {"MAREVO_SERVICE_PORT", "port"}};
     for (const auto& [variable, key] : ENVIRONMENT) {
         if (const char* value = environment(variable); value && *value) {
             if (eng::Status applied = Apply(settings, key, value, variable); !applied) return applied;
@@ -164,7 +168,9 @@ std::string SettingsUsage() {
            "  --account-lifetime-days N  accounts older than N days are expired (default 0: never)\n"
            "  --password-iterations N    PBKDF2 rounds for new password hashes (default 600000)\n"
            "  --fault SERVICE:KIND[:VALUE]  fault mode, repeatable; KIND is delay (ms), code, malformed,\n"
-           "                             truncated or drop; SERVICE may be * for every service\n"
+           "                             truncated or drop; SERVICE may be * for every service, or\n"
+           "                             document/PATH for one content file (document/Game/Cards.xml),\n"
+           "                             where code is the HTTP status (400 to 599)\n"
            "The upload key is read from SECURITY_KEY in the settings file or MAREVO_SECURITY_KEY, and the\n"
            "remote log sink's token from LOG_SINK_TOKEN or MAREVO_LOG_SINK_TOKEN, never from the command line.\n";
 }
