@@ -17,11 +17,11 @@ namespace marevo::service {
 // peer.
 struct Fault {
     enum class Kind {
-        Delay,  // wait `value` milliseconds before answering
-        Code,  // answer {"code":value,"message":...} instead; a content file: HTTP status value
-        Malformed,  // answer a body that is not JSON
+        Delay,      // wait `value` milliseconds before answering
+        Code,       // answer {"code":value,"message":...} instead; a content file: HTTP status `value`
+        Malformed,  // answer a body that is not JSON (or not the file)
         Truncated,  // answer the first half of the real answer, a complete HTTP reply
-        Drop,  // close the connection after the headers, before any byte of the body
+        Drop,       // close the connection after the headers, before any byte of the body
     };
     Kind kind = Kind::Delay;
     int value = 0;

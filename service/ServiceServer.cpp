@@ -130,9 +130,9 @@ eng::Status ServiceServer::Start() {
     } else {
         log.Warning("No seed file at " + seedFile.string() + ": no news, assets or tournaments");
     }
-    game = std::make_unique<GameService>(ServiceContext{settings, *accounts, *records, seed, log, clock, *random,
-                                                        codeAttemptsPerAccount, codeAttemptsPerAddress,
-                                                        unknownAccountHash});
+    game = std::make_unique<GameService>(
+        ServiceContext{settings, *accounts, *records, seed, log, clock, *random, codeAttemptsPerAccount,
+                       codeAttemptsPerAddress, unknownAccountHash});
 
     Routes();
     thread = std::thread([this] { server->listen_after_bind(); });
@@ -168,8 +168,10 @@ void ServiceServer::Routes() {
     });
     server->Get(std::string(ContentHost::DOCUMENT_PATH) + "(.+)",
                 [this](const httplib::Request& req, httplib::Response& res) { AnswerDocument(req, res); });
-    server->Post(REMOTE_LOG_PATTERN, ReadingBody([this](const httplib::Request& req, const std::string& body,
-                                                        httplib::Response& res) { AnswerRemoteLog(req, body, res); }));
+    server->Post(REMOTE_LOG_PATTERN,
+                 ReadingBody([this](const httplib::Request& req, const std::string& body, httplib::Response& res) {
+                     AnswerRemoteLog(req, body, res);
+                 }));
     // Every other method, and a served method on an address that has only
     // the other one, answers 405 with the methods the address takes.
     server->set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {

@@ -61,8 +61,7 @@ eng::Status Apply(ServiceSettings& s, const std::string& key, const std::string&
         if (value != "true" && value != "false") return bad("auto_activate must be true or false");
         s.autoActivate = value == "true";
     } else if (key == "token_lifetime") {
-        if (!ParseInteger(value, 1, 366LL * 24 * 3600, number))
-            return bad("token_lifetime must be 1 to 31622400 seconds");
+        if (!ParseInteger(value, 1, 366LL * 24 * 3600, number)) return bad("token_lifetime must be 1 to 31622400 seconds");
         s.tokenLifetimeSeconds = number;
     } else if (key == "account_lifetime_days") {
         if (!ParseInteger(value, 0, 100000, number)) return bad("account_lifetime_days must be 0 to 100000");
@@ -81,15 +80,12 @@ eng::Status Apply(ServiceSettings& s, const std::string& key, const std::string&
 eng::Status LoadSettings(const std::vector<std::string>& args, const EnvironmentLookup& environment,
                          ServiceSettings& settings) {
     // Command-line options and the setting each one stands for.
-    static const std::map<std::string, std::string> OPTIONS = {{"--address", "address"},
-                                                               {"--port", "port"},
-                                                               {"--content", "content"},
-                                                               {"--database", "database"},
-                                                               {"--seed", "seed"},
-                                                               {"--log-level", "log_level"},
-                                                               {"--token-lifetime", "token_lifetime"},
-                                                               {"--account-lifetime-days", "account_lifetime_days"},
-                                                               {"--password-iterations", "password_iterations"}};
+    static const std::map<std::string, std::string> OPTIONS = {
+        {"--address", "address"},         {"--port", "port"},
+        {"--content", "content"},         {"--database", "database"},
+        {"--seed", "seed"},               {"--log-level", "log_level"},
+        {"--token-lifetime", "token_lifetime"}, {"--account-lifetime-days", "account_lifetime_days"},
+        {"--password-iterations", "password_iterations"}};
 
     std::filesystem::path configFile;
     std::vector<std::pair<std::string, std::string>> fromCommandLine;
@@ -133,10 +129,10 @@ eng::Status LoadSettings(const std::vector<std::string>& args, const Environment
         }
     }
 
-    static const std::pair<const char*, const char*> ENVIRONMENT[] = {{"MAREVO_SECURITY_KEY", "SECURITY_KEY"},
-                                                                      {"MAREVO_LOG_SINK_TOKEN", "LOG_SINK_TOKEN"},
-                                                                      {"MAREVO_SERVICE_ADDRESS", "address"},
-                                                                      {"MAREVO_SERVICE_PORT", "port"}};
+    static const std::pair<const char*, const char*> ENVIRONMENT[] = {
+        {"MAREVO_SECURITY_KEY", "SECURITY_KEY"},
+        {"MAREVO_LOG_SINK_TOKEN", "LOG_SINK_TOKEN"},
+        {"MAREVO_SERVICE_ADDRESS", "address"}, {"MAREVO_SERVICE_PORT", "port"}};
     for (const auto& [variable, key] : ENVIRONMENT) {
         if (const char* value = environment(variable); value && *value) {
             if (eng::Status applied = Apply(settings, key, value, variable); !applied) return applied;
