@@ -50,9 +50,11 @@ run() {
 
 run "--auto-activate --fault document/Game/Cards.xml:truncated" faulty.out register.play data-faulty-file.play ||
   fail "the faulty content file: $(tail -n 20 "$work/faulty.out")"
-grep -q "wasConnectionLost=" "$MAREVO_CONFIG_DIR/preferences" || fail "no download state in the preferences"
+# A file that could not be read marks the downloads as lost, so the next start
+# drops the download cache and fetches the file anew instead of the cut copy.
+grep -qx "wasConnectionLost=1" "$MAREVO_CONFIG_DIR/preferences" || fail "the unreadable file left the downloads marked whole"
 run "" play.out data-play.play || fail "signing in again and playing: $(tail -n 20 "$work/play.out")"
-grep -q "wasConnectionLost=0" "$MAREVO_CONFIG_DIR/preferences" || fail "the last download is not recorded as whole"
+grep -qx "wasConnectionLost=0" "$MAREVO_CONFIG_DIR/preferences" || fail "the last download is not recorded as whole"
 # The profile the play choice built for the new player went up as its game record.
 records=$(sqlite3 "$MAREVO_SERVICE_DATA/service.sqlite" \
   "SELECT count(*) FROM records WHERE kind = 'game' AND body LIKE '{\"missions\":[{%'")
