@@ -53,11 +53,10 @@ struct KindName {
 };
 
 constexpr KindName KINDS[] = {
-    {"wait", PlayStep::Kind::Wait},       {"wait-active", PlayStep::Kind::WaitActive},
+    {"wait", PlayStep::Kind::Wait},        {"wait-active", PlayStep::Kind::WaitActive},
     {"wait-log", PlayStep::Kind::WaitLog}, {"wait-text", PlayStep::Kind::WaitText},
-    {"tap", PlayStep::Kind::Tap},
-    {"type", PlayStep::Kind::Type},       {"key", PlayStep::Kind::Key},
-    {"screenshot", PlayStep::Kind::Screenshot},
+    {"tap", PlayStep::Kind::Tap},          {"type", PlayStep::Kind::Type},
+    {"key", PlayStep::Kind::Key},          {"screenshot", PlayStep::Kind::Screenshot},
 };
 
 }  // namespace
@@ -98,7 +97,8 @@ eng::Outcome<PlayScript> ParsePlayScript(const std::string& text) {
             step.seconds = PlayStep::DEFAULT_WITHIN;
         }
         if (words.size() != arguments + 1) {
-            return fail(std::string("'") + kind->name + "' takes " + (arguments == 2 ? "a path and a text" : "one argument"));
+            return fail(std::string("'") + kind->name + "' takes " +
+                        (arguments == 2 ? "a path and a text" : "one argument"));
         }
         if (arguments == 2) step.text = words[2];
         if (step.kind == PlayStep::Kind::Wait) {

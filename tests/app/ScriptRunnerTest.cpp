@@ -97,7 +97,8 @@ TEST_F(ScriptRunnerTest, ATextWaitThatTimesOutSaysWhatTheObjectShows) {
     for (const auto& [path, why] : cases) {
         ScriptRunner runner(Parse("wait-text " + path + " 8/8 within 1\n"), console);
         EXPECT_EQ(Run(runner), State::TimedOut) << path;
-        EXPECT_EQ(runner.Message(), "step 1 (line 1: wait-text " + path + " 8/8 within 1): timed out after 1 s: " + why);
+        EXPECT_EQ(runner.Message(),
+                  "step 1 (line 1: wait-text " + path + " 8/8 within 1): timed out after 1 s: " + why);
     }
 }
 
