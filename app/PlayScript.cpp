@@ -53,10 +53,10 @@ struct KindName {
 };
 
 constexpr KindName KINDS[] = {
-    {"wait", PlayStep::Kind::Wait},       {"wait-active", PlayStep::Kind::WaitActive},
-    {"wait-log", PlayStep::Kind::WaitLog}, {"tap", PlayStep::Kind::Tap},
-    {"type", PlayStep::Kind::Type},       {"key", PlayStep::Kind::Key},
-    {"screenshot", PlayStep::Kind::Screenshot},
+    {"wait", PlayStep::Kind::Wait},        {"wait-active", PlayStep::Kind::WaitActive},
+    {"wait-log", PlayStep::Kind::WaitLog}, {"wait-text", PlayStep::Kind::WaitText},
+    {"tap", PlayStep::Kind::Tap},          {"type", PlayStep::Kind::Type},
+    {"key", PlayStep::Kind::Key},          {"screenshot", PlayStep::Kind::Screenshot},
 };
 
 }  // namespace
@@ -83,16 +83,24 @@ eng::Outcome<PlayScript> ParsePlayScript(const std::string& text) {
         };
         if (kind == nullptr) return fail("unknown step '" + words[0] + "'");
 
-        PlayStep step{kind->kind, {}, 0.0, number, line};
+        PlayStep step{kind->kind, {}, {}, 0.0, number, line};
         while (!step.source.empty() && (step.source.back() == '\r' || step.source.back() == ' ')) step.source.pop_back();
-        const bool isWaitUntil = step.kind == PlayStep::Kind::WaitActive || step.kind == PlayStep::Kind::WaitLog;
-        if (isWaitUntil && words.size() == 4 && words[2] == "within") {
-            if (!ParseSeconds(words[3], step.seconds)) return fail("'" + words[3] + "' is not a number of seconds");
-            words.resize(2);
+        const bool isWaitUntil = step.kind == PlayStep::Kind::WaitActive || step.kind == PlayStep::Kind::WaitLog ||
+                                 step.kind == PlayStep::Kind::WaitText;
+        // The text a text wait expects comes after the path.
+        const std::size_t arguments = step.kind == PlayStep::Kind::WaitText ? 2 : 1;
+        if (isWaitUntil && words.size() == arguments + 3 && words[arguments + 1] == "within") {
+            const std::string& limit = words[arguments + 2];
+            if (!ParseSeconds(limit, step.seconds)) return fail("'" + limit + "' is not a number of seconds");
+            words.resize(arguments + 1);
         } else if (isWaitUntil) {
             step.seconds = PlayStep::DEFAULT_WITHIN;
         }
-        if (words.size() != 2) return fail(std::string("'") + kind->name + "' takes one argument");
+        if (words.size() != arguments + 1) {
+            return fail(std::string("'") + kind->name + "' takes " +
+                        (arguments == 2 ? "a path and a text" : "one argument"));
+        }
+        if (arguments == 2) step.text = words[2];
         if (step.kind == PlayStep::Kind::Wait) {
             if (!ParseSeconds(words[1], step.seconds)) return fail("'" + words[1] + "' is not a number of seconds");
         } else if (words[1].empty() && step.kind != PlayStep::Kind::Type) {

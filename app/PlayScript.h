@@ -15,20 +15,24 @@ namespace app {
 //   wait 1.5                              seconds of unscaled frame time
 //   wait-active MainRoot/Canvas within 10 an object at a path is active
 //   wait-log "Starting Game" within 10    a console line holds the text
+//   wait-text Canvas/Gauge/Value "8/8" within 10   the object's text reads so
 //   tap Canvas/UI/Login/Connect_Button    the mouse presses and releases over its centre
 //   type "ada@example.org"                into the focused input field
 //   key Return                            a key's name as eng::KeyCode spells it
 //   screenshot shots/login.png
 //
-// A wait without "within" gives up after DEFAULT_WITHIN seconds.
+// A wait without "within" gives up after DEFAULT_WITHIN seconds. A text wait
+// reads the first Text component of the object and its descendants, inactive
+// ones included (a hidden gauge keeps its count).
 struct PlayStep {
-    enum class Kind { Wait, WaitActive, WaitLog, Tap, Type, Key, Screenshot };
+    enum class Kind { Wait, WaitActive, WaitLog, WaitText, Tap, Type, Key, Screenshot };
 
     static constexpr double DEFAULT_WITHIN = 10.0;
 
     Kind kind;
     std::string argument;  // path, text, key name or file
-    double seconds = 0.0;  // wait: how long; wait-active, wait-log: the limit
+    std::string text;      // wait-text: the text the object must show
+    double seconds = 0.0;  // wait: how long; wait-active, wait-log, wait-text: the limit
     int line = 0;
     std::string source;  // the line as written, for messages
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 
@@ -106,6 +107,25 @@ bool ScriptRunner::RunStep(const PlayStep& step, eng::Runtime& runtime, double e
             if (elapsed + EPSILON >= step.seconds) {
                 std::ostringstream why;
                 why << "timed out after " << step.seconds << " s: no console line holds \"" << step.argument << "\"";
+                End(State::TimedOut, why.str());
+            }
+            return false;
+        }
+
+        case PlayStep::Kind::WaitText: {
+            eng::SceneObject* object = FindObjectByPath(runtime, step.argument);
+            const eng::Text* shown = object == nullptr ? nullptr : object->GetComponentInChildren<eng::Text>(true);
+            if (shown != nullptr && shown->text == step.text) return true;
+            if (elapsed + EPSILON >= step.seconds) {
+                std::ostringstream why;
+                why << "timed out after " << step.seconds << " s: '" << step.argument << "' ";
+                if (object == nullptr) {
+                    why << "does not exist";
+                } else if (shown == nullptr) {
+                    why << "shows no text";
+                } else {
+                    why << "reads \"" << shown->text << "\", not \"" << step.text << "\"";
+                }
                 End(State::TimedOut, why.str());
             }
             return false;

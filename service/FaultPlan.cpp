@@ -20,8 +20,21 @@ std::vector<Fault> FaultPlan::For(const std::string& service) const {
     for (const auto& [name, fault] : faults) {
         if (name == "*") out.push_back(fault);
     }
-    for (const auto& [name, fault] : faults) {
-        if (name == service && name != "*") out.push_back(fault);
+    if (service != "*") {
+        for (const Fault& fault : Named(service)) out.push_back(fault);
+    }
+    return out;
+}
+
+std::vector<Fault> FaultPlan::ForDocument(const std::string& path) const {
+    std::lock_guard lock(mutex);
+    return Named(DOCUMENT_PREFIX + path);
+}
+
+std::vector<Fault> FaultPlan::Named(const std::string& name) const {
+    std::vector<Fault> out;
+    for (const auto& [named, fault] : faults) {
+        if (named == name) out.push_back(fault);
     }
     return out;
 }
@@ -57,9 +70,15 @@ eng::Outcome<std::pair<std::string, Fault>> FaultPlan::Parse(const std::string& 
     if (needsValue) {
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), fault.value);
         bool ok = ec == std::errc() && end == value.data() + value.size() && !value.empty();
-        if (!ok || (fault.kind == Fault::Kind::Delay && (fault.value < 0 || fault.value > 600000))) {
+        const bool document = service.rfind(DOCUMENT_PREFIX, 0) == 0;
+        const bool isDelay = fault.kind == Fault::Kind::Delay;
+        const bool isStatus = fault.kind == Fault::Kind::Code && document;
+        if (!ok || (isDelay && (fault.value < 0 || fault.value > 600000)) ||
+            (isStatus && (fault.value < 400 || fault.value > 599))) {
             return Result::Failure("fault \"" + text + "\": " + kind + " needs a number" +
-                                   (fault.kind == Fault::Kind::Delay ? " of milliseconds up to 600000" : ""));
+                                   (isDelay    ? " of milliseconds up to 600000"
+                                    : isStatus ? " from 400 to 599, the HTTP status of the content file"
+                                               : ""));
         }
     } else if (!value.empty()) {
         return Result::Failure("fault \"" + text + "\": " + kind + " takes no value");

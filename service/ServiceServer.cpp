@@ -222,28 +222,48 @@ void ServiceServer::AnswerService(const httplib::Request& req, const std::string
         }
     }
     if (!answered) answer = game->Handle(request);
-    for (const Fault& f : plan) {
-        if (f.kind == Fault::Kind::Malformed) {
-            answer.body = "<html><body>Service fault</body></html>";
-        } else if (f.kind == Fault::Kind::Truncated) {
-            answer.body = answer.body.substr(0, answer.body.size() / 2);
-        } else if (f.kind == Fault::Kind::Drop) {
-            // The headers promise a body that never comes: the client sees
-            // the connection closed in the middle of the answer.
-            res.set_content_provider(answer.body.size() + 1, JSON_TYPE,
-                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
-            log.Info("Fault mode: dropped the connection of " + name);
-            return;
-        }
+    if (!AnswerWithFaults(plan, answer.body, JSON_TYPE, res)) {
+        log.Info("Fault mode: dropped the connection of " + name);
+        return;
     }
-    res.set_content(answer.body, JSON_TYPE);
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     log.Debug(req.method + " " + name + " -> " + std::to_string(answer.code) + " in " + std::to_string(ms.count()) +
               " ms" + (plan.empty() ? "" : " (fault mode)"));
 }
 
+bool ServiceServer::AnswerWithFaults(const std::vector<Fault>& plan, std::string body, const std::string& type,
+                                     httplib::Response& res) {
+    for (const Fault& f : plan) {
+        if (f.kind == Fault::Kind::Malformed) {
+            body = "<html><body>Service fault</body></html>";
+        } else if (f.kind == Fault::Kind::Truncated) {
+            body = body.substr(0, body.size() / 2);
+        } else if (f.kind == Fault::Kind::Drop) {
+            // The headers promise a body that never comes: the client sees
+            // the connection closed in the middle of the answer.
+            res.set_content_provider(body.size() + 1, type,
+                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return false;
+        }
+    }
+    res.set_content(body, type);
+    return true;
+}
+
 void ServiceServer::AnswerDocument(const httplib::Request& req, httplib::Response& res) {
-    std::optional<std::filesystem::path> file = content.Resolve(req.matches[1].str());
+    const std::string path = req.matches[1].str();
+    const std::vector<Fault> plan = faults.ForDocument(path);
+    for (const Fault& f : plan) {
+        if (f.kind == Fault::Kind::Delay) delay(std::chrono::milliseconds(f.value));
+    }
+    const auto status =
+        std::find_if(plan.begin(), plan.end(), [](const Fault& f) { return f.kind == Fault::Kind::Code; });
+    if (status != plan.end()) {
+        res.status = status->value;
+        res.set_content("fault mode", "text/plain; charset=utf-8");
+        return;
+    }
+    std::optional<std::filesystem::path> file = content.Resolve(path);
     std::ifstream in;
     if (file) in.open(*file, std::ios::binary);
     if (!file || !in) {
@@ -253,7 +273,10 @@ void ServiceServer::AnswerDocument(const httplib::Request& req, httplib::Respons
     }
     std::stringstream bytes;
     bytes << in.rdbuf();
-    res.set_content(bytes.str(), ContentHost::ContentType(*file));
+    if (!AnswerWithFaults(plan, bytes.str(), ContentHost::ContentType(*file), res)) {
+        log.Info("Fault mode: dropped the connection of a content file");
+    }
+    if (!plan.empty()) log.Debug("GET document " + path + " (fault mode)");
 }
 
 void ServiceServer::AnswerRemoteLog(const httplib::Request& req, const std::string& body, httplib::Response& res) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "service/AccountStore.h"
 #include "service/AttemptLimiter.h"
@@ -63,6 +64,10 @@ private:
     void Routes();
     void AnswerService(const httplib::Request& req, const std::string& body, httplib::Response& res);
     void AnswerDocument(const httplib::Request& req, httplib::Response& res);
+    // Sets `body` as the answer, changed by the plan's body faults; false
+    // when a drop fault left the answer without its body.
+    bool AnswerWithFaults(const std::vector<Fault>& plan, std::string body, const std::string& type,
+                          httplib::Response& res);
     void AnswerRemoteLog(const httplib::Request& req, const std::string& body, httplib::Response& res);
 
     ServiceSettings settings;

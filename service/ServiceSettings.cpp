@@ -164,7 +164,9 @@ std::string SettingsUsage() {
            "  --account-lifetime-days N  accounts older than N days are expired (default 0: never)\n"
            "  --password-iterations N    PBKDF2 rounds for new password hashes (default 600000)\n"
            "  --fault SERVICE:KIND[:VALUE]  fault mode, repeatable; KIND is delay (ms), code, malformed,\n"
-           "                             truncated or drop; SERVICE may be * for every service\n"
+           "                             truncated or drop; SERVICE may be * for every service, or\n"
+           "                             document/PATH for one content file (document/Game/Cards.xml),\n"
+           "                             where code is the HTTP status (400 to 599)\n"
            "The upload key is read from SECURITY_KEY in the settings file or MAREVO_SECURITY_KEY, and the\n"
            "remote log sink's token from LOG_SINK_TOKEN or MAREVO_LOG_SINK_TOKEN, never from the command line.\n";
 }

@@ -17,6 +17,8 @@ tap Canvas/UI/Login/Connect_Button
 type "ada \"the\" tester@example.org"
 key Return
 screenshot shots/login.png
+wait-text Loading/Gauge/Value "8/8" within 4
+wait-text Login/Error "The files could not be downloaded."
 )");
     ASSERT_TRUE(script) << script.error;
     struct Expected {
@@ -33,6 +35,8 @@ screenshot shots/login.png
         {Kind::Type, "ada \"the\" tester@example.org", 0, 7},
         {Kind::Key, "Return", 0, 8},
         {Kind::Screenshot, "shots/login.png", 0, 9},
+        {Kind::WaitText, "Loading/Gauge/Value", 4.0, 10},
+        {Kind::WaitText, "Login/Error", PlayStep::DEFAULT_WITHIN, 11},
     };
     ASSERT_EQ(script->steps.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -43,6 +47,9 @@ screenshot shots/login.png
         EXPECT_EQ(step.line, expected[i].line) << i;
     }
     EXPECT_EQ(script->steps[1].source, "wait-active MainRoot/Canvas within 3");
+    EXPECT_EQ(script->steps[7].text, "8/8");
+    EXPECT_EQ(script->steps[8].text, "The files could not be downloaded.");
+    EXPECT_EQ(script->steps[2].text, "") << "only a text wait has a text";
 }
 
 TEST(PlayScriptTest, BadLinesAreRefusedWithTheirNumber) {
@@ -57,6 +64,10 @@ TEST(PlayScriptTest, BadLinesAreRefusedWithTheirNumber) {
         {"tap \"\"", "line 1: 'tap' needs a non-empty argument"},
         {"tap A B", "line 1: 'tap' takes one argument"},
         {"key Enter", "line 1: 'Enter' is not a key name"},
+        {"wait-text A", "line 1: 'wait-text' takes a path and a text"},
+        {"wait-text A within 3", "line 1: 'wait-text' takes a path and a text"},
+        {"wait-text A \"1/8\" within", "line 1: 'wait-text' takes a path and a text"},
+        {"wait-text A \"1/8\" within x", "line 1: 'x' is not a number of seconds"},
     };
     for (const auto& [text, message] : cases) {
         auto script = app::ParsePlayScript(text);

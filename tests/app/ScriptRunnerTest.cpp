@@ -69,6 +69,39 @@ TEST_F(ScriptRunnerTest, ALogWaitOnlyLooksPastTheLineThePreviousOneMatched) {
                                 "\"ready\"");
 }
 
+TEST_F(ScriptRunnerTest, ATextWaitReadsTheTextOfTheObjectOrOfAHiddenChild) {
+    eng::SceneObject& gauge = root.CreateChild("Gauge");
+    eng::SceneObject& value = gauge.CreateChild("Value");
+    value.AddComponent<eng::Text>().text = "0/8";
+    value.SetActive(false);  // a hidden count is still read
+    ScriptRunner runner(Parse("wait-text MainRoot/Gauge \"8/8\" within 5\nwait-text MainRoot/Gauge/Value 8/8\n"),
+                        console);
+    std::vector<std::string> steps;
+    const State state = Run(runner, 200, [&](int frame) {
+        steps.push_back(runner.CurrentStepName().substr(0, 6));
+        if (frame == 4) value.GetComponent<eng::Text>()->text = "8/8";
+    });
+    EXPECT_EQ(state, State::Succeeded);
+    ASSERT_EQ(steps.size(), 5u) << "both waits end in the frame the text changed";
+    EXPECT_EQ(steps[4], "step 1");
+}
+
+TEST_F(ScriptRunnerTest, ATextWaitThatTimesOutSaysWhatTheObjectShows) {
+    root.CreateChild("Plain");
+    root.CreateChild("Label").AddComponent<eng::Text>().text = "3/8";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"MainRoot/Missing", "'MainRoot/Missing' does not exist"},
+        {"MainRoot/Plain", "'MainRoot/Plain' shows no text"},
+        {"MainRoot/Label", "'MainRoot/Label' reads \"3/8\", not \"8/8\""},
+    };
+    for (const auto& [path, why] : cases) {
+        ScriptRunner runner(Parse("wait-text " + path + " 8/8 within 1\n"), console);
+        EXPECT_EQ(Run(runner), State::TimedOut) << path;
+        EXPECT_EQ(runner.Message(),
+                  "step 1 (line 1: wait-text " + path + " 8/8 within 1): timed out after 1 s: " + why);
+    }
+}
+
 TEST_F(ScriptRunnerTest, AnObjectThatNeverAppearsTimesOutNamingTheStep) {
     ScriptRunner runner(Parse("wait 0.5\nwait-active MainRoot/Missing within 2\n"), console);
     EXPECT_EQ(Run(runner), State::TimedOut);
