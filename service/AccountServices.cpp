@@ -1,6 +1,7 @@
 // Accounts: login and logout, registration and activation, password reset,
 // the profile and its language.
 #include <algorithm>
+#include <string_view>
 #include <array>
 
 #include "backend/wire/json/RecordReader.h"
@@ -66,6 +67,23 @@ bool IsValidUsername(const std::string& name) {
 
 bool IsValidPassword(const std::string& password) { return !password.empty() && password.size() <= MAX_PASSWORD; }
 
+// The register form sends a date of birth as typed, "dd/MM/yyyy"; accounts
+// keep and answer it as a date-time, "yyyy-MM-ddT00:00:00", which is what the
+// client reads back. Any other text is kept as it came.
+Json DateOfBirthAsStored(const Json& value) {
+    if (!value.is_string()) return value;
+    const std::string text = value.get<std::string>();
+    const auto digits = [&](std::size_t from, std::size_t count) {
+        return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
+                           text.begin() + static_cast<std::ptrdiff_t>(from + count),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (text.size() != 10 || text[2] != '/' || text[5] != '/' || !digits(0, 2) || !digits(3, 2) || !digits(6, 4)) {
+        return value;
+    }
+    return text.substr(6, 4) + "-" + text.substr(3, 2) + "-" + text.substr(0, 2) + "T00:00:00";
+}
+
 // Copies the editable text members of `from` into `to`. False when one of
 // them is neither a text nor null, or is too long.
 bool CopyEditable(const Json& from, Json& to) {
@@ -75,7 +93,7 @@ bool CopyEditable(const Json& from, Json& to) {
         if (!value.is_null() && (!value.is_string() || value.get<std::string>().size() > MAX_PROFILE_TEXT)) {
             return false;
         }
-        to[name] = value;
+        to[name] = std::string_view(name) == "dob" ? DateOfBirthAsStored(value) : value;
     }
     return true;
 }

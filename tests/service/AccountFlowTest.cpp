@@ -90,4 +90,26 @@ TEST_F(AccountFlowTest, SecretsNeverReachTheDatabaseOrTheLog) {
     }
 }
 
+// The register form's date of birth ("dd/MM/yyyy", as typed) is kept and
+// answered as a date-time; other writings stay as they came.
+TEST_F(AccountFlowTest, ADateOfBirthAsTypedIsKeptAsADateTime) {
+    settings.autoActivate = true;
+    StartServer();
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"07/05/1990", "1990-05-07T00:00:00"},
+        {"1990-05-07T00:00:00", "1990-05-07T00:00:00"},
+        {"7/5/1990", "7/5/1990"},
+        {"", ""},
+    };
+    int n = 0;
+    for (const auto& [typed, stored] : rows) {
+        SCOPED_TRACE(typed);
+        const std::string email = "dob" + std::to_string(++n) + "@example.com";
+        ASSERT_EQ(Register(email, "dob" + std::to_string(n), "pw", {{"dob", typed}})["code"], 0);
+        json login = Get("authenticate", {{"email", email}, {"password", "pw"}});
+        ASSERT_EQ(login["code"], 0);
+        EXPECT_EQ(login["profile"]["dob"], stored);
+    }
+}
+
 }  // namespace service_test
