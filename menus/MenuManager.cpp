@@ -94,15 +94,7 @@ void MenuManager::Launch_LoadSeverFile() {
         JLog::Warning("No links file address is set: the menu waits without a service");
         return;
     }
-    const std::uint64_t generation = ++downloadGeneration;
-    backendManager()->DownloadFile(address, false, [this, generation](const std::optional<Bytes>& bytes) {
-        if (generation != downloadGeneration) return;
-        if (bytes) {
-            LoadSeverFile_Success(*bytes);
-        } else {
-            LoadSeverFile_Failure();
-        }
-    });
+    DownloadStep(address, false, &MenuManager::LoadSeverFile_Success, &MenuManager::LoadSeverFile_Failure);
 }
 
 void MenuManager::LoadSeverFile_Success(const Bytes& bytes) {
@@ -162,21 +154,27 @@ void MenuManager::Launch_Prephase() {
     LoadPrephaseAssets();
 }
 
+void MenuManager::DownloadStep(const std::string& path, bool underDocument,
+                               void (MenuManager::*onSuccess)(const Bytes&), void (MenuManager::*onFailure)()) {
+    const std::uint64_t generation = ++downloadGeneration;
+    backendManager()->DownloadFile(path, underDocument,
+                                   [this, generation, onSuccess, onFailure](const std::optional<Bytes>& bytes) {
+                                       if (generation != downloadGeneration) return;
+                                       if (bytes) {
+                                           (this->*onSuccess)(*bytes);
+                                       } else {
+                                           (this->*onFailure)();
+                                       }
+                                   });
+}
+
 void MenuManager::LoadPrephaseAssets() {
     if (xmlFiles.empty()) {
         gameManager()->LaunchMenu();
         return;
     }
-    const std::uint64_t generation = ++downloadGeneration;
-    backendManager()->DownloadFile(xmlFiles.front().ddlName, true,
-                                   [this, generation](const std::optional<Bytes>& bytes) {
-                                       if (generation != downloadGeneration) return;
-                                       if (bytes) {
-                                           LoadPrephaseAssets_Success(*bytes);
-                                       } else {
-                                           LoadPrephaseAssets_Failure();
-                                       }
-                                   });
+    DownloadStep(xmlFiles.front().ddlName, true, &MenuManager::LoadPrephaseAssets_Success,
+                 &MenuManager::LoadPrephaseAssets_Failure);
 }
 
 void MenuManager::LoadPrephaseAssets_Success(const Bytes& bytes) {

@@ -165,6 +165,10 @@ private:
     // Counts the flow's downloads: an answer for an older one than the
     // current step's is dropped (after a log-out and a new login).
     std::uint64_t downloadGeneration = 0;
+    // Starts one download of the flow; its answer reaches onSuccess or
+    // onFailure only while no later download of the flow has started.
+    void DownloadStep(const std::string& path, bool underDocument, void (MenuManager::*onSuccess)(const Bytes&),
+                      void (MenuManager::*onFailure)());
     float missionGaugeMax = 1.0f;
 };
 

@@ -104,16 +104,8 @@ void MenuManager::LoadCommunAssets() {
         ShowChoiceScreen();
         return;
     }
-    const std::uint64_t generation = ++downloadGeneration;
-    backendManager()->DownloadFile(xmlFiles.front().ddlName, true,
-                                   [this, generation](const std::optional<Bytes>& bytes) {
-                                       if (generation != downloadGeneration) return;
-                                       if (bytes) {
-                                           LoadCommunAssets_Success(*bytes);
-                                       } else {
-                                           LoadCommunAssets_Failure();
-                                       }
-                                   });
+    DownloadStep(xmlFiles.front().ddlName, true, &MenuManager::LoadCommunAssets_Success,
+                 &MenuManager::LoadCommunAssets_Failure);
 }
 
 void MenuManager::LoadCommunAssets_Success(const Bytes& bytes) {
@@ -252,32 +244,17 @@ void MenuManager::LoadPersonalAssets_Missions() {
         Missions_Failure();
         return;
     }
-    const std::uint64_t generation = ++downloadGeneration;
-    backendManager()->DownloadFile(EncodePathSegments(DownloadPaths::Plain(FILE_PREFIX_MISSIONS, id, EXTENSION)), true,
-                                   [this, generation](const std::optional<Bytes>& bytes) {
-                                       if (generation != downloadGeneration) return;
-                                       if (bytes) {
-                                           Missions_Success(*bytes);
-                                       } else {
-                                           Missions_Failure();
-                                       }
-                                   });
+    DownloadStep(EncodePathSegments(DownloadPaths::Plain(FILE_PREFIX_MISSIONS, id, EXTENSION)), true,
+                 &MenuManager::Missions_Success, &MenuManager::Missions_Failure);
 }
 
 void MenuManager::Missions_Success(const Bytes& bytes) {
     SaveConnectionLost(false);
     missionBytes = bytes;
-    const std::uint64_t generation = ++downloadGeneration;
     const std::string path =
         DownloadPaths::Localised(FILE_PREFIX_MISSIONS, CurrentLanguageName(), missionIds.front(), EXTENSION);
-    backendManager()->DownloadFile(EncodePathSegments(path), true, [this, generation](const std::optional<Bytes>& loc) {
-        if (generation != downloadGeneration) return;
-        if (loc) {
-            MissionLocalisation_Success(*loc);
-        } else {
-            MissionLocalisation_Failure();
-        }
-    });
+    DownloadStep(EncodePathSegments(path), true, &MenuManager::MissionLocalisation_Success,
+                 &MenuManager::MissionLocalisation_Failure);
 }
 
 void MenuManager::MissionLocalisation_Success(const Bytes& bytes) {

@@ -1,6 +1,7 @@
 #include "tests/kit/MarevoFixture.h"
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -12,11 +13,14 @@
 #include "core/managers/GameManager.h"
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
+#include "core/managers/SceneManager.h"
 #include "core/utils/HotkeysConsts.h"
 #include "core/utils/MobilePlatform.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "core/utils/UIConsts.h"
 #include "engine/Engine.h"
+#include "engine/runtime/Routine.h"
+#include "engine/scene/SceneSystem.h"
 #include "mission/seams/MissionLinks.h"
 
 namespace testing_support {
@@ -107,6 +111,23 @@ void MarevoFixture::WriteSceneWithPaths(const std::string& sceneName, const std:
     top.Write(text, 1);
     text += "</scene>\n";
     kit.WriteAsset("scenes/" + sceneName + ".scene", text);
+}
+
+jyr::managers::GlobalManager* MarevoFixture::BootShippedGame() {
+    UseShippedScenes();
+    GameManager::SetConnectivityProbe([](std::function<void(bool)> answer) -> eng::Routine {
+        answer(true);
+        co_return;
+    });
+    auto boot = kit.Engine().Scenes().LoadSceneAsync("Boot");
+    jyr::managers::GlobalManager* registry = nullptr;
+    const bool booted = kit.UpdateUntil(120, [&] {
+        registry = jyr::managers::GlobalManager::backendGO() ? jyr::managers::GlobalManager::Instance() : nullptr;
+        return registry && registry->sceneManager->scenesInLoading == 0 &&
+               registry->sceneManager->sceneNameBySceneType.count(jyr::managers::ESceneType::Building) == 1;
+    });
+    EXPECT_TRUE(booted) << "the start-up did not load every scene";
+    return booted ? registry : nullptr;
 }
 
 void MarevoFixture::UseShippedScenes() {

@@ -7,6 +7,10 @@
 #include "engine/object/SceneObject.h"
 #include "tests/kit/EngineFixture.h"
 
+namespace jyr::managers {
+class GlobalManager;
+}
+
 namespace testing_support {
 
 // A fresh engine (with its services, folders and preferences in the test's
@@ -30,6 +34,10 @@ protected:
                              const std::vector<std::string>& inactivePaths = {});
     // Copies the shipped assets (scenes and what they use) into the test's assets folder.
     void UseShippedScenes();
+    // Boots the shipped game from "Boot", its connectivity probe answering
+    // online at once, until every start-up scene has loaded. Answers the
+    // registry, or null (and a test failure) when the start-up stops short.
+    jyr::managers::GlobalManager* BootShippedGame();
 
     std::filesystem::path DataDir() const { return kit.DataDir(); }
 

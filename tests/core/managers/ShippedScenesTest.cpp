@@ -180,19 +180,8 @@ protected:
 // From the boot scene down the start-up road: both scenes are bound, and no
 // lookup of the binding or of the scene loading misses anything.
 TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
-    UseShippedScenes();
     eng::Screen::SetResolution(GetParam(), 1080);
-    GameManager::SetConnectivityProbe([](std::function<void(bool)> answer) -> eng::Routine {
-        answer(true);
-        co_return;
-    });
-
-    auto boot = kit.Engine().Scenes().LoadSceneAsync("Boot");
-    ASSERT_TRUE(kit.UpdateUntil(120, [&] {
-        GlobalManager* registry = GlobalManager::backendGO() ? GlobalManager::Instance() : nullptr;
-        return registry && registry->sceneManager->scenesInLoading == 0 &&
-               registry->sceneManager->sceneNameBySceneType.count(ESceneType::Building) == 1;
-    }));
+    ASSERT_NE(BootShippedGame(), nullptr);
     EXPECT_TRUE(kit.Log().Contains("SceneLoaded"));
     EXPECT_FALSE(AnyMissing());
     EXPECT_TRUE(kit.Log().Texts(jyr::utils::LogCategory::ERROR).empty());
@@ -214,19 +203,9 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
 // clip of the sound table, the popups' animators with the triggers they are
 // sent, and the fade panel.
 TEST_P(ShippedScenesTest, TheShellFindsItsSoundsAnimatorsAndPanels) {
-    UseShippedScenes();
     eng::Screen::SetResolution(GetParam(), 1080);
-    GameManager::SetConnectivityProbe([](std::function<void(bool)> answer) -> eng::Routine {
-        answer(true);
-        co_return;
-    });
-    auto boot = kit.Engine().Scenes().LoadSceneAsync("Boot");
-    GlobalManager* registry = nullptr;
-    ASSERT_TRUE(kit.UpdateUntil(120, [&] {
-        registry = GlobalManager::backendGO() ? GlobalManager::Instance() : nullptr;
-        return registry && registry->sceneManager->scenesInLoading == 0 &&
-               registry->sceneManager->sceneNameBySceneType.count(ESceneType::Building) == 1;
-    }));
+    GlobalManager* registry = BootShippedGame();
+    ASSERT_NE(registry, nullptr);
 
     jyr::managers::SoundManager& sound = *registry->soundManager;
     ASSERT_TRUE(sound.isInit);
@@ -271,18 +250,8 @@ TEST_P(ShippedScenesTest, TheShellFindsItsSoundsAnimatorsAndPanels) {
 // every animator finds its controller, curves and triggers, and the end of
 // the list's appearance comes from its animation.
 TEST_P(ShippedScenesTest, TheMissionListScreensBuildTheirTemplatesAndPlayTheirAnimators) {
-    UseShippedScenes();
     eng::Screen::SetResolution(GetParam(), 1080);
-    GameManager::SetConnectivityProbe([](std::function<void(bool)> answer) -> eng::Routine {
-        answer(true);
-        co_return;
-    });
-    auto boot = kit.Engine().Scenes().LoadSceneAsync("Boot");
-    ASSERT_TRUE(kit.UpdateUntil(120, [&] {
-        GlobalManager* registry = GlobalManager::backendGO() ? GlobalManager::Instance() : nullptr;
-        return registry && registry->sceneManager->scenesInLoading == 0 &&
-               registry->sceneManager->sceneNameBySceneType.count(ESceneType::Building) == 1;
-    }));
+    ASSERT_NE(BootShippedGame(), nullptr);
     GlobalViewsManager* views = GlobalViewsManager::Instance();
     jyr::views::MissionSelectionView& selection = *views->missionSelectionView;
     jyr::views::MissionSelectionPopupView& list = *views->missionSelectionPopupView;
@@ -332,19 +301,9 @@ TEST_P(ShippedScenesTest, TheMissionListScreensBuildTheirTemplatesAndPlayTheirAn
 // The settings panel and the video popup open and close through their
 // animators in both layouts, their controls found.
 TEST_P(ShippedScenesTest, TheSettingsPanelAndTheVideoPopupOpenAndClose) {
-    UseShippedScenes();
     eng::Screen::SetResolution(GetParam(), 1080);
-    GameManager::SetConnectivityProbe([](std::function<void(bool)> answer) -> eng::Routine {
-        answer(true);
-        co_return;
-    });
-    auto boot = kit.Engine().Scenes().LoadSceneAsync("Boot");
-    GlobalManager* registry = nullptr;
-    ASSERT_TRUE(kit.UpdateUntil(120, [&] {
-        registry = GlobalManager::backendGO() ? GlobalManager::Instance() : nullptr;
-        return registry && registry->sceneManager->scenesInLoading == 0 &&
-               registry->sceneManager->sceneNameBySceneType.count(ESceneType::Building) == 1;
-    }));
+    GlobalManager* registry = BootShippedGame();
+    ASSERT_NE(registry, nullptr);
     GlobalViewsManager* views = GlobalViewsManager::Instance();
     jyr::views::SettingsView& settings = *views->settingsView;
     ASSERT_TRUE(settings.musicSlider && settings.fxSlider && settings.homePage.yes && settings.logOut.no);

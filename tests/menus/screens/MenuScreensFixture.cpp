@@ -37,19 +37,9 @@ eng::Routine CountryListMenuManager::SkipAFrame(bool hideDD) {
 }
 
 void MenuScreensFixture::SetUp() {
-    UseShippedScenes();
     eng::Screen::SetResolution(1920, 1080);
-    GameManager::SetConnectivityProbe([](std::function<void(bool)> answer) -> eng::Routine {
-        answer(true);
-        co_return;
-    });
-    auto boot = kit.Engine().Scenes().LoadSceneAsync("Boot");
-    ASSERT_TRUE(kit.UpdateUntil(120, [&] {
-        GlobalManager* registry = GlobalManager::backendGO() ? GlobalManager::Instance() : nullptr;
-        return registry && registry->sceneManager->scenesInLoading == 0 &&
-               registry->sceneManager->sceneNameBySceneType.count(ESceneType::Building) == 1;
-    }));
-    GlobalManager* registry = GlobalManager::Instance();
+    GlobalManager* registry = BootShippedGame();
+    ASSERT_NE(registry, nullptr);
     auto stand_in = std::make_unique<CountryListMenuManager>();
     menuManager = stand_in.get();
     registry->menuManager = std::move(stand_in);

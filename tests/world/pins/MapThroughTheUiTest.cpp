@@ -41,16 +41,8 @@ class MapThroughTheUiTest : public testing_support::ShellFixture {
 protected:
     void SetUp() override {
         eng::Screen::SetResolution(1920, 1080);
-        GameManager::SetConnectivityProbe([](std::function<void(bool)> answer) -> eng::Routine {
-            answer(true);
-            co_return;
-        });
-        auto boot = kit.Engine().Scenes().LoadSceneAsync("Boot");
-        ASSERT_TRUE(kit.UpdateUntil(120, [&] {
-            registry = GlobalManager::backendGO() ? GlobalManager::Instance() : nullptr;
-            return registry && registry->sceneManager->scenesInLoading == 0 &&
-                   registry->sceneManager->sceneNameBySceneType.count(jyr::managers::ESceneType::Building) == 1;
-        }));
+        registry = BootShippedGame();
+        ASSERT_NE(registry, nullptr);
         mapscreen::LoadSampleGameData(*registry->dataManager);
         // A signed-in player has a tracking record.
         registry->trackingManager->SetTrackingDataNewProfile();

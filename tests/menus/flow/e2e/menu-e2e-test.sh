@@ -12,17 +12,10 @@
 #   menu-e2e-test.sh SOURCE_DIR SERVICE_BINARY RUNNER_BINARY
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-if [[ ${1:-} != --inner && -z ${MAREVO_E2E_BUS:-} ]]; then
-  for tool in dbus-run-session gnome-keyring-daemon; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps)" >&2; exit 1; }
-  done
-  home=$(mktemp -d)
-  trap 'rm -rf "$home"' EXIT
-  HOME=$home MAREVO_E2E_BUS=1 dbus-run-session -- bash -c \
-    'printf "e2e\n" | gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec bash "$@"' \
-    _ "${BASH_SOURCE[0]}" "$@"
-  exit $?
-fi
+# shellcheck source=private-session.sh
+source "$here/private-session.sh"
+E2E_SCRIPT=${BASH_SOURCE[0]} E2E_TOOLS=()
+run_on_private_session "$@"
 if [[ ${1:-} != --inner ]]; then
   source_dir=$1 service=$2 runner=$3
   work=$(mktemp -d)
