@@ -54,11 +54,15 @@ struct KindName {
 };
 
 constexpr KindName KINDS[] = {
-    {"wait", PlayStep::Kind::Wait, 1},         {"wait-active", PlayStep::Kind::WaitActive, 1},
+    {"wait", PlayStep::Kind::Wait, 1},
+    {"wait-active", PlayStep::Kind::WaitActive, 1},
     {"wait-inactive", PlayStep::Kind::WaitInactive, 1},
-    {"wait-log", PlayStep::Kind::WaitLog, 1},  {"wait-text", PlayStep::Kind::WaitText, 2},
-    {"tap", PlayStep::Kind::Tap, 1},           {"drag", PlayStep::Kind::Drag, 2},
-    {"type", PlayStep::Kind::Type, 1},         {"key", PlayStep::Kind::Key, 1},
+    {"wait-log", PlayStep::Kind::WaitLog, 1},
+    {"wait-text", PlayStep::Kind::WaitText, 2},
+    {"tap", PlayStep::Kind::Tap, 1},
+    {"drag", PlayStep::Kind::Drag, 2},
+    {"type", PlayStep::Kind::Type, 1},
+    {"key", PlayStep::Kind::Key, 1},
     {"screenshot", PlayStep::Kind::Screenshot, 1},
 };
 
@@ -115,7 +119,8 @@ eng::Outcome<PlayScript> ParsePlayScript(const std::string& text) {
             step.seconds = PlayStep::DEFAULT_WITHIN;
         }
         if (words.size() != kind->arguments + 1) {
-            return fail(std::string("'") + kind->name + "' takes " + (kind->arguments == 1 ? "one argument" : "two arguments"));
+            return fail(std::string("'") + kind->name + "' takes " +
+                        (kind->arguments == 1 ? "one argument" : "two arguments"));
         }
         if (kind->arguments == 2) {
             if (words[1].empty()) return fail(std::string("'") + kind->name + "' needs a non-empty argument");

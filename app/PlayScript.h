@@ -36,7 +36,7 @@ struct PlayStep {
 
     Kind kind;
     std::string argument;  // path, text, key name or file; where a drag starts
-    std::string second;    // wait-text: the text; drag: where it ends
+    std::string second;  // wait-text: the text; drag: where it ends
     double seconds = 0.0;  // wait: how long; the other waits: the limit
     int line = 0;
     std::string source;  // the line as written, for messages

@@ -132,10 +132,15 @@ bool ScriptRunner::RunStep(const PlayStep& step, eng::Runtime& runtime, double e
             if (elapsed + EPSILON >= step.seconds) {
                 std::ostringstream why;
                 why << "timed out after " << step.seconds << " s: '" << step.argument << "' ";
-                if (object == nullptr) why << "does not exist";
-                else if (text == nullptr) why << "has no text";
-                else if (!object->IsActiveInHierarchy()) why << "is not active";
-                else why << "reads \"" << text->text << "\", not \"" << step.second << "\"";
+                if (object == nullptr) {
+                    why << "does not exist";
+                } else if (text == nullptr) {
+                    why << "has no text";
+                } else if (!object->IsActiveInHierarchy()) {
+                    why << "is not active";
+                } else {
+                    why << "reads \"" << text->text << "\", not \"" << step.second << "\"";
+                }
                 End(State::TimedOut, why.str());
             }
             return false;
