@@ -50,16 +50,38 @@ bool ParseSeconds(const std::string& text, double& out) {
 struct KindName {
     const char* name;
     PlayStep::Kind kind;
+    std::size_t arguments;
 };
 
 constexpr KindName KINDS[] = {
-    {"wait", PlayStep::Kind::Wait},        {"wait-active", PlayStep::Kind::WaitActive},
-    {"wait-log", PlayStep::Kind::WaitLog}, {"wait-text", PlayStep::Kind::WaitText},
-    {"tap", PlayStep::Kind::Tap},          {"type", PlayStep::Kind::Type},
-    {"key", PlayStep::Kind::Key},          {"screenshot", PlayStep::Kind::Screenshot},
+    {"wait", PlayStep::Kind::Wait, 1},
+    {"wait-active", PlayStep::Kind::WaitActive, 1},
+    {"wait-inactive", PlayStep::Kind::WaitInactive, 1},
+    {"wait-log", PlayStep::Kind::WaitLog, 1},
+    {"wait-text", PlayStep::Kind::WaitText, 2},
+    {"tap", PlayStep::Kind::Tap, 1},
+    {"drag", PlayStep::Kind::Drag, 2},
+    {"type", PlayStep::Kind::Type, 1},
+    {"key", PlayStep::Kind::Key, 1},
+    {"screenshot", PlayStep::Kind::Screenshot, 1},
 };
 
 }  // namespace
+
+std::optional<glm::vec2> ParseScreenPoint(const std::string& text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    float x = 0.0f;
+    float y = 0.0f;
+    const char* end = text.data() + text.size();
+    const auto first = std::from_chars(text.data(), text.data() + comma, x);
+    const auto second = std::from_chars(text.data() + comma + 1, end, y);
+    if (first.ec != std::errc() || first.ptr != text.data() + comma || second.ec != std::errc() || second.ptr != end ||
+        !std::isfinite(x) || !std::isfinite(y)) {
+        return std::nullopt;
+    }
+    return glm::vec2(x, y);
+}
 
 eng::Outcome<PlayScript> ParsePlayScript(const std::string& text) {
     using Result = eng::Outcome<PlayScript>;
@@ -85,23 +107,35 @@ eng::Outcome<PlayScript> ParsePlayScript(const std::string& text) {
 
         PlayStep step{kind->kind, {}, {}, 0.0, number, line};
         while (!step.source.empty() && (step.source.back() == '\r' || step.source.back() == ' ')) step.source.pop_back();
-        const bool isWaitUntil = step.kind == PlayStep::Kind::WaitActive || step.kind == PlayStep::Kind::WaitLog ||
-                                 step.kind == PlayStep::Kind::WaitText;
-        // The text a text wait expects comes after the path.
-        const std::size_t arguments = step.kind == PlayStep::Kind::WaitText ? 2 : 1;
-        if (isWaitUntil && words.size() == arguments + 3 && words[arguments + 1] == "within") {
-            const std::string& limit = words[arguments + 2];
-            if (!ParseSeconds(limit, step.seconds)) return fail("'" + limit + "' is not a number of seconds");
-            words.resize(arguments + 1);
+        const bool isWaitUntil = step.kind == PlayStep::Kind::WaitActive || step.kind == PlayStep::Kind::WaitInactive ||
+                                 step.kind == PlayStep::Kind::WaitLog || step.kind == PlayStep::Kind::WaitText;
+        const std::size_t withinAt = kind->arguments + 1;
+        if (isWaitUntil && words.size() == withinAt + 2 && words[withinAt] == "within") {
+            if (!ParseSeconds(words[withinAt + 1], step.seconds)) {
+                return fail("'" + words[withinAt + 1] + "' is not a number of seconds");
+            }
+            words.resize(withinAt);
         } else if (isWaitUntil) {
             step.seconds = PlayStep::DEFAULT_WITHIN;
         }
-        if (words.size() != arguments + 1) {
+        if (words.size() != kind->arguments + 1) {
             return fail(std::string("'") + kind->name + "' takes " +
-                        (arguments == 2 ? "a path and a text" : "one argument"));
+                        (kind->arguments == 1 ? "one argument" : "two arguments"));
         }
-        if (arguments == 2) step.text = words[2];
-        if (step.kind == PlayStep::Kind::Wait) {
+        if (kind->arguments == 2) {
+            if (words[1].empty()) return fail(std::string("'") + kind->name + "' needs a non-empty argument");
+            if (step.kind == PlayStep::Kind::Drag) {
+                if (words[2].empty()) return fail("'drag' needs a non-empty argument");
+                for (int end = 1; end <= 2; ++end) {
+                    if (words[end].find_first_not_of("0123456789.,-") == std::string::npos &&
+                        !ParseScreenPoint(words[end])) {
+                        return fail("'" + words[end] + "' is not a screen point X,Y");
+                    }
+                }
+            }
+            step.argument = words[1];
+            step.second = words[2];
+        } else if (step.kind == PlayStep::Kind::Wait) {
             if (!ParseSeconds(words[1], step.seconds)) return fail("'" + words[1] + "' is not a number of seconds");
         } else if (words[1].empty() && step.kind != PlayStep::Kind::Type) {
             return fail(std::string("'") + kind->name + "' needs a non-empty argument");

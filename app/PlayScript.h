@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/runtime/Outcome.h"
 
 namespace app {
@@ -15,24 +17,29 @@ namespace app {
 //   wait 1.5                              seconds of unscaled frame time
 //   wait-active MainRoot/Canvas within 10 an object at a path is active
 //   wait-log "Starting Game" within 10    a console line holds the text
-//   wait-text Canvas/Gauge/Value "8/8" within 10   the object's text reads so
+//   wait-inactive MainRoot/Popup within 5 an existing object is inactive
+//   wait-text Canvas/Hours/Value "5"      an object's text reads exactly this
 //   tap Canvas/UI/Login/Connect_Button    the mouse presses and releases over its centre
+//   drag Canvas/Slider/Handle 900,540     the mouse presses at one end, moves to the other
+//                                         and releases there; an end is an object's
+//                                         centre or a screen point X,Y in pixels
 //   type "ada@example.org"                into the focused input field
 //   key Return                            a key's name as eng::KeyCode spells it
 //   screenshot shots/login.png
 //
-// A wait without "within" gives up after DEFAULT_WITHIN seconds. A text wait
-// reads the first Text component of the object and its descendants, inactive
-// ones included (a hidden gauge keeps its count).
+// A wait without "within" gives up after DEFAULT_WITHIN seconds; a wait for a
+// text takes it after the text ("wait-text PATH TEXT within 5") and reads the
+// first Text component of the object and its descendants, inactive ones
+// included (a hidden gauge keeps its count).
 struct PlayStep {
-    enum class Kind { Wait, WaitActive, WaitLog, WaitText, Tap, Type, Key, Screenshot };
+    enum class Kind { Wait, WaitActive, WaitInactive, WaitLog, WaitText, Tap, Drag, Type, Key, Screenshot };
 
     static constexpr double DEFAULT_WITHIN = 10.0;
 
     Kind kind;
-    std::string argument;  // path, text, key name or file
-    std::string text;      // wait-text: the text the object must show
-    double seconds = 0.0;  // wait: how long; wait-active, wait-log, wait-text: the limit
+    std::string argument;  // path, text, key name or file; where a drag starts
+    std::string second;  // wait-text: the text; drag: where it ends
+    double seconds = 0.0;  // wait: how long; the other waits: the limit
     int line = 0;
     std::string source;  // the line as written, for messages
 };
@@ -40,6 +47,10 @@ struct PlayStep {
 struct PlayScript {
     std::vector<PlayStep> steps;
 };
+
+// "960,540" as a screen point; nothing when the text is not two numbers
+// with a comma between them.
+std::optional<glm::vec2> ParseScreenPoint(const std::string& text);
 
 // Parses a script; the first bad line fails it ("line 3: ...").
 eng::Outcome<PlayScript> ParsePlayScript(const std::string& text);

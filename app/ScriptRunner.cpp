@@ -96,6 +96,19 @@ bool ScriptRunner::RunStep(const PlayStep& step, eng::Runtime& runtime, double e
             return false;
         }
 
+        case PlayStep::Kind::WaitInactive: {
+            // A missing object is not taken for a hidden one: a wrong path would pass.
+            eng::SceneObject* object = FindObjectByPath(runtime, step.argument);
+            if (object != nullptr && !object->IsActiveInHierarchy()) return true;
+            if (elapsed + EPSILON >= step.seconds) {
+                std::ostringstream why;
+                why << "timed out after " << step.seconds << " s: '" << step.argument << "' "
+                    << (object == nullptr ? "does not exist" : "is still active");
+                End(State::TimedOut, why.str());
+            }
+            return false;
+        }
+
         case PlayStep::Kind::WaitLog: {
             const auto& lines = console.Lines();
             for (std::size_t i = logCursor; i < lines.size(); ++i) {
@@ -113,9 +126,11 @@ bool ScriptRunner::RunStep(const PlayStep& step, eng::Runtime& runtime, double e
         }
 
         case PlayStep::Kind::WaitText: {
+            // The object's own text or the first of its descendants', hidden ones
+            // included: a hidden gauge keeps its count.
             eng::SceneObject* object = FindObjectByPath(runtime, step.argument);
             const eng::Text* shown = object == nullptr ? nullptr : object->GetComponentInChildren<eng::Text>(true);
-            if (shown != nullptr && shown->text == step.text) return true;
+            if (shown != nullptr && shown->text == step.second) return true;
             if (elapsed + EPSILON >= step.seconds) {
                 std::ostringstream why;
                 why << "timed out after " << step.seconds << " s: '" << step.argument << "' ";
@@ -124,7 +139,7 @@ bool ScriptRunner::RunStep(const PlayStep& step, eng::Runtime& runtime, double e
                 } else if (shown == nullptr) {
                     why << "shows no text";
                 } else {
-                    why << "reads \"" << shown->text << "\", not \"" << step.text << "\"";
+                    why << "reads \"" << shown->text << "\", not \"" << step.second << "\"";
                 }
                 End(State::TimedOut, why.str());
             }
@@ -133,6 +148,9 @@ bool ScriptRunner::RunStep(const PlayStep& step, eng::Runtime& runtime, double e
 
         case PlayStep::Kind::Tap:
             return Tap(step.argument, runtime);
+
+        case PlayStep::Kind::Drag:
+            return Drag(step.argument, step.second, runtime);
 
         case PlayStep::Kind::Type:
             return Type(step.argument);
@@ -203,6 +221,65 @@ bool ScriptRunner::Tap(const std::string& path, eng::Runtime& runtime) {
         return false;
     }
     return InputDelivered();
+}
+
+std::optional<glm::vec2> ScriptRunner::DragEnd(const std::string& end, bool pressedThere, eng::Runtime& runtime) {
+    if (std::optional<glm::vec2> point = ParseScreenPoint(end)) return point;
+    eng::SceneObject* object = FindObjectByPath(runtime, end);
+    if (object == nullptr || !object->IsActiveInHierarchy()) {
+        End(State::Failed, "'" + end + "' " + (object ? "is not active" : "does not exist"));
+        return std::nullopt;
+    }
+    const eng::RectTransform* rect = object->GetComponent<eng::RectTransform>();
+    if (rect == nullptr) {
+        End(State::Failed, "'" + end + "' is not a UI object");
+        return std::nullopt;
+    }
+    const glm::vec2 centre = rect->GetWorldRect().Center();
+    // Only where the press lands matters: the drag may end over anything.
+    if (pressedThere) {
+        eng::SceneObject* hit = eng::Raycaster::Raycast(centre).object.Get();
+        if (hit != nullptr && !IsSelfOrBelow(*hit, *object)) {
+            End(State::Failed, "'" + end + "' is covered by '" + hit->GetFullPath() + "'");
+            return std::nullopt;
+        }
+    }
+    return centre;
+}
+
+bool ScriptRunner::Drag(const std::string& from, const std::string& to, eng::Runtime& runtime) {
+    eng::InputState& input = eng::Input::State();
+    if (inputPhase == 0) {
+        if (eng::EventSystem::Current() == nullptr) {
+            End(State::Failed, "no event system is running to deliver the drag");
+            return false;
+        }
+        const std::optional<glm::vec2> start = DragEnd(from, true, runtime);
+        if (!start) return false;
+        const std::optional<glm::vec2> end = DragEnd(to, false, runtime);
+        if (!end) return false;
+        dragFrom = *start;
+        dragTo = *end;
+        input.MoveMouse(dragFrom);
+        inputPhase = 1;
+        return false;
+    }
+    if (!InputDelivered()) return false;
+    // Phase 1 presses; phases 2 to DRAG_MOVES + 1 move one part of the way
+    // each, in frames of their own, as a hand moves; the last one releases.
+    constexpr int DRAG_MOVES = 4;
+    if (inputPhase == 1) {
+        input.PressMouseButton(0);
+    } else if (inputPhase <= DRAG_MOVES + 1) {
+        const float along = static_cast<float>(inputPhase - 1) / static_cast<float>(DRAG_MOVES);
+        input.MoveMouse(dragFrom + (dragTo - dragFrom) * along);
+    } else if (inputPhase == DRAG_MOVES + 2) {
+        input.ReleaseMouseButton(0);
+    } else {
+        return true;
+    }
+    ++inputPhase;
+    return false;
 }
 
 bool ScriptRunner::Type(const std::string& text) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+
+#include <glm/vec2.hpp>
 
 #include "app/ConsoleTap.h"
 #include "app/PlayScript.h"
@@ -39,8 +42,14 @@ private:
     // input, over as many frames as the event system needs to see them:
     // a tap moves the mouse over the object's centre, then presses and
     // releases there; it fails when something else lies over that point.
-    // Typing needs a focused input field to type into.
+    // A drag presses at its start, moves to its end in a few frames and
+    // releases there; a start on an object fails when something else lies
+    // over it. Typing needs a focused input field to type into.
     bool Tap(const std::string& path, eng::Runtime& runtime);
+    bool Drag(const std::string& from, const std::string& to, eng::Runtime& runtime);
+    // A drag's end as a screen point; nothing (and the script ended) when it
+    // names no active UI object or, where the press lands, a covered one.
+    std::optional<glm::vec2> DragEnd(const std::string& end, bool pressedThere, eng::Runtime& runtime);
     bool Type(const std::string& text);
     bool Key(const std::string& name);
     static bool InputDelivered();
@@ -52,6 +61,8 @@ private:
     double stepStart = 0.0;
     std::size_t logCursor = 0;
     int inputPhase = 0;  // how far the current input step has got
+    glm::vec2 dragFrom{0.0f};
+    glm::vec2 dragTo{0.0f};
     State state = State::Running;
     std::string message;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/runtime/Runtime.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -182,6 +184,80 @@ TEST_F(ScriptRunnerUiTest, InputStepsThatCannotDoWhatTheySayFailNamingWhy) {
     EXPECT_EQ(Run(runner, 20), State::Failed);
     EXPECT_EQ(runner.Message(), "step 2 (line 2: type hello): 'MainRoot/Ok' is selected and takes no typed text");
     EXPECT_EQ(journal, (std::vector<std::string>{"Ok"}));
+}
+
+// A slider from 0 to 100 along x 100..500 under MainRoot: the drag presses
+// on it, moves along it frame by frame and releases; the slider follows the
+// pointer the whole way as it would a player's mouse.
+TEST_F(ScriptRunnerUiTest, ADragPressesMovesAlongAndReleasesBetweenAnObjectAndAScreenPoint) {
+    eng::SceneObject& zoom = Box(root, "Zoom", {100, 300}, {400, 40});
+    zoom.AddComponent<eng::Image>();
+    eng::Slider& slider = zoom.AddComponent<eng::Slider>();
+    slider.SetMaxValue(100.0f);
+    std::vector<float> seen;
+    slider.onValueChanged.Add(eng::HandlerKey::Explicit(this), [&](float value) { seen.push_back(value); }).Release();
+
+    ScriptRunner runner(Parse("drag MainRoot/Zoom 500,320\ndrag 460,310 MainRoot/Ok\n"), console);
+    EXPECT_EQ(Run(runner, 40), State::Succeeded) << runner.Message();
+    // Pressed at the centre (50), four moves to the end; then pressed at 90
+    // and moved a quarter of the way to Ok's centre (98.75), past the
+    // slider's end from there on.
+    EXPECT_EQ(seen, (std::vector<float>{50.0f, 62.5f, 75.0f, 87.5f, 100.0f, 90.0f, 98.75f, 100.0f}));
+    EXPECT_TRUE(journal.empty()) << "a drag that ends over a button is no click on it";
+    EXPECT_FALSE(eng::Input::State().GetMouseButton(0)) << "released";
+}
+
+TEST_F(ScriptRunnerUiTest, ADragThatCannotStartWhereItSaysFailsNamingWhy) {
+    Box(root, "Cover", {450, 50}, {400, 200}).AddComponent<eng::Image>();  // drawn over Ok
+    root.CreateChild("Plain");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"drag MainRoot/Gone 10,10", "'MainRoot/Gone' does not exist"},
+        {"drag MainRoot/Plain 10,10", "'MainRoot/Plain' is not a UI object"},
+        {"drag MainRoot/Ok 10,10", "'MainRoot/Ok' is covered by 'MainRoot/Cover'"},
+        {"drag 10,10 MainRoot/Gone", "'MainRoot/Gone' does not exist"},
+    };
+    for (const auto& [text, why] : cases) {
+        ScriptRunner runner(Parse(text), console);
+        EXPECT_EQ(Run(runner, 20), State::Failed) << text;
+        EXPECT_EQ(runner.Message(), "step 1 (line 1: " + text + "): " + why);
+    }
+    // Ending over the covered button is fine: only the press has to land.
+    ScriptRunner runner(Parse("drag 10,10 MainRoot/Ok"), console);
+    EXPECT_EQ(Run(runner, 20), State::Succeeded) << runner.Message();
+}
+
+// The waits for an object to leave and for a text: each ends when its
+// condition holds, and a wrong path or a text that never comes times out
+// saying what was there instead.
+TEST_F(ScriptRunnerTest, WaitsForAnInactiveObjectAndForATextSayWhatTheyFound) {
+    eng::SceneObject& panel = root.CreateChild("Panel");
+    eng::Text& value = panel.CreateChild("Value").AddComponent<eng::Text>();
+    value.text = "5";
+    ScriptRunner runner(Parse("wait-text MainRoot/Panel/Value 2 within 5\nwait-inactive MainRoot/Panel within 5\n"),
+                        console);
+    const State state = Run(runner, 200, [&](int frame) {
+        if (frame == 4) value.text = "2";
+        if (frame == 9) panel.SetActive(false);
+    });
+    EXPECT_EQ(state, State::Succeeded) << runner.Message();
+    EXPECT_NEAR(runtime.time.unscaledTime, 1.0, 1e-5);
+
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"wait-inactive MainRoot/Gone within 1", "'MainRoot/Gone' does not exist"},
+        {"wait-inactive MainRoot within 1", "'MainRoot' is still active"},
+        {"wait-text MainRoot/Gone 2 within 1", "'MainRoot/Gone' does not exist"},
+    };
+    for (const auto& [text, why] : cases) {
+        ScriptRunner timed(Parse(text), console);
+        EXPECT_EQ(Run(timed), State::TimedOut) << text;
+        EXPECT_EQ(timed.Message(), "step 1 (line 1: " + text + "): timed out after 1 s: " + why);
+    }
+    panel.SetActive(true);
+    ScriptRunner wrong(Parse("wait-text MainRoot/Panel/Value \"50 000\" within 1"), console);
+    EXPECT_EQ(Run(wrong), State::TimedOut);
+    EXPECT_EQ(wrong.Message(),
+              "step 1 (line 1: wait-text MainRoot/Panel/Value \"50 000\" within 1): timed out after 1 s: "
+              "'MainRoot/Panel/Value' reads \"2\", not \"50 000\"");
 }
 
 TEST_F(ScriptRunnerTest, ATapWithoutAnEventSystemFailsClearly) {

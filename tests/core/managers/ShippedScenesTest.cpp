@@ -331,6 +331,41 @@ TEST_P(ShippedScenesTest, TheSettingsPanelAndTheVideoPopupOpenAndClose) {
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }
 
+// The instruction bar of the mission phases sits at the top of the screen,
+// over the business-hour counter and the mission list: until a phase shows
+// it, and again once it is hidden, its panel is gone.
+TEST_P(ShippedScenesTest, TheInstructionBarCoversNothingUntilAPhaseShowsIt) {
+    UseShippedScenes();
+    eng::Screen::SetResolution(GetParam(), 1080);
+    GameManager::SetConnectivityProbe([](std::function<void(bool)> answer) -> eng::Routine {
+        answer(true);
+        co_return;
+    });
+    auto boot = kit.Engine().Scenes().LoadSceneAsync("Boot");
+    ASSERT_TRUE(kit.UpdateUntil(120, [&] {
+        GlobalManager* registry = GlobalManager::backendGO() ? GlobalManager::Instance() : nullptr;
+        return registry && registry->sceneManager->scenesInLoading == 0 &&
+               registry->sceneManager->sceneNameBySceneType.count(ESceneType::Building) == 1;
+    }));
+    jyr::views::PopupView& popup = *GlobalViewsManager::Instance()->popupView;
+    ASSERT_TRUE(popup.consigneAnimator);
+    eng::SceneObject& panel = *popup.consigneAnimator->Object().FindChild("Background");
+    kit.Frames(2);
+    EXPECT_FALSE(panel.IsActiveInHierarchy()) << "hidden from the start";
+
+    popup.ShowConsigne({"Play a card", ""}, 0.0f);
+    kit.Frames(2);
+    EXPECT_TRUE(panel.IsActiveInHierarchy());
+    popup.ShowConsigne({"Not there", ""}, 1.0f);
+    kit.RunFor(0.5);
+    EXPECT_TRUE(panel.IsActiveInHierarchy()) << "a warning flashes in the bar";
+    kit.RunFor(1.0);
+    EXPECT_TRUE(panel.IsActiveInHierarchy()) << "back to the standing instruction";
+    popup.HideConsigne();
+    kit.Frames(2);
+    EXPECT_FALSE(panel.IsActiveInHierarchy());
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, ShippedScenesTest, ::testing::Values(2160, 2340),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return info.param > 2160 ? std::string("Wide") : std::string("Standard");

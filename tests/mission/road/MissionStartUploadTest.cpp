@@ -17,6 +17,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "mission/BusinessHourManager.h"
@@ -258,6 +259,53 @@ TEST_F(MissionStartUploadTest, TheOfflineNoticeStopsAnimatingDuringTheStartAndMo
     // The detail popup of the next mission list animates it again.
     registry->missionManager->ShowPopupMission("Mission4");
     EXPECT_TRUE(animator.IsEnabled());
+}
+
+// The map's own controls stay under the mission screens: the whole of the
+// list's row and of the popup's buttons takes the pointer, and while a
+// popup is open its overlay, not the zoom buttons, takes a press on them.
+TEST_F(MissionStartUploadTest, TheZoomControlsLieUnderTheMissionListAndItsPopup) {
+    auto hitBelongsTo = [](glm::vec2 point, const eng::SceneObject& target) {
+        for (const eng::SceneObject* at = eng::Raycaster::Raycast(point).object.Get(); at; at = at->Parent()) {
+            if (at == &target) return true;
+        }
+        return false;
+    };
+    // The centre and points 4 px inside each corner.
+    auto uncovered = [&](const std::string& path) {
+        eng::SceneObject& target = Object(path);
+        const eng::Rect rect = eng::RectTransform::Of(target).GetWorldRect();
+        const glm::vec2 inset(4.0f);
+        for (const glm::vec2 point : {rect.Center(), rect.min + inset, rect.max - inset,
+                                      glm::vec2(rect.min.x + 4.0f, rect.max.y - 4.0f),
+                                      glm::vec2(rect.max.x - 4.0f, rect.min.y + 4.0f)}) {
+            if (!hitBelongsTo(point, target)) {
+                const eng::SceneObject* hit = eng::Raycaster::Raycast(point).object.Get();
+                ADD_FAILURE() << path << " is covered at (" << point.x << ", " << point.y << ") by "
+                              << (hit ? hit->GetFullPath() : std::string("nothing"));
+            }
+        }
+    };
+    // As the game's launch does, the map is set up before the list phase.
+    registry->zoomMapManager->InitData();
+    registry->missionManager->StartPhase();
+    kit.RunFor(1.0);
+    const std::string plus = "UIScene/Canvas/UI/Zoom/Button+";
+    ASSERT_TRUE(Object(plus).IsActiveInHierarchy()) << "the list phase shows the zoom controls";
+    uncovered(plus);
+
+    ASSERT_TRUE(ui.Tap(SELECTION + "/Buttons_Container/Missions_Button"));
+    kit.RunFor(1.5);
+    uncovered(LIST + "/Popup/Mask/Content/Mission4");
+    EXPECT_TRUE(hitBelongsTo(eng::RectTransform::Of(Object(LIST + "/Popup/Close_Button")).GetWorldRect().Center(),
+                             Object(LIST + "/Popup/Close_Button")));
+    EXPECT_TRUE(hitBelongsTo(eng::RectTransform::Of(Object(plus)).GetWorldRect().Center(), Object(LIST + "/Overlay")));
+
+    ASSERT_TRUE(ui.Tap(LIST + "/Popup/Mask/Content/Mission4"));
+    kit.RunFor(1.0);
+    uncovered(POPUP + "/Popup/Next_Button");
+    uncovered(POPUP + "/Popup/Close_Button");
+    EXPECT_TRUE(hitBelongsTo(eng::RectTransform::Of(Object(plus)).GetWorldRect().Center(), Object(POPUP + "/Overlay")));
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The player's road end to end through the headless runner against
+# marevo-service: an account made and activated through the service, signed
+# in, play chosen, the mission files downloaded and the game launched on the
+# mission selection screen over the city map; the map zoomed, dragged and a
+# location chosen; the mission list, a mission's popup and its Start, which
+# charges the business hours, uploads the game record and starts the mission.
+#
+# The sign-in remembers the password in the platform's secret service: the
+# test runs on a private session bus with its own unlocked keyring, in a home
+# of its own, so no keyring of the machine is touched.
+#   play-e2e-test.sh SOURCE_DIR SERVICE_BINARY RUNNER_BINARY
+set -uo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+if [[ ${1:-} != --inner && -z ${MAREVO_E2E_BUS:-} ]]; then
+  for tool in dbus-run-session gnome-keyring-daemon curl; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps)" >&2; exit 1; }
+  done
+  home=$(mktemp -d)
+  trap 'rm -rf "$home"' EXIT
+  HOME=$home MAREVO_E2E_BUS=1 dbus-run-session -- bash -c \
+    'printf "e2e\n" | gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec bash "$@"' \
+    _ "${BASH_SOURCE[0]}" "$@"
+  exit $?
+fi
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+if [[ ${1:-} != --inner ]]; then
+  source_dir=$1 service=$2 runner=$3
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  export MAREVO_SERVICE_DATA=$work/service MAREVO_CONFIG_DIR=$work/config MAREVO_DATA_DIR=$work/data
+  mkdir -p "$MAREVO_CONFIG_DIR" "$MAREVO_DATA_DIR"
+  # The service logs each request at the debug level: the uploads are counted there.
+  export MAREVO_E2E_SERVICE=$service
+  "$source_dir/scripts/with-service" "$here/debug-service.sh" bash "${BASH_SOURCE[0]}" --inner "$source_dir" "$runner" \
+    >"$work/road.out" 2>&1 || fail "the road: $(tail -n 20 "$work/road.out")"
+  log=$MAREVO_SERVICE_DATA/service.log
+  # One upload of the new profile when play is chosen, one at the mission's start.
+  uploads=$(grep -c "POST setGameData -> 0" "$log")
+  ((uploads == 2)) || fail "$uploads game-record uploads, not 2: $(grep -v 'GET /' "$log" | tail -n 20)"
+  for file in "$work/road.out" "$MAREVO_CONFIG_DIR/preferences" "$log"; do
+    grep -q -- "Secret-Pass-52" "$file" 2>/dev/null && fail "the password appears in $(basename "$file")"
+  done
+  echo "1 passed, 0 failed"
+  exit 0
+fi
+
+# ---- inner part, under with-service: "--service ADDRESS" are the last two arguments ----
+source_dir=$2 runner=$3 address=${@: -1}
+base=${address%/StreamingAssets/links.txt}
+echo "service at $address"
+curl -fsS -X POST "$base/service?service=register&username=piae2e&password=Secret-Pass-52" \
+  --data-urlencode 'data={"email":"pia.e2e@example.com","firstname":"Pia","lastname":"Roy"}' | grep -q '"code":0' ||
+  fail "the account was not registered"
+line=$(grep "Activation code for account" "$MAREVO_SERVICE_DATA/service.log" | tail -n 1)
+curl -fsS "$base/service?service=activate&email=pia.e2e%40example.com&token=${line##* }" | grep -q '"code":0' ||
+  fail "the account was not activated"
+"$runner" --assets "$source_dir/assets" --service "$address" --screen 1920x1080 --script "$here/road.play" \
+  --time-limit 120
