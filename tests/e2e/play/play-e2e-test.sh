@@ -12,17 +12,10 @@
 #   play-e2e-test.sh SOURCE_DIR SERVICE_BINARY RUNNER_BINARY
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-if [[ ${1:-} != --inner && -z ${MAREVO_E2E_BUS:-} ]]; then
-  for tool in dbus-run-session gnome-keyring-daemon curl; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps)" >&2; exit 1; }
-  done
-  home=$(mktemp -d)
-  trap 'rm -rf "$home"' EXIT
-  HOME=$home MAREVO_E2E_BUS=1 dbus-run-session -- bash -c \
-    'printf "e2e\n" | gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec bash "$@"' \
-    _ "${BASH_SOURCE[0]}" "$@"
-  exit $?
-fi
+# shellcheck source=../private-session.sh
+source "$here/../private-session.sh"
+E2E_SCRIPT=${BASH_SOURCE[0]} E2E_TOOLS=(curl)
+run_on_private_session "$@"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 if [[ ${1:-} != --inner ]]; then
@@ -32,8 +25,7 @@ if [[ ${1:-} != --inner ]]; then
   export MAREVO_SERVICE_DATA=$work/service MAREVO_CONFIG_DIR=$work/config MAREVO_DATA_DIR=$work/data
   mkdir -p "$MAREVO_CONFIG_DIR" "$MAREVO_DATA_DIR"
   # The service logs each request at the debug level: the uploads are counted there.
-  export MAREVO_E2E_SERVICE=$service
-  "$source_dir/scripts/with-service" "$here/debug-service.sh" bash "${BASH_SOURCE[0]}" --inner "$source_dir" "$runner" \
+  MAREVO_SERVICE_OPTIONS="--log-level debug" "$source_dir/scripts/with-service" "$service" bash "${BASH_SOURCE[0]}" --inner "$source_dir" "$runner" \
     >"$work/road.out" 2>&1 || fail "the road: $(tail -n 20 "$work/road.out")"
   log=$MAREVO_SERVICE_DATA/service.log
   # One upload of the new profile when play is chosen, one at the mission's start.

@@ -12,8 +12,8 @@
 #   menu-e2e-test.sh SOURCE_DIR SERVICE_BINARY RUNNER_BINARY
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=private-session.sh
-source "$here/private-session.sh"
+# shellcheck source=../../../e2e/private-session.sh
+source "$here/../../../e2e/private-session.sh"
 E2E_SCRIPT=${BASH_SOURCE[0]} E2E_TOOLS=()
 run_on_private_session "$@"
 if [[ ${1:-} != --inner ]]; then
