@@ -97,7 +97,8 @@ std::string Trimmed(const std::string& text) {
 }
 
 std::string DateTimeText(int year, int month, int day, int hour, int minute, int second) {
-    char buffer[32];
+    // Room for any int in every field, so the text is never cut.
+    char buffer[80];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
     return buffer;
 }

@@ -76,7 +76,9 @@ TEST_P(TextWrapTest, TheWindowBreaksWhereTheHeadlessLayoutDoes) {
     const eng::PlacedText placed = eng::PlaceText(text.text, text.GetSettings());
     ASSERT_EQ(placed.lines.size(), lineStarts.size());
     for (size_t k = 0; k < lineStarts.size(); ++k) {
-        if (k > 0) EXPECT_EQ(placed.lines[k].glyphs.front().index, lineStarts[k]) << "line " << k;
+        if (k > 0) {
+            EXPECT_EQ(placed.lines[k].glyphs.front().index, lineStarts[k]) << "line " << k;
+        }
     }
 
     // Drawn: each line's ink ends inside its last character's advance, where

@@ -219,7 +219,9 @@ TEST_F(OfflineModeTest, EveryCallSettlesUnderTheServiceFaults) {
             EXPECT_TRUE(out.settled);
             EXPECT_FALSE(out.fulfilled);
             EXPECT_EQ(out.code, c.code);
-            if (!c.text.empty()) EXPECT_EQ(out.text, c.text);
+            if (!c.text.empty()) {
+                EXPECT_EQ(out.text, c.text);
+            }
             EXPECT_FALSE(out.text.empty());
         }
         // The login goes last: a refused one clears the login the others need.

@@ -72,7 +72,9 @@ void BackendFixture::Boot(bool expectLinks) {
     failure = registry->backendFailureManager.get();
     facade = registry->marevoServices.Get();
     ASSERT_NE(facade, nullptr);
-    if (expectLinks) ASSERT_TRUE(PumpUntil([&] { return !backend->GetBackendURL().empty(); }));
+    if (expectLinks) {
+        ASSERT_TRUE(PumpUntil([&] { return !backend->GetBackendURL().empty(); }));
+    }
     Settle();
     // What the menu launch does before the login screen.
     failure->IniData();

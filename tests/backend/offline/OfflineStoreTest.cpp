@@ -116,8 +116,8 @@ TEST_F(OfflineStoreTest, TextsThatLookLikeSqlRoundTrip) {
 TEST_F(OfflineStoreTest, NamesTheStoreDoesNotServeReadNothingAndWriteNothing) {
     auto store = Open();
     AsUser("1");
-    for (const std::string& name : {"GetNews", "SetNews", "GetTrackingData", "SetTournamentData", "Nope",
-                                    "GetGameData; DROP TABLE GetGameData", "", "getgamedata"}) {
+    for (const char* name : {"GetNews", "SetNews", "GetTrackingData", "SetTournamentData", "Nope",
+                             "GetGameData; DROP TABLE GetGameData", "", "getgamedata"}) {
         SCOPED_TRACE(name);
         store->handleInsertion(name, "value");
         store->handleInsertionWithLastUpdate(name, "value", "1", "false");

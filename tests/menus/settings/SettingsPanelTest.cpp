@@ -228,7 +228,9 @@ TEST_P(SettingsProfileRowsTest, TheRowsShowTheAccountRecord) {
     EXPECT_EQ(RowValue("LastName"), SettingsView::NO_INFORMATION);
     EXPECT_EQ(RowValue("Confirmed"), "Validated");
     EXPECT_EQ(kit.Log().ContainsError("Error parsing date"), c.errorLogged);
-    if (c.dob && !c.dob->empty()) EXPECT_FALSE(kit.Log().Contains(*c.dob)) << "the date of birth stays out of the log";
+    if (c.dob && !c.dob->empty()) {
+        EXPECT_FALSE(kit.Log().Contains(*c.dob)) << "the date of birth stays out of the log";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

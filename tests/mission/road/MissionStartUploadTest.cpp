@@ -196,7 +196,9 @@ TEST_F(MissionStartUploadTest, TheMissionsButtonOpensTheListWithTheSavedStateOfE
         kit.Frames(2);
         eng::SceneObject& row = Row("Mission4");
         EXPECT_EQ(row.GetComponent<eng::Animator>()->GetCurrentAnimatorStateInfo(0).ShortName(), c.look) << c.look;
-        if (!c.text.empty()) EXPECT_EQ(Text(LIST + "/Popup/Mask/Content/Mission4/Text"), c.text) << c.look;
+        if (!c.text.empty()) {
+            EXPECT_EQ(Text(LIST + "/Popup/Mask/Content/Mission4/Text"), c.text) << c.look;
+        }
         EXPECT_EQ(row.GetComponent<eng::Button>()->IsInteractable(), c.pressable) << c.look;
 
         kit.RunFor(1.5);
