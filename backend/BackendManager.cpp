@@ -13,9 +13,12 @@
 #include "core/logging/LogOutputHandler.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/GlobalManager.h"
+#include "core/managers/GlobalViewsManager.h"
 #include "core/utils/PlayerPreferencesManager.h"
 #include "core/utils/PrefConst.h"
 #include "engine/runtime/Console.h"
+#include "menus/MenuManager.h"
+#include "menus/MenuView.h"
 
 namespace jyr::managers {
 
@@ -425,6 +428,12 @@ void BackendManager::GetTracking() {
     }));
     call->Reject(Alive([this](const Answer<B::DataResponse>& response) {
         LogRejection(response, "OnGetTrackingRejected", false);
+        // A tracking record that cannot be read or fails its check: back to the
+        // plain login form, never "continue as" straight into the same failure.
+        if (GlobalViewsManager* views = GlobalViewsManager::Instance()) {
+            if (views::MenuView* menu = views->menuView.Get()) menu->_failedToLoadAssets = true;
+        }
+        if (MenuManager* menus = menuManager()) menus->ShowLoginScreen();
         OnGetTrackingFailure.Invoke();
     }));
 }

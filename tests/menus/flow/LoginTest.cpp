@@ -77,6 +77,7 @@ TEST_F(LoginTest, ATrackingFailureReturnsToTheLoginScreenWithoutAMessage) {
     EXPECT_TRUE(view->loginErrors.empty());
     EXPECT_TRUE(menu->xmlFiles.empty()) << "no common download";
     EXPECT_EQ(backend->OnGetTrackingFailure.Count(), 0u);
+    EXPECT_TRUE(view->_failedToLoadAssets) << "the plain form, not \"continue as\" into the same failure";
 }
 
 TEST_F(LoginTest, EachRefusalCodeShowsItsTextAndALaterPlainFailureShowsNothingStale) {
