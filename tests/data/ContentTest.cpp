@@ -323,6 +323,8 @@ TEST_F(ContentTest, EveryTextTheGameAsksForExistsInEveryLanguage) {
         MAREVO_EXPECT_SCREEN(uiGame, Loc_Tournament_Selected)
         MAREVO_EXPECT_SCREEN(uiGame, Loc_Tournament_Service)
 #undef MAREVO_EXPECT_SCREEN
+        // Texts whose "XXX" a screen replaces by a number.
+        EXPECT_NE(uiGame->GetLocationValue("Loc_PopupMission", L::Loc_PopupMission::TURNS).find("XXX"), std::string::npos);
 
         const auto countries = data.GetCountriesList();
         for (const auto& country : *countries) {
