@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/managers/GlobalViewsManager.h"
+#include "core/managers/MissionViewLinks.h"
 #include "core/views/PopupView.h"
 #include "mission/DeckPhaseManager.h"
+#include "mission_views/MissionLeftPanelView.h"
+#include "mission_views/MissionLocationSelectionView.h"
 #include "tests/kit/DataTestKit.h"
 #include "tests/mission/MissionRoadKit.h"
 
@@ -118,6 +122,11 @@ protected:
             {"LocMarevoConsts+Loc_Location", "Loc_A", "Description", "By the river"},
             {"LocMarevoConsts+Loc_Location", "Loc_B", "Name", "Harbour"},
         }))));
+    }
+
+    void TearDown() override {
+        MissionRoadTest::TearDown();
+        jyr::managers::GlobalViewsManager::Reset();
     }
 
     void StartPhase(const Strings& locationIds, const std::string& appetence = "Appetence_Low_Stopover",
@@ -337,6 +346,34 @@ TEST_F(LocationPhaseTest, HoveringAnswersOnlyAfterALocationWasLeft) {
     choice.OnClickOnLocation.Invoke("Loc_A");
     choice.OnEnterOnLocation.Invoke("Loc_B");
     EXPECT_EQ(Selected(), "Loc_A") << "a click switches hovering off";
+}
+
+TEST_F(LocationPhaseTest, TheRegistrysViewsReachThePhaseThroughTheirLink) {
+    const std::string loc =
+        datatest::LocalisationDocument({{"LocMarevoConsts+Loc_Media_Video", "Video_OldTown", "Title", "Old town"}});
+    ASSERT_TRUE(data.SetData_LocMisc(Bytes(loc)));
+    jyr::managers::GlobalViewsManager& views = *jyr::managers::GlobalViewsManager::Instance();
+    jyr::managers::LinkMissionViews(views);
+    jyr::views::MissionLocationSelectionView& pins = *views.missionLocationSelectionView;
+    StartPhase({"Loc_A", "Loc_B"});
+    ASSERT_TRUE(pins.GetLocTitle);
+    EXPECT_EQ(pins.GetLocTitle("Video_OldTown").content, "Old town");
+    EXPECT_TRUE(pins.PlayFX);
+
+    views.popupView->OnPopupIsHided.Invoke();
+    pins.OnClickOnLocation.Invoke("Loc_A");
+    EXPECT_EQ(Selected(), "Loc_A");
+    views.missionLeftPanelView->OnClick.Invoke();
+    EXPECT_FALSE(journal.Has("Deck.LaunchPhase"));
+    pins.OnAccomodationSelected.Invoke("Acc_A1");
+    kit.RunFor(0.75);
+    EXPECT_EQ(game.currentBudget, 70);
+    views.missionLeftPanelView->OnEndAnimationBudget.Invoke();
+    kit.RunFor(0.25);
+    EXPECT_EQ(game.currentScore, 80);
+    views.missionLeftPanelView->OnEndAnimationScore.Invoke();
+    kit.RunFor(1.5);
+    EXPECT_EQ(journal.Count("Deck.LaunchPhase"), 1);
 }
 
 }  // namespace
