@@ -54,7 +54,8 @@ std::vector<std::string> LocationPhaseManager::AvailableLocationIds() const {
 }
 
 void LocationPhaseManager::SetSelectionLocations() {
-    if (EnvironmentManager* environment = environmentManager()) environment->SetVisiblityDioramasContainer(false, false);
+    if (EnvironmentManager* environment = environmentManager())
+        environment->SetVisiblityDioramasContainer(false, false);
     LocationChoiceScreens* screens = Screens();
     if (screens != nullptr) screens->InitPinLocations(AvailableLocationIds());
     if (AvailableLocationIds().size() == 1) {
@@ -224,7 +225,8 @@ void LocationPhaseManager::AccomodationSelected(const std::string& accomodationI
 }
 
 eng::Routine LocationPhaseManager::ChargeAccomodation(std::string accomodationId) {
-    if (EnvironmentManager* environment = environmentManager()) environment->SetVisiblityDioramasContainer(false, false);
+    if (EnvironmentManager* environment = environmentManager())
+        environment->SetVisiblityDioramasContainer(false, false);
     co_await eng::WaitForSeconds(WAIT_BEFORE_BUDGET);
     MissionGameManager* game = missionGameManager();
     std::shared_ptr<model::Location> selected = game ? game->currentProfil.selectedLocation : nullptr;
@@ -267,9 +269,9 @@ void LocationPhaseManager::AccomodationSelected_AfterAnimationBudget_AfterWait()
     MissionGameManager* game = missionGameManager();
     if (game == nullptr || !accomodation) return;
     EffectManager* effects = effectManager();
-    const int computed = effects ? effects->ApplyOneOperatorEffectOnScore(accomodation->effectsIds,
-                                                                          game->GetCurrentScore())
-                                 : game->GetCurrentScore();
+    const int computed = effects
+                             ? effects->ApplyOneOperatorEffectOnScore(accomodation->effectsIds, game->GetCurrentScore())
+                             : game->GetCurrentScore();
     // The panel shows the stored score, which never goes below 0.
     game->SetCurrentScore(computed, OperationType::Replace, false);
     if (MissionBoardScreens* boards = GetMissionLinks().missionBoards) boards->SetScore(game->GetCurrentScore(), true);

@@ -66,7 +66,8 @@ public:
     void ShowLocationAreaInAppetenceArea(const std::string& areaID);
     virtual void HideAllLocationArea();
     void HideAllLocationArea(const std::string& id);
-    virtual void SetVisibilityAreas(bool visibility, const std::string& mainAreaID, const std::vector<std::string>& areaIDs);
+    virtual void SetVisibilityAreas(bool visibility, const std::string& mainAreaID,
+                                    const std::vector<std::string>& areaIDs);
 
     // The tooltip of the diorama user interface.
     void OnPointerEnterNavPoint(const views::LocString& loc_location);

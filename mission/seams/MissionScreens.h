@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/sound/Sounds.h"
 #include "data/views/LocString.h"
 #include "engine/runtime/Event.h"
-#include "core/sound/Sounds.h"
 #include "mission/RewardType.h"
 
 namespace jyr::model {

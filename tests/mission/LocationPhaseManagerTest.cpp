@@ -84,9 +84,9 @@ struct RecordingChoice final : jyr::managers::LocationChoiceScreens {
     }
     void ShowPopup(const LocString&, const LocString&, float closeAfterTime, bool isWithDiamond,
                    jyr::views::TypePicto typePicto, int turn, int maxTurn) override {
-        journal.Note("Popup.ShowPopup " + std::to_string(static_cast<int>(closeAfterTime)) + " " +
-                     Flag(isWithDiamond) + " " + std::to_string(static_cast<int>(typePicto)) + " " +
-                     std::to_string(turn) + " " + std::to_string(maxTurn));
+        journal.Note("Popup.ShowPopup " + std::to_string(static_cast<int>(closeAfterTime)) + " " + Flag(isWithDiamond) +
+                     " " + std::to_string(static_cast<int>(typePicto)) + " " + std::to_string(turn) + " " +
+                     std::to_string(maxTurn));
     }
     void ShowConsigne(const LocString&, float closeAfterTime) override {
         journal.Note("Popup.ShowConsigne " + std::to_string(static_cast<int>(closeAfterTime)));
@@ -110,13 +110,15 @@ protected:
                                      OperatorXml("Score_Minus_100", -100, "Add", "Card", "Score"),
                                      OperatorXml("Score_Add_0", 0, "Add", "Card", "Score")}});
         const std::string locations =
-            Location("Loc_A", Accomodation("Acc_A1", 30, "Score_Add_50") + Accomodation("Acc_A2", 10, "Score_Minus_100"),
+            Location("Loc_A",
+                     Accomodation("Acc_A1", 30, "Score_Add_50") + Accomodation("Acc_A2", 10, "Score_Minus_100"),
                      Areas("Appetence_Low", {"Area_9"}) + Areas("Appetence_Low_Stopover", {"Area_1", "Area_2"})) +
             Location("Loc_B", Accomodation("Acc_B0", 1000000000, "Score_Add_0") +
-                                  Accomodation("Acc_B1", 20, "Score_Add_50") + Accomodation("Acc_B2", 20, "Score_Add_0")) +
+                                  Accomodation("Acc_B1", 20, "Score_Add_50") +
+                                  Accomodation("Acc_B2", 20, "Score_Add_0")) +
             Location("Loc_C", Accomodation("Acc_C1", 1000000000, "Score_Add_0"));
-        ASSERT_TRUE(data.SetData_Map(Bytes(datatest::DataDocument("Map", "<locations>" + locations +
-                                                                             "</locations><Tutorials></Tutorials>"))));
+        ASSERT_TRUE(data.SetData_Map(
+            Bytes(datatest::DataDocument("Map", "<locations>" + locations + "</locations><Tutorials></Tutorials>"))));
         ASSERT_TRUE(data.SetData_LocMap(Bytes(datatest::LocalisationDocument({
             {"LocMarevoConsts+Loc_Location", "Loc_A", "Name", "Old Town"},
             {"LocMarevoConsts+Loc_Location", "Loc_A", "Description", "By the river"},
@@ -249,9 +251,12 @@ TEST_F(LocationPhaseTest, ValidationClosesTheChoiceAfterTheTimedSteps) {
     Choose("Loc_A", "Acc_A1");
     journal.calls.clear();
     RunSteps();
-    const Strings closing = {"Environment.SetVisibilityAreas false ''", "Panel.SetActiveOverlay true",
-                             "Panel.SetVisilityLeftPopup false false", "Choice.SetVisibilityLocationPins false",
-                             "Popup.HideConsigne", "Deck.LaunchPhase"};
+    const Strings closing = {"Environment.SetVisibilityAreas false ''",
+                             "Panel.SetActiveOverlay true",
+                             "Panel.SetVisilityLeftPopup false false",
+                             "Choice.SetVisibilityLocationPins false",
+                             "Popup.HideConsigne",
+                             "Deck.LaunchPhase"};
     Strings phaseCalls;
     for (const std::string& call : journal.calls) {
         if (call.rfind("ZoomMap.", 0) != 0) phaseCalls.push_back(call);
@@ -295,8 +300,9 @@ TEST_F(LocationPhaseTest, TheNextButtonWaitsForAnAccommodation) {
 
     choice.OnAccomodationSelected.Invoke("Acc_Elsewhere");
     kit.RunFor(1.0);
-    EXPECT_EQ(CountLogged(LogCategory::ERROR, "AccomodationSelected - accomodation doesn't exists with id "
-                                              "Acc_Elsewhere in selected location"),
+    EXPECT_EQ(CountLogged(LogCategory::ERROR,
+                          "AccomodationSelected - accomodation doesn't exists with id "
+                          "Acc_Elsewhere in selected location"),
               1U);
     EXPECT_EQ(phase->GetAccomodation(), nullptr);
     EXPECT_EQ(game.currentBudget, 100);
@@ -317,7 +323,8 @@ TEST_F(LocationPhaseTest, TheAreasFollowTheSuffixedAppetence) {
         shell.OnPopupIsHided.Invoke();
         choice.OnClickOnLocation.Invoke("Loc_A");
         int shown = 0;
-        for (const std::string& call : journal.calls) shown += call.rfind("Environment.SetVisibilityAreas true", 0) == 0;
+        for (const std::string& call : journal.calls)
+            shown += call.rfind("Environment.SetVisibilityAreas true", 0) == 0;
         EXPECT_EQ(shown, areas.empty() ? 0 : 1);
         if (!areas.empty()) EXPECT_TRUE(journal.Has(areas));
         EXPECT_TRUE(journal.Has("Choice.ShowPopupPart2")) << "the choice goes on without areas";
