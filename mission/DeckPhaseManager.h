@@ -9,6 +9,8 @@ namespace jyr::managers {
 // until this subsystem is built (virtual, so tests can stand in for them).
 class DeckPhaseManager : public BaseManager {
 public:
+    // filled in by the deck phase
+    virtual void LaunchPhase() {}
 };
 
 }  // namespace jyr::managers

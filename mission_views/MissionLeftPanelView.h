@@ -5,6 +5,7 @@
 
 #include "data/views/LocString.h"
 #include "engine/object/Component.h"
+#include "engine/runtime/Event.h"
 
 namespace jyr::utils {
 class SceneObjectHierarchy;
@@ -33,6 +34,15 @@ public:
     virtual void SetScore(int /*value*/, bool /*animate*/) {}
     virtual void ShowWithoutPopup() {}
     virtual void SetVisibilityLeftPanel(bool /*visibility*/) {}
+
+    // filled in by the location phase's panel parts
+    virtual void SetLocation(const LocString& /*locationName*/) {}
+    virtual void SetActiveOverlay(bool /*active*/) {}
+    virtual void SetVisilityLeftPopup(bool /*visible*/, bool /*isZoomView*/) {}
+    // The next button.
+    eng::Event<> OnClick;
+    eng::Event<> OnEndAnimationBudget;
+    eng::Event<> OnEndAnimationScore;
 };
 
 }  // namespace jyr::views

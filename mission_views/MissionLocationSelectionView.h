@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/sound/Sounds.h"
 #include "data/views/LocString.h"
@@ -46,6 +47,21 @@ public:
     virtual void ClosePopupNoSFX() {}
     virtual void HideAllPinLocationsButOne(const std::string& /*locationID*/) {}
     virtual void InitLocalisation(LocalisationView* /*localisationView*/, const LocString& /*explore*/) {}
+
+    // filled in by the location view
+    // A pin switched on, with its location id.
+    eng::Event<const std::string&> OnClickOnLocation;
+    eng::Event<const std::string&> OnEnterOnLocation;
+    eng::Event<> OnExitOnLocation;
+    // The accommodation popup's start button, with the accommodation toggle found on.
+    eng::Event<const std::string&> OnAccomodationSelected;
+    virtual void InitPinLocations(const std::vector<std::string>& /*locationIds*/) {}
+    virtual void ReInitPinLocations(const std::vector<std::string>& /*locationIds*/) {}
+    virtual void ShowAllPinLocations() {}
+    virtual void SetVisibilityMapSelection(bool /*visibility*/) {}
+    virtual void SetVisibilityLocationPins(bool /*visibility*/) {}
+    virtual void ShowPopup(const std::string& /*pinName*/, const LocString& /*text*/) {}
+    virtual void ShowPopupPart2() {}
 };
 
 }  // namespace jyr::views

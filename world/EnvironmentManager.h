@@ -64,9 +64,10 @@ public:
     void HideLocationArea(const std::string& locationID);
     void ShowLocationAreaInMainArea(const std::string& areaID);
     void ShowLocationAreaInAppetenceArea(const std::string& areaID);
-    void HideAllLocationArea();
+    virtual void HideAllLocationArea();
     void HideAllLocationArea(const std::string& id);
-    void SetVisibilityAreas(bool visibility, const std::string& mainAreaID, const std::vector<std::string>& areaIDs);
+    virtual void SetVisibilityAreas(bool visibility, const std::string& mainAreaID,
+                                    const std::vector<std::string>& areaIDs);
 
     // The tooltip of the diorama user interface.
     void OnPointerEnterNavPoint(const views::LocString& loc_location);

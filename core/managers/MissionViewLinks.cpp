@@ -15,6 +15,7 @@
 #include "mission_views/MissionDeckView.h"
 #include "mission_views/MissionGameBoardView.h"
 #include "mission_views/MissionLeftPanelView.h"
+#include "mission_views/MissionLocationSelectionView.h"
 
 namespace jyr::managers {
 
@@ -234,6 +235,85 @@ private:
     eng::Ref<views::LocalisationView> localisationView;
 };
 
+class LocationChoiceFace final : public LocationChoiceScreens {
+public:
+    void Link(GlobalViewsManager& views) {
+        location = views.missionLocationSelectionView;
+        panel = views.missionLeftPanelView;
+        popup = views.popupView;
+        if (views::MissionLocationSelectionView* pins = location.Get()) {
+            Forward(pins->OnClickOnLocation, OnClickOnLocation, *pins);
+            Forward(pins->OnEnterOnLocation, OnEnterOnLocation, *pins);
+            Forward(pins->OnExitOnLocation, OnExitOnLocation, *pins);
+            Forward(pins->OnAccomodationSelected, OnAccomodationSelected, *pins);
+            Forward(pins->OnLeaveLocation, OnLeaveLocation, *pins);
+            pins->PlayFX = [this](Sounds id, bool loop) {
+                if (PlayFX) PlayFX(id, loop);
+            };
+            pins->GetLocTitle = [this](const std::string& videoId) {
+                return GetLocTitle ? GetLocTitle(videoId) : views::LocString();
+            };
+        }
+        if (views::MissionLeftPanelView* left = panel.Get()) {
+            Forward(left->OnClick, OnClick, *left);
+            Forward(left->OnEndAnimationBudget, OnEndAnimationBudget, *left);
+            Forward(left->OnEndAnimationScore, OnEndAnimationScore, *left);
+        }
+    }
+    void InitPinLocations(const std::vector<std::string>& ids) override {
+        if (location) location->InitPinLocations(ids);
+    }
+    void ReInitPinLocations(const std::vector<std::string>& ids) override {
+        if (location) location->ReInitPinLocations(ids);
+    }
+    void HideAllPinLocationsButOne(const std::string& id) override {
+        if (location) location->HideAllPinLocationsButOne(id);
+    }
+    void ShowAllPinLocations() override {
+        if (location) location->ShowAllPinLocations();
+    }
+    void SetVisibilityMapSelection(bool visible) override {
+        if (location) location->SetVisibilityMapSelection(visible);
+    }
+    void SetVisibilityLocationPins(bool visible) override {
+        if (location) location->SetVisibilityLocationPins(visible);
+    }
+    void ShowPopup(const std::string& pinName, const views::LocString& text) override {
+        if (location) location->ShowPopup(pinName, text);
+    }
+    void SetLocation(const std::shared_ptr<model::Location>& place, const views::LocString& title,
+                     const views::LocString& description, bool isZoomView) override {
+        if (location) location->SetLocation(panel.Get(), place, title, description, isZoomView);
+    }
+    void ShowPopupPart2() override {
+        if (location) location->ShowPopupPart2();
+    }
+    void SetLocation(const views::LocString& locationName) override {
+        if (panel) panel->SetLocation(locationName);
+    }
+    void SetActiveOverlay(bool active) override {
+        if (panel) panel->SetActiveOverlay(active);
+    }
+    void SetVisilityLeftPopup(bool visible, bool isZoomView) override {
+        if (panel) panel->SetVisilityLeftPopup(visible, isZoomView);
+    }
+    void ShowPopup(const views::LocString& title, const views::LocString& content, float closeAfterTime,
+                   bool isWithDiamond, views::TypePicto typePicto, int turn, int maxTurn) override {
+        if (popup) popup->ShowPopup(title, content, closeAfterTime, isWithDiamond, typePicto, turn, maxTurn);
+    }
+    void ShowConsigne(const views::LocString& content, float closeAfterTime) override {
+        if (popup) popup->ShowConsigne(content, closeAfterTime);
+    }
+    void HideConsigne() override {
+        if (popup) popup->HideConsigne();
+    }
+
+private:
+    eng::Ref<views::MissionLocationSelectionView> location;
+    eng::Ref<views::MissionLeftPanelView> panel;
+    eng::Ref<views::PopupView> popup;
+};
+
 }  // namespace
 
 void LinkMissionViews(GlobalViewsManager& views) {
@@ -242,6 +322,7 @@ void LinkMissionViews(GlobalViewsManager& views) {
     static DetailFace detail;
     static BoardsFace boards;
     static ShellFace shell;
+    static LocationChoiceFace locationChoice;
 
     views::LocalisationView* localisation = views.localisationView.Get();
     MissionLinks& links = GetMissionLinks();
@@ -261,6 +342,8 @@ void LinkMissionViews(GlobalViewsManager& views) {
     links.missionBoards = &boards;
     shell.Link(views);
     links.shell = &shell;
+    locationChoice.Link(views);
+    links.locationChoice = &locationChoice;
 }
 
 }  // namespace jyr::managers

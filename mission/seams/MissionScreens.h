@@ -1,12 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/sound/Sounds.h"
 #include "data/views/LocString.h"
 #include "engine/runtime/Event.h"
 #include "mission/RewardType.h"
+
+namespace jyr::model {
+class Location;
+}
+
+namespace jyr::views {
+enum class TypePicto : std::int32_t;
+}
 
 namespace jyr::managers {
 
@@ -120,6 +131,53 @@ public:
 
     // Raised when the shared popup is hidden.
     eng::Event<> OnPopupIsHided;
+};
+
+// The location choice as the location phase drives it: the map's location
+// pins and the location's popups, the mission panel's location line, overlay
+// and popup, and the shared popup with its instruction line.
+class LocationChoiceScreens {
+public:
+    virtual ~LocationChoiceScreens() = default;
+
+    // The pins: only the listed ones can be clicked.
+    virtual void InitPinLocations(const std::vector<std::string>& locationIds) = 0;
+    virtual void ReInitPinLocations(const std::vector<std::string>& locationIds) = 0;
+    virtual void HideAllPinLocationsButOne(const std::string& locationId) = 0;
+    virtual void ShowAllPinLocations() = 0;
+    virtual void SetVisibilityMapSelection(bool visible) = 0;
+    virtual void SetVisibilityLocationPins(bool visible) = 0;
+    // Writes the text into that pin.
+    virtual void ShowPopup(const std::string& pinName, const views::LocString& text) = 0;
+    // Fills the location's popups; the accommodation popup opens with ShowPopupPart2.
+    virtual void SetLocation(const std::shared_ptr<model::Location>& location, const views::LocString& title,
+                             const views::LocString& description, bool isZoomView) = 0;
+    virtual void ShowPopupPart2() = 0;
+
+    // The mission panel's location line, overlay and popup.
+    virtual void SetLocation(const views::LocString& locationName) = 0;
+    virtual void SetActiveOverlay(bool active) = 0;
+    virtual void SetVisilityLeftPopup(bool visible, bool isZoomView) = 0;
+
+    // The shared popup and its instruction line; a time of -1 never closes.
+    virtual void ShowPopup(const views::LocString& title, const views::LocString& content, float closeAfterTime,
+                           bool isWithDiamond, views::TypePicto typePicto, int turn, int maxTurn) = 0;
+    virtual void ShowConsigne(const views::LocString& content, float closeAfterTime) = 0;
+    virtual void HideConsigne() = 0;
+
+    // Of the pins and the location's popups.
+    eng::Event<const std::string&> OnClickOnLocation;
+    eng::Event<const std::string&> OnEnterOnLocation;
+    eng::Event<> OnExitOnLocation;
+    eng::Event<const std::string&> OnAccomodationSelected;
+    eng::Event<> OnLeaveLocation;
+    // Of the mission panel: its next button and the ends of its value animations.
+    eng::Event<> OnClick;
+    eng::Event<> OnEndAnimationBudget;
+    eng::Event<> OnEndAnimationScore;
+    // Supplied by the location phase to the location view.
+    std::function<void(Sounds, bool)> PlayFX;
+    std::function<views::LocString(const std::string&)> GetLocTitle;
 };
 
 }  // namespace jyr::managers

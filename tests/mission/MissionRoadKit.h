@@ -116,6 +116,13 @@ struct RecordingEnvironment final : jyr::managers::EnvironmentManager {
     void SetVisiblityDioramasContainer(bool visibility, bool openClose) override {
         journal.Note("Environment.SetVisiblityDioramasContainer " + Flag(visibility) + " " + Flag(openClose));
     }
+    void SetVisibilityAreas(bool visibility, const std::string& mainAreaID,
+                            const std::vector<std::string>& areaIDs) override {
+        std::string call = "Environment.SetVisibilityAreas " + Flag(visibility) + " '" + mainAreaID + "'";
+        for (const std::string& id : areaIDs) call += " " + id;
+        journal.Note(call);
+    }
+    void HideAllLocationArea() override { journal.Note("Environment.HideAllLocationArea"); }
     Journal& journal;
 };
 
