@@ -5,6 +5,7 @@
 
 #include "data/views/LocString.h"
 #include "engine/object/Component.h"
+#include "engine/runtime/Event.h"
 
 namespace jyr::utils {
 class SceneObjectHierarchy;
@@ -33,6 +34,8 @@ public:
     virtual void SetScore(int /*value*/, bool /*animate*/) {}
     virtual void ShowWithoutPopup() {}
     virtual void SetVisibilityLeftPanel(bool /*visibility*/) {}
+    // Raised when an animated score change ends.
+    eng::Event<> OnEndAnimationScore;
 };
 
 }  // namespace jyr::views

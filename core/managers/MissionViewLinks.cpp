@@ -9,12 +9,14 @@
 #include "mission/seams/BusinessHourScreen.h"
 #include "mission/seams/MissionLinks.h"
 #include "mission/seams/MissionScreens.h"
+#include "mission/seams/QuizScreen.h"
 #include "mission_screens/MissionPopupView.h"
 #include "mission_screens/MissionSelectionPopupView.h"
 #include "mission_screens/MissionSelectionView.h"
 #include "mission_views/MissionDeckView.h"
 #include "mission_views/MissionGameBoardView.h"
 #include "mission_views/MissionLeftPanelView.h"
+#include "mission_views/QteView.h"
 
 namespace jyr::managers {
 
@@ -161,6 +163,9 @@ public:
         deck = views.missionDeckView;
         board = views.missionGameBoardView;
         localisationView = views.localisationView;
+        if (views::MissionLeftPanelView* shown = panel.Get()) {
+            Forward(shown->OnEndAnimationScore, OnEndAnimationScore, *shown);
+        }
     }
     void InitLocalisation(const views::LocString& turn, const views::LocString& turns,
                           const views::LocString& missionProfile) override {
@@ -234,6 +239,46 @@ private:
     eng::Ref<views::LocalisationView> localisationView;
 };
 
+class QuizFace final : public QuizScreen {
+public:
+    void Link(views::QteView& screen, views::LocalisationView* localisation) {
+        view = &screen;
+        screen.InitLocalisation(localisation);
+        Forward(screen.OnEndAnimationAnswer, OnEndAnimationAnswer, screen);
+        Forward(screen.OnEndAnimation, OnEndAnimation, screen);
+        Forward(screen.OnEndTimer, OnEndTimer, screen);
+        Forward(screen.OnNext, OnNext, screen);
+        Forward(screen.PlayFX, PlayFX, screen);
+    }
+    void InitData(const std::string& missionId, const views::LocString& question, float seconds,
+                  const std::vector<std::string>& answerIds, const std::vector<views::LocString>& answers,
+                  int score) override {
+        if (view) view->InitData(missionId, question, seconds, answerIds, answers, score);
+    }
+    void SetTimerPlay(bool play) override {
+        if (view) view->SetTimerPlay(play);
+    }
+    std::string getChoice() override { return view ? view->getChoice() : std::string(); }
+    void ShowResult(const std::string& choice, const std::vector<std::string>& goodAnswers) override {
+        if (view) view->ShowResult(choice, goodAnswers);
+    }
+    void LaunchScoreFeedback(const std::string& value) override {
+        if (view) view->LaunchScoreFeedback(value);
+    }
+    void SetInteractibilityNextButton(bool value) override {
+        if (view) view->SetInteractibilityNextButton(value);
+    }
+    void SetInteractableeNextButton(bool value) override {
+        if (view) view->SetInteractableeNextButton(value);
+    }
+    void Close() override {
+        if (view) view->Close();
+    }
+
+private:
+    eng::Ref<views::QteView> view;
+};
+
 }  // namespace
 
 void LinkMissionViews(GlobalViewsManager& views) {
@@ -242,6 +287,7 @@ void LinkMissionViews(GlobalViewsManager& views) {
     static DetailFace detail;
     static BoardsFace boards;
     static ShellFace shell;
+    static QuizFace quiz;
 
     views::LocalisationView* localisation = views.localisationView.Get();
     MissionLinks& links = GetMissionLinks();
@@ -261,6 +307,10 @@ void LinkMissionViews(GlobalViewsManager& views) {
     links.missionBoards = &boards;
     shell.Link(views);
     links.shell = &shell;
+    if (views::QteView* screen = views.qteView.Get()) {
+        quiz.Link(*screen, localisation);
+        links.qteView = &quiz;
+    }
 }
 
 }  // namespace jyr::managers

@@ -12,6 +12,7 @@ class MissionListScreen;
 class MissionDetailScreen;
 class MissionBoardScreens;
 class MissionShellScreens;
+class QuizScreen;
 
 // Where the mission rules find their screens (seen through the narrow faces
 // of mission/seams, linked over the real views when the views are bound to
@@ -29,6 +30,7 @@ struct MissionLinks {
     MissionDetailScreen* missionPopupView = nullptr;
     MissionBoardScreens* missionBoards = nullptr;
     MissionShellScreens* shell = nullptr;
+    QuizScreen* qteView = nullptr;
     // Converts the profile into the game record and uploads it.
     std::function<void()> uploadGameRecord;
     // Sends the tracking record whole.

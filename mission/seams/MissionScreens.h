@@ -104,6 +104,9 @@ public:
     virtual void SetVisibilityDeck(bool visible) = 0;
     virtual void ClearDeck() = 0;
     virtual void SetVisibilityGameBoard(bool visible, int slotCount) = 0;
+
+    // Raised when the panel's animated score change ends.
+    eng::Event<> OnEndAnimationScore;
 };
 
 // The shell elements the mission road touches: the shared popup's hiding and
