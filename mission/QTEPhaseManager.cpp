@@ -54,7 +54,8 @@ std::shared_ptr<model::Qte> QTEPhaseManager::GetQTE(const std::shared_ptr<model:
     std::vector<std::string> candidates = *qteIds;
     if (startQteChoosen) EraseId(candidates, startQteChoosen->id);
     if (PlayerProfilBackupManager* profile = playerProfilBackupManager()) {
-        if (PlayerProfilBackupManager::SavedList answeredRight = profile->GetSavedDataByState(SavedDataType::QTE, 1, false)) {
+        if (PlayerProfilBackupManager::SavedList answeredRight =
+                profile->GetSavedDataByState(SavedDataType::QTE, 1, false)) {
             for (const std::shared_ptr<model::SavedData>& saved : *answeredRight) {
                 if (saved) EraseId(candidates, saved->id);
             }
@@ -73,8 +74,8 @@ std::shared_ptr<model::Qte> QTEPhaseManager::GetQTE(const std::shared_ptr<model:
     return nullptr;
 }
 
-void QTEPhaseManager::LaunchQTE(const std::shared_ptr<model::Mission>& mission,
-                                const model::List<std::string>& qteIds, bool isStartQte) {
+void QTEPhaseManager::LaunchQTE(const std::shared_ptr<model::Mission>& mission, const model::List<std::string>& qteIds,
+                                bool isStartQte) {
     OnStartQTE.Invoke();
     currentQTE = GetQTE(mission, qteIds);
     QuizScreen* view = qteView();

@@ -26,8 +26,8 @@ public:
     // filled in by the quiz view
     virtual void InitLocalisation(LocalisationView* /*localisationView*/) {}
     virtual void InitData(const std::string& /*missionID*/, const LocString& /*question*/, float /*time*/,
-                          const std::vector<std::string>& /*listChoicesIds*/,
-                          const std::vector<LocString>& /*answers*/, int /*score*/) {}
+                          const std::vector<std::string>& /*listChoicesIds*/, const std::vector<LocString>& /*answers*/,
+                          int /*score*/) {}
     virtual void SetTimerPlay(bool /*play*/) {}
     // The id of the answer that is on, "" when none is.
     virtual std::string getChoice() { return {}; }

@@ -185,8 +185,9 @@ TEST_F(QTEPhaseManagerTest, ARightAnswerScoresRecordsAndEndsOnlyAfterTheNextPres
     EXPECT_EQ(mission.calls, (Strings{"SetCurrentScore 150 Add"}));
     EXPECT_EQ(QuizState("Q1"), 1);
     panel.OnEndAnimationScore.Invoke();
-    EXPECT_EQ(journal.calls, (Strings{"Quiz.ShowResult 'A2' A2", "Quiz.LaunchScoreFeedback 150", "Panel.SetScore 190 true",
-                                      "Quiz.SetInteractibilityNextButton true", "Achievement.Check 1 true"}));
+    EXPECT_EQ(journal.calls,
+              (Strings{"Quiz.ShowResult 'A2' A2", "Quiz.LaunchScoreFeedback 150", "Panel.SetScore 190 true",
+                       "Quiz.SetInteractibilityNextButton true", "Achievement.Check 1 true"}));
     EXPECT_TRUE(qte.currentQTE->goodAnswer);
     EXPECT_EQ(qte.currentQTE->playerAnswer, "A2");
     const auto& counts = *registry.trackingManager->GetTrackingData();

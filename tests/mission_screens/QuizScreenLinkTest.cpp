@@ -79,9 +79,8 @@ TEST_F(QuizScreenLinkTest, TheQuizRunsOnTheRegistrysViewsToItsEnd) {
     int ends = 0;
     const eng::Connection endWatch = qte.OnEndQTE.Add(eng::HandlerKey::Explicit(this), [&ends] { ++ends; });
     kit.Random().PushIndex(0);
-    qte.LaunchQTE(std::make_shared<jyr::model::Mission>(), std::make_shared<std::vector<std::string>>(
-                                                              std::vector<std::string>{"Q1"}),
-                  true);
+    qte.LaunchQTE(std::make_shared<jyr::model::Mission>(),
+                  std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Q1"}), true);
     ASSERT_EQ(qte.GetStartQteChoosen(), quiz);
     // Time up with nothing chosen: the stub view answers no choice.
     view->OnEndTimer.Invoke();
