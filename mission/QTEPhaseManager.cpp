@@ -129,21 +129,23 @@ void QTEPhaseManager::OnQuizShown() {
 
 views::LocString QTEPhaseManager::GetQTEQuestion(const std::string& /*missionId*/,
                                                  const std::shared_ptr<model::Qte>& qte) {
-    LocalisationManager* localisation = localisationManager();
-    if (!qte || localisation == nullptr) {
+    if (!qte) {
         JLog::Error(*this, "GetQuestionFromQTE - qte is empty");
         return {};
     }
+    LocalisationManager* localisation = localisationManager();
+    if (localisation == nullptr) return {};
     return localisation->GetMiscLoc_Value(qte->id, LocMarevoConsts::Loc_Qte::Question);
 }
 
 std::vector<views::LocString> QTEPhaseManager::GetQTEAnswers(const std::string& /*missionId*/,
                                                              const std::shared_ptr<model::Qte>& qte) {
-    LocalisationManager* localisation = localisationManager();
-    if (!qte || localisation == nullptr) {
+    if (!qte) {
         JLog::Error(*this, "GetAnswers - qte is empty");
         return {};
     }
+    LocalisationManager* localisation = localisationManager();
+    if (localisation == nullptr) return {};
     std::vector<views::LocString> answers;
     if (qte->listAnswersIds) {
         for (const std::string& id : *qte->listAnswersIds) {
