@@ -7,7 +7,7 @@
 #include "core/log/JLog.h"
 #include "core/managers/GlobalManager.h"
 #include "core/managers/SoundManager.h"
-#include "core/views/PopupView.h"
+#include "core/ui/TypePicto.h"
 #include "data/managers/DataManager.h"
 #include "data/managers/LocalisationManager.h"
 #include "engine/runtime/Waits.h"

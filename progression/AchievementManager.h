@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "core/managers/BaseManager.h"
+#include "data/model/Enums.h"
+#include "engine/runtime/Routine.h"
 
 namespace jyr::managers {
 
@@ -14,6 +18,8 @@ public:
     // filled in by the achievements
     virtual void SetAchievementButtonActive(bool /*active*/) {}
     virtual void CheckCompletedAchievement() {}
+    // The progress check of the achievements of those kinds; the caller starts it on the registry.
+    virtual eng::Routine CheckForAchievement(std::vector<model::AchievementType> /*types*/) { co_return; }
 };
 
 }  // namespace jyr::managers

@@ -34,6 +34,7 @@ public:
     OnNextTutorialStep OnWelcomePopupClosed;
     OnNextTutorialStep OnMissionListShown;
     OnNextTutorialStep OnMissionPopupShown;
+    OnNextTutorialStep OnQTEShown;
     OnTutorialStateChanged OnTutorialMap1HasChanged;
     bool tutorialMap1IsDone = false;
     bool tutorialMap2IsDone = false;
@@ -42,6 +43,8 @@ public:
     virtual void NextTutorialStep(std::function<void()> /*NextFunc*/, std::vector<std::any> /*args*/) {}
     virtual void InitSteps(const model::List<std::shared_ptr<model::TutorialStep>>& /*steps*/,
                            const std::string& /*missionId*/) {}
+    // Closes the tutorial step on screen, if any, as its Next button would.
+    virtual void CloseTutoPopups() {}
 };
 
 }  // namespace jyr::managers

@@ -9,6 +9,7 @@
 #include "mission/seams/BusinessHourScreen.h"
 #include "mission/seams/MissionLinks.h"
 #include "mission/seams/MissionScreens.h"
+#include "mission/seams/QuizScreen.h"
 #include "mission_screens/MissionPopupView.h"
 #include "mission_screens/MissionSelectionPopupView.h"
 #include "mission_screens/MissionSelectionView.h"
@@ -16,6 +17,7 @@
 #include "mission_views/MissionGameBoardView.h"
 #include "mission_views/MissionLeftPanelView.h"
 #include "mission_views/MissionLocationSelectionView.h"
+#include "mission_views/QteView.h"
 
 namespace jyr::managers {
 
@@ -162,6 +164,9 @@ public:
         deck = views.missionDeckView;
         board = views.missionGameBoardView;
         localisationView = views.localisationView;
+        if (views::MissionLeftPanelView* shown = panel.Get()) {
+            Forward(shown->OnEndAnimationScore, OnEndAnimationScore, *shown);
+        }
     }
     void InitLocalisation(const views::LocString& turn, const views::LocString& turns,
                           const views::LocString& missionProfile) override {
@@ -314,6 +319,46 @@ private:
     eng::Ref<views::PopupView> popup;
 };
 
+class QuizFace final : public QuizScreen {
+public:
+    void Link(views::QteView& screen, views::LocalisationView* localisation) {
+        view = &screen;
+        screen.InitLocalisation(localisation);
+        Forward(screen.OnEndAnimationAnswer, OnEndAnimationAnswer, screen);
+        Forward(screen.OnEndAnimation, OnEndAnimation, screen);
+        Forward(screen.OnEndTimer, OnEndTimer, screen);
+        Forward(screen.OnNext, OnNext, screen);
+        Forward(screen.PlayFX, PlayFX, screen);
+    }
+    void InitData(const std::string& missionId, const views::LocString& question, float seconds,
+                  const std::vector<std::string>& answerIds, const std::vector<views::LocString>& answers,
+                  int score) override {
+        if (view) view->InitData(missionId, question, seconds, answerIds, answers, score);
+    }
+    void SetTimerPlay(bool play) override {
+        if (view) view->SetTimerPlay(play);
+    }
+    std::string getChoice() override { return view ? view->getChoice() : std::string(); }
+    void ShowResult(const std::string& choice, const std::vector<std::string>& goodAnswers) override {
+        if (view) view->ShowResult(choice, goodAnswers);
+    }
+    void LaunchScoreFeedback(const std::string& value) override {
+        if (view) view->LaunchScoreFeedback(value);
+    }
+    void SetInteractibilityNextButton(bool value) override {
+        if (view) view->SetInteractibilityNextButton(value);
+    }
+    void SetInteractableeNextButton(bool value) override {
+        if (view) view->SetInteractableeNextButton(value);
+    }
+    void Close() override {
+        if (view) view->Close();
+    }
+
+private:
+    eng::Ref<views::QteView> view;
+};
+
 }  // namespace
 
 void LinkMissionViews(GlobalViewsManager& views) {
@@ -323,6 +368,7 @@ void LinkMissionViews(GlobalViewsManager& views) {
     static BoardsFace boards;
     static ShellFace shell;
     static LocationChoiceFace locationChoice;
+    static QuizFace quiz;
 
     views::LocalisationView* localisation = views.localisationView.Get();
     MissionLinks& links = GetMissionLinks();
@@ -344,6 +390,10 @@ void LinkMissionViews(GlobalViewsManager& views) {
     links.shell = &shell;
     locationChoice.Link(views);
     links.locationChoice = &locationChoice;
+    if (views::QteView* screen = views.qteView.Get()) {
+        quiz.Link(*screen, localisation);
+        links.qteView = &quiz;
+    }
 }
 
 }  // namespace jyr::managers

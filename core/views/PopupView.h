@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "core/ui/TypePicto.h"
 #include "data/views/LocString.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -23,7 +24,6 @@ class SceneObjectHierarchy;
 namespace jyr::views {
 class LocalisationView;
 
-enum class TypePicto : std::int32_t { Deck = 0, Turn = 1, Appetence = 2 };
 
 // The shared information popup (with a pictogram), the big popup (title,
 // text, instruction line) and the instruction bar of the current phase, which

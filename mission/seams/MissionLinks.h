@@ -13,6 +13,7 @@ class MissionDetailScreen;
 class MissionBoardScreens;
 class MissionShellScreens;
 class LocationChoiceScreens;
+class QuizScreen;
 
 // Where the mission rules find their screens (seen through the narrow faces
 // of mission/seams, linked over the real views when the views are bound to
@@ -31,6 +32,7 @@ struct MissionLinks {
     MissionBoardScreens* missionBoards = nullptr;
     MissionShellScreens* shell = nullptr;
     LocationChoiceScreens* locationChoice = nullptr;
+    QuizScreen* qteView = nullptr;
     // Converts the profile into the game record and uploads it.
     std::function<void()> uploadGameRecord;
     // Sends the tracking record whole.

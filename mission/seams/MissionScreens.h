@@ -7,16 +7,13 @@
 #include <vector>
 
 #include "core/sound/Sounds.h"
+#include "core/ui/TypePicto.h"
 #include "data/views/LocString.h"
 #include "engine/runtime/Event.h"
 #include "mission/RewardType.h"
 
 namespace jyr::model {
 class Location;
-}
-
-namespace jyr::views {
-enum class TypePicto : std::int32_t;
 }
 
 namespace jyr::managers {
@@ -115,6 +112,9 @@ public:
     virtual void SetVisibilityDeck(bool visible) = 0;
     virtual void ClearDeck() = 0;
     virtual void SetVisibilityGameBoard(bool visible, int slotCount) = 0;
+
+    // Raised when the panel's animated score change ends.
+    eng::Event<> OnEndAnimationScore;
 };
 
 // The shell elements the mission road touches: the shared popup's hiding and

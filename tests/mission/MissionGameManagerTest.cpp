@@ -224,6 +224,20 @@ TEST_F(MissionGameManagerTest, TheOpeningQuizIsPlayedOnlyWhenTheDrawIsAboveTheCh
     }
 }
 
+// The turns read the quizzes of the running mission only: a new mission forgets the last one's.
+TEST_F(MissionGameManagerTest, ABuiltMissionStartsWithNoQuizRecorded) {
+    const auto previous = std::make_shared<jyr::model::Qte>();
+    qte->currentQTE = previous;
+    qte->startQteChoosen = previous;
+    qte->endQteChoosen = previous;
+    StartAndCountDown("Mission4");
+    UploadSucceeds();
+    EXPECT_FALSE(journal.Has("Qte.LaunchQTE 0 true"));
+    EXPECT_EQ(qte->currentQTE, nullptr);
+    EXPECT_EQ(qte->GetStartQteChoosen(), nullptr);
+    EXPECT_EQ(qte->GetEndQteChoosen(), nullptr);
+}
+
 TEST_F(MissionGameManagerTest, TheMissionTutorialHookIsRaisedOnceWhenThePopupFirstHides) {
     tutorial->Arm(&jyr::managers::TutorialManager::OnMissionStart, "OnMissionStart");
     StartAndCountDown("Mission4");
