@@ -1,12 +1,18 @@
 #include "tests/kit/MissionTestKit.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
+#include "core/managers/ComponentTypes.h"
 #include "core/managers/StartupConsts.h"
 #include "data/model/SavedData.h"
+#include "engine/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneSystem.h"
 #include "engine/object/SceneObject.h"
 #include "mission/MissionDevices.h"
 
@@ -184,6 +190,19 @@ MissionRegistryTest::MissionRegistryTest()
       businessHours(*registry.businessHourManager) {}
 
 MissionRulesTest::MissionRulesTest() : profile(InstallProfile(registry)) {}
+
+eng::SceneObject* MissionRulesTest::LoadShippedUiScene() {
+    eng::InstallModules(kit.Engine());
+    jyr::managers::RegisterMarevoComponents();
+    const char* source = std::getenv("MAREVO_SOURCE_DIR");
+    std::filesystem::copy(std::filesystem::path(source ? source : ".") / "assets", kit.AssetsRoot(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    auto loading = kit.Engine().Scenes().LoadSceneAsync("UIScene_Mobile");
+    const bool loaded = kit.UpdateUntil(60, [&] { return loading->IsDone(); });
+    EXPECT_TRUE(loaded) << "UIScene_Mobile did not load";
+    eng::Scene* scene = loaded ? kit.Engine().Scenes().GetSceneByName("UIScene_Mobile") : nullptr;
+    return scene && !scene->GetRootObjects().empty() ? scene->GetRootObjects().front() : nullptr;
+}
 
 void MissionRegistryTest::SetUp() {
     eng::PlayerPrefs::Open(kit.ConfigDir() / "preferences");

@@ -136,6 +136,11 @@ class MissionRulesTest : public MissionRegistryTest {
 protected:
     MissionRulesTest();
 
+    // Installs the engine's modules and the system's component types, copies
+    // the shipped assets and loads "UIScene_Mobile"; answers its root (null,
+    // with a test failure, when it does not load).
+    eng::SceneObject* LoadShippedUiScene();
+
     RecordingProfile& profile;
 };
 

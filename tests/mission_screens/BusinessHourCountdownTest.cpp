@@ -25,15 +25,9 @@ class BusinessHourCountdownTest : public missiontest::MissionRulesTest {
 protected:
     void SetUp() override {
         MissionRulesTest::SetUp();
-        eng::InstallModules(kit.Engine());
-        jyr::managers::RegisterMarevoComponents();
-        const char* source = std::getenv("MAREVO_SOURCE_DIR");
-        std::filesystem::copy(
-            std::filesystem::path(source ? source : ".") / "assets", kit.AssetsRoot(),
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        auto loading = kit.Engine().Scenes().LoadSceneAsync("UIScene_Mobile");
-        ASSERT_TRUE(kit.UpdateUntil(60, [&] { return loading->IsDone(); }));
-        eng::SceneObject& root = *kit.Engine().Scenes().GetSceneByName("UIScene_Mobile")->GetRootObjects().front();
+        eng::SceneObject* loaded = LoadShippedUiScene();
+        ASSERT_NE(loaded, nullptr);
+        eng::SceneObject& root = *loaded;
         // The registry's own screen, bound and linked as the start-up binds the views.
         jyr::managers::GlobalViewsManager& views = *jyr::managers::GlobalViewsManager::Instance();
         selection = views.missionSelectionView.Get();

@@ -33,14 +33,7 @@ class QuizScreenLinkTest : public missiontest::MissionRulesTest {
 protected:
     void SetUp() override {
         MissionRulesTest::SetUp();
-        eng::InstallModules(kit.Engine());
-        jyr::managers::RegisterMarevoComponents();
-        const char* source = std::getenv("MAREVO_SOURCE_DIR");
-        std::filesystem::copy(
-            std::filesystem::path(source ? source : ".") / "assets", kit.AssetsRoot(),
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        auto loading = kit.Engine().Scenes().LoadSceneAsync("UIScene_Mobile");
-        ASSERT_TRUE(kit.UpdateUntil(60, [&] { return loading->IsDone(); }));
+        ASSERT_NE(LoadShippedUiScene(), nullptr);
         LoadSteps({"01:00:00"});
         views = jyr::managers::GlobalViewsManager::Instance();
         jyr::managers::LinkMissionViews(*views);
