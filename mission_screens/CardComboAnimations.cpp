@@ -64,8 +64,8 @@ void CardComboAnimations::StartComboAnimation() {
 
 eng::Routine CardComboAnimations::GoToComboContainer() {
     if (!ComboCard1Parent) ResetInitialParentsAndPositions();
-    const std::pair<eng::Ref<eng::SceneObject>, eng::Ref<eng::SceneObject>> moves[] = {
-        {ComboCard1, ComboContainer1}, {ComboCard2, ComboContainer2}};
+    const std::pair<eng::Ref<eng::SceneObject>, eng::Ref<eng::SceneObject>> moves[] = {{ComboCard1, ComboContainer1},
+                                                                                       {ComboCard2, ComboContainer2}};
     for (const auto& [card, slot] : moves) {
         if (!card || !slot) continue;
         AttachKeepingPlacement(*card, slot.Get());
@@ -74,7 +74,8 @@ eng::Routine CardComboAnimations::GoToComboContainer() {
     for (const auto& [card, slot] : moves) {
         if (!card) continue;
         // A slot without its "CardPosition" is reported; its card stays where it is in the slot.
-        eng::SceneObject* target = SceneObjectUtils::GetSceneObjectInChildrenRecursivly(slot.Get(), CARD_POSITION, true);
+        eng::SceneObject* target =
+            SceneObjectUtils::GetSceneObjectInChildrenRecursivly(slot.Get(), CARD_POSITION, true);
         if (target == nullptr) continue;
         eng::Tweens::MoveTo(*this, *card, WorldPosition(*target), TweenDuration, {eng::Ease::QuadOut});
     }

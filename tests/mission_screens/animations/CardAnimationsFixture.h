@@ -8,9 +8,9 @@
 #include "engine/anim/Tweens.h"
 #include "engine/object/SceneObject.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/Instantiate.h"
 #include "tests/kit/ShellFixture.h"
 
 namespace cardanimtest {
@@ -47,9 +47,7 @@ protected:
         card->SetName(id);
         return *card;
     }
-    static glm::vec3 WorldPosition(eng::SceneObject& object) {
-        return eng::RectTransform::Of(object).GetPosition();
-    }
+    static glm::vec3 WorldPosition(eng::SceneObject& object) { return eng::RectTransform::Of(object).GetPosition(); }
     static float Alpha(eng::SceneObject& object) {
         auto* group = object.GetComponent<eng::CanvasGroup>();
         return group ? group->alpha : 1.0f;

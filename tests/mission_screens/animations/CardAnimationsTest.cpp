@@ -179,7 +179,8 @@ TEST_F(CardAnimationsTest, GoingToTheDeckFadesTheOthersAndSendsTheSelectedCardsO
 
         animations->StartCoroutine(animations->Animation_GoInDeck());
         for (int i = 0; i < 5; ++i) {
-            const bool fades = i != c.withoutMark && std::find(c.selected.begin(), c.selected.end(), i) == c.selected.end();
+            const bool fades =
+                i != c.withoutMark && std::find(c.selected.begin(), c.selected.end(), i) == c.selected.end();
             EXPECT_EQ(Alpha(*cards[i]) < 1.0f, fades) << "card " << i << " starts fading at once";
         }
         RunTo(c.endFrame - 2);
@@ -230,6 +231,43 @@ TEST_F(CardAnimationsTest, TheFadeTakesTheDurationAtThirtyFramesASecond) {
     animations->TweenDuration = 0.0f;
     animations->StartCoroutine(animations->FadeOut(cards[1]));
     EXPECT_EQ(Alpha(*cards[1]), 0.0f);
+}
+
+// The container's animator starts the routines from its "Deal" and
+// "PutInDeck" states through their timed events, as the scenes do.
+TEST_F(CardAnimationsTest, TheContainersAnimatorStartsTheDealAndTheGoingToTheDeck) {
+    kit.WriteAsset("Animations/TestCardsContainer.controller", R"(<controller>
+  <parameter name="Deal" type="trigger"/>
+  <parameter name="PutInDeck" type="trigger"/>
+  <layer name="Base Layer" default="Wait">
+    <state name="Wait"/>
+    <state name="Deal"><event time="0" method="Animation_Deal"/></state>
+    <state name="PutInDeck"><event time="0" method="Animation_GoInDeck"/></state>
+    <anyState>
+      <transition to="Deal"><condition parameter="Deal" mode="if"/></transition>
+      <transition to="PutInDeck"><condition parameter="PutInDeck" mode="if"/></transition>
+    </anyState>
+  </layer>
+</controller>)");
+    eng::Animator& animator = AnimatorOn(*container, "Animations/TestCardsContainer");
+    animations->TweenDuration = 0.2f;
+    animations->DelayBetweenTween = 0.1f;
+    Select(2);
+    std::vector<std::string> journal;
+    auto drawn = animations->OnCardDraw.Add(eng::HandlerKey::Explicit(this), [&] { journal.push_back("draw"); });
+    auto arrived = animations->OnEndCardInDeckAnimation.Add(eng::HandlerKey::Explicit(this),
+                                                            [&](const std::string& id) { journal.push_back(id); });
+    auto ended = animations->OnEndAnimation.Add(eng::HandlerKey::Explicit(this), [&] { journal.push_back("end"); });
+
+    animator.SetTrigger("Deal");
+    ASSERT_TRUE(kit.UpdateUntil(
+        200, [&] { return journal.size() == 6; }, DT));
+    animator.SetTrigger("PutInDeck");
+    ASSERT_TRUE(kit.UpdateUntil(
+        200, [&] { return journal.size() == 8; }, DT));
+    const std::vector<std::string> expected = {"draw", "draw", "draw", "draw", "draw", "end", "C2", "end"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(Alpha(*container), 0.0f);
 }
 
 }  // namespace

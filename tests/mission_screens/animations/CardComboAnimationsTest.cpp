@@ -37,8 +37,8 @@ protected:
     }
 
     glm::vec3 SlotTarget(eng::SceneObject& slot) {
-        return WorldPosition(*jyr::utils::SceneObjectUtils::GetSceneObjectInChildrenRecursivly(&slot, "CardPosition",
-                                                                                               true));
+        return WorldPosition(
+            *jyr::utils::SceneObjectUtils::GetSceneObjectInChildrenRecursivly(&slot, "CardPosition", true));
     }
 
     eng::SceneObject* board1 = nullptr;
@@ -69,7 +69,8 @@ TEST_F(CardComboAnimationsTest, TheCardsVisitTheComboSlotsAndComeBackUnderTheirB
         ExpectNear(WorldPosition(*card1), SlotTarget(*slot1), "card 1 waits on its slot's card position");
         ExpectNear(WorldPosition(*card2), SlotTarget(*slot2), "card 2 waits on its slot's card position");
     });
-    auto ended = combo->OnEndAnimation.Add(eng::HandlerKey::Explicit(this), [&] { steps.emplace_back("end", Frame()); });
+    auto ended =
+        combo->OnEndAnimation.Add(eng::HandlerKey::Explicit(this), [&] { steps.emplace_back("end", Frame()); });
 
     StartCounting();
     combo->StartComboAnimation();
