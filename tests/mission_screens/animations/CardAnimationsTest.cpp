@@ -270,4 +270,50 @@ TEST_F(CardAnimationsTest, TheContainersAnimatorStartsTheDealAndTheGoingToTheDec
     EXPECT_EQ(Alpha(*container), 0.0f);
 }
 
+// Without the deal point, the hand or a grid, the cards stay where they are
+// while their scales, the fades and the events run as usual.
+TEST_F(CardAnimationsTest, WithoutPointsOrGridTheCardsOnlyScaleInPlace) {
+    eng::SceneObject& loose = Place(*ui, "LooseCards", {0, 0}, {1600, 860});
+    auto& bare = loose.AddComponent<CardAnimations>();
+    EXPECT_FALSE(bare.gridLayout);
+    bare.TweenDuration = 0.2f;
+    bare.DelayBetweenTween = 0.05f;
+    bare.DEALScaleFromVector = DEAL_SCALE;
+    bare.DECKScaleToVector = DECK_SCALE;
+    std::vector<glm::vec3> places;
+    for (int i = 0; i < 3; ++i) {
+        eng::SceneObject& card = Card(loose, "L" + std::to_string(i));
+        eng::RectTransform::Of(card).anchoredPosition = {-400.0f + 400.0f * static_cast<float>(i), 0.0f};
+        places.push_back(WorldPosition(card));
+    }
+    loose.GetChild(1)->FindChild("CardSelected")->SetActive(true);
+    int draws = 0;
+    int ends = 0;
+    std::vector<std::string> arrived;
+    auto drawn = bare.OnCardDraw.Add(eng::HandlerKey::Explicit(this), [&] { ++draws; });
+    auto ended = bare.OnEndAnimation.Add(eng::HandlerKey::Explicit(this), [&] { ++ends; });
+    auto reached = bare.OnEndCardInDeckAnimation.Add(eng::HandlerKey::Explicit(this),
+                                                     [&](const std::string& id) { arrived.push_back(id); });
+
+    bare.StartCoroutine(bare.Animation_Deal());
+    kit.Tick(DT);
+    ExpectNear(eng::RectTransform::Of(*loose.GetChild(0)).localScale, DEAL_SCALE, "the scale tween runs");
+    ASSERT_TRUE(kit.UpdateUntil(
+        100, [&] { return ends == 1; }, DT));
+    EXPECT_EQ(draws, 3);
+    for (int i = 0; i < 3; ++i) {
+        ExpectNear(WorldPosition(*loose.GetChild(i)), places[i], "a dealt card stays in place");
+        ExpectNear(eng::RectTransform::Of(*loose.GetChild(i)).localScale, {1, 1, 1}, "at its own scale");
+    }
+
+    bare.StartCoroutine(bare.Animation_GoInDeck());
+    ASSERT_TRUE(kit.UpdateUntil(
+        100, [&] { return ends == 2; }, DT));
+    EXPECT_EQ(arrived, std::vector<std::string>{"L1"});
+    ExpectNear(WorldPosition(*loose.GetChild(1)), places[1], "the selected card stays in place");
+    ExpectNear(eng::RectTransform::Of(*loose.GetChild(1)).localScale, DECK_SCALE, "at the deck scale");
+    EXPECT_EQ(Alpha(*loose.GetChild(0)), 0.0f);
+    EXPECT_EQ(Alpha(loose), 0.0f);
+}
+
 }  // namespace
