@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "mission_screens/CardAnimations.h"
+#include "mission_screens/CardComboAnimations.h"
 #include "mission_screens/Particle2DEmitter.h"
 #include "mission_screens/ParticlePathAnimation.h"
 #include "menus/PermissionManager.h"
@@ -53,7 +54,8 @@ void RegisterMarevoComponents() {
     ComponentRegistry::Register<utils::InteractionTouch>("InteractionTouch");
     ComponentRegistry::Register<views::InteractionSingleClick>("InteractionSingleClick");
     ComponentRegistry::Register<views::ParticlePathAnimation>("ParticlePathAnimation");
-    ComponentRegistry::Register<views::CardAnimations>("CardAnimations");
+    views::CardAnimations::Register();
+    views::CardComboAnimations::Register();
     ComponentRegistry::Register<views::Particle2DEmitter>("Particle2DEmitter");
     ComponentRegistry::Register<views::DontScaleWithMapZoom>("DontScaleWithMapZoom");
 

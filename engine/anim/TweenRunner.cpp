@@ -83,6 +83,11 @@ void TweenRunner::StopOwner(const Component& owner) {
     }
 }
 
+void TweenRunner::StopEverything() {
+    // Marked, not erased: a callback of the running pass may be the caller.
+    for (Tween& tween : tweens) tween.finished = true;
+}
+
 bool TweenRunner::IsRunning(TweenHandle handle) const {
     const Tween* tween = Find(handle.id);
     return tween != nullptr && !tween->finished && tween->motion.target && tween->motion.owner;

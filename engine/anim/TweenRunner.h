@@ -50,6 +50,7 @@ public:
     void Stop(TweenHandle handle);
     void StopObject(const SceneObject& object);
     void StopOwner(const Component& owner);
+    void StopEverything();
     bool IsRunning(TweenHandle handle) const;
     std::size_t RunningCount() const;
 

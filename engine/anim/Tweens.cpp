@@ -156,6 +156,10 @@ void Tweens::StopAllOwnedBy(const Component& owner) {
     if (auto world = AnimationWorld::Existing()) world->Tweens().StopOwner(owner);
 }
 
+void Tweens::StopEverything() {
+    if (auto world = AnimationWorld::Existing()) world->Tweens().StopEverything();
+}
+
 bool Tweens::IsRunning(TweenHandle handle) {
     auto world = AnimationWorld::Existing();
     return world != nullptr && world->Tweens().IsRunning(handle);

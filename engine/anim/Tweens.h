@@ -40,6 +40,8 @@ private:
 //
 // Every tween has an owner, the component that started it: stopping goes by
 // tween, by object or by owner, so one owner never cuts another's tweens short.
+// StopEverything is the one exception: it ends every running tween of the
+// runtime, whoever started it, for flows that must leave nothing moving.
 // A tween that cannot start (no such property, a path of no point, a speed
 // that is not positive) logs an error and answers an empty handle.
 class Tweens {
@@ -66,6 +68,7 @@ public:
     static void Stop(TweenHandle handle);
     static void StopAll(SceneObject& object);
     static void StopAllOwnedBy(const Component& owner);
+    static void StopEverything();
 
     static bool IsRunning(TweenHandle handle);
     static std::size_t RunningCount();

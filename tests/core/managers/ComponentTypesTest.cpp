@@ -15,7 +15,7 @@ TEST_F(ComponentTypesTest, TheSystemsComponentsAreKnownByTheirClassNames) {
     jyr::managers::RegisterMarevoComponents();
     for (const char* name :
          {"LoadInitScreen", "Main", "PlayerPreferencesManager", "InteractionTouch", "InteractionSingleClick",
-          "ParticlePathAnimation", "CardAnimations", "Particle2DEmitter", "LocalisationView", "KeepOriginalFont",
+          "ParticlePathAnimation", "CardAnimations", "CardComboAnimations", "Particle2DEmitter", "LocalisationView", "KeepOriginalFont",
           "CorrectionForLanguage", "ShowTextID"}) {
         EXPECT_NE(eng::ComponentRegistry::Find(name), nullptr) << name;
     }

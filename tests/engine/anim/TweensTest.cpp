@@ -206,4 +206,33 @@ TEST_F(TweensTest, ACompletionMayStartTheNextTweenWhichBeginsAFrameLater) {
     ExpectNear(card.localScale, {1, 1, 1});
 }
 
+TEST_F(TweensTest, StoppingEverythingEndsEveryOwnersTweensEvenFromACallback) {
+    Owner& first = MakeOwner("First");
+    Owner& second = MakeOwner("Second");
+    TestTransform& a = Card("A");
+    TestTransform& b = Card("B");
+    int completions = 0;
+    const auto count = [&] { ++completions; };
+    Tweens::MoveBy(first, a.Object(), {10, 0, 0}, 0.5f, {Ease::Linear, {}, count});
+    Tweens::MoveBy(second, b.Object(), {10, 0, 0}, 0.5f, {Ease::Linear, {}, count});
+    kit.Frames(2, DT);
+    Tweens::StopEverything();
+    EXPECT_EQ(Tweens::RunningCount(), 0u);
+    kit.Frames(4, DT);
+    ExpectNear(a.position, {4, 0, 0});
+    ExpectNear(b.position, {4, 0, 0});
+    EXPECT_EQ(completions, 0);
+
+    // A completion that stops everything also ends the tweens after it in the same pass.
+    Tweens::ScaleTo(first, a.Object(), {2, 2, 2}, 0.1f, {Ease::Linear, {}, [] { Tweens::StopEverything(); }});
+    Tweens::MoveBy(second, b.Object(), {10, 0, 0}, 0.5f, {Ease::Linear, {}, count});
+    kit.Tick(DT);
+    EXPECT_EQ(Tweens::RunningCount(), 0u);
+    ExpectNear(a.localScale, {2, 2, 2});
+    ExpectNear(b.position, {4, 0, 0});  // stopped before its first step
+    kit.Frames(4, DT);
+    ExpectNear(b.position, {4, 0, 0});
+    EXPECT_EQ(completions, 0);
+}
+
 }  // namespace
