@@ -132,9 +132,8 @@ void DeckPhaseManager::InitData() {
     bonusCardsGenerated.clear();
     itemCardIDsSelected.clear();
     bonusCardIDsSelected.clear();
-    // New lists: the turn phase of the last mission may still hold the old ones.
-    deckItemCards = {};
-    deckBonusCards = {};
+    deckItemCards.clear();
+    deckBonusCards.clear();
     selectingItemCards = false;
     selectingBonusCards = false;
 
