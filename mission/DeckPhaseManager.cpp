@@ -119,8 +119,8 @@ void DeckPhaseManager::InitData() {
         }
         zoom->OnSelectCurrent.Remove(this, &DeckPhaseManager::OnZoomCardSelect);
         zoom->OnSelectCurrent.Add(this, &DeckPhaseManager::OnZoomCardSelect);
-        zoom->IsCardSelected = [this](const std::string& cardID) { return IsCardSelected(cardID); };
-        zoom->CanSelect = [this] { return CanSelect(); };
+        zoom->SetIsCardSelected([this](const std::string& cardID) { return IsCardSelected(cardID); });
+        zoom->SetCanSelect([this] { return CanSelect(); });
         zoom->ActivateSelect();
     }
 
@@ -628,7 +628,7 @@ void DeckPhaseManager::EndPhase() {
             zoom->OnNext.Remove(selection, &CardSelectionScreen::switchToggledSelectionCard);
         }
         zoom->OnSelectCurrent.Remove(this, &DeckPhaseManager::OnZoomCardSelect);
-        zoom->IsCardSelected = nullptr;
+        zoom->SetIsCardSelected(nullptr);
         zoom->DeactivateSelect();
     } else if (hand != nullptr) {
         hand->EnableZoomDeck(true);

@@ -1,5 +1,8 @@
-#include "core/managers/GlobalViewsManager.h"
 #include "core/managers/MissionViewLinks.h"
+
+#include <utility>
+
+#include "core/managers/GlobalViewsManager.h"
 #include "core/views/CommunElementsView.h"
 #include "core/views/PopupView.h"
 #include "data/views/LocalisationView.h"
@@ -157,11 +160,6 @@ public:
         Relay(popup->OnEndAnimation, OnEndAnimation, *popup);
         Relay(popup->OnEndTurnCardEvent, OnEndTurnCardEvent, *popup);
         Relay(popup->OnHide, OnHide, *popup);
-        // The popup asks its questions only while the deck phase supplies them.
-        popup->IsCardSelected = [this](const std::string& cardID) {
-            return IsCardSelected ? IsCardSelected(cardID) : false;
-        };
-        popup->CanSelect = [this] { return CanSelect ? CanSelect() : false; };
     }
     void SetCard(const std::shared_ptr<model::Card>& card) override {
         if (view) view->SetCard(card);
@@ -177,6 +175,12 @@ public:
     }
     void DeactivateSelect() override {
         if (view) view->DeactivateSelect();
+    }
+    void SetIsCardSelected(std::function<bool(const std::string&)> isCardSelected) override {
+        if (view) view->IsCardSelected = std::move(isCardSelected);
+    }
+    void SetCanSelect(std::function<bool()> canSelect) override {
+        if (view) view->CanSelect = std::move(canSelect);
     }
 
 private:

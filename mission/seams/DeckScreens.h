@@ -91,6 +91,10 @@ public:
     virtual void Clear() = 0;
     virtual void ActivateSelect() = 0;
     virtual void DeactivateSelect() = 0;
+    // The popup's questions, supplied by the deck phase while it runs; an
+    // empty function takes a question away.
+    virtual void SetIsCardSelected(std::function<bool(const std::string&)> isCardSelected) = 0;
+    virtual void SetCanSelect(std::function<bool()> canSelect) = 0;
 
     // The previous or next arrow chose another card: old id, new id.
     eng::Event<const std::string&, const std::string&> OnPrevious;
@@ -105,9 +109,6 @@ public:
     eng::Event<> OnEndAnimation;
     eng::Event<> OnEndTurnCardEvent;
     eng::Event<eng::SceneObject*> OnHide;
-    // Supplied by the deck phase while it runs; empty otherwise.
-    std::function<bool(const std::string&)> IsCardSelected;
-    std::function<bool()> CanSelect;
 };
 
 // The shared popup, the instruction bar and the top bar's map toggle.

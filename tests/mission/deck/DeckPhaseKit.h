@@ -168,6 +168,13 @@ struct RecordingZoom final : jyr::managers::ZoomCardScreen {
     void Clear() override { journal.Note("Zoom.Clear"); }
     void ActivateSelect() override { journal.Note("Zoom.ActivateSelect"); }
     void DeactivateSelect() override { journal.Note("Zoom.DeactivateSelect"); }
+    void SetIsCardSelected(std::function<bool(const std::string&)> isCardSelected) override {
+        IsCardSelected = std::move(isCardSelected);
+    }
+    void SetCanSelect(std::function<bool()> canSelect) override { CanSelect = std::move(canSelect); }
+    // As the popup holds them.
+    std::function<bool(const std::string&)> IsCardSelected;
+    std::function<bool()> CanSelect;
     Journal& journal;
 };
 
