@@ -266,6 +266,10 @@ void DeckPhaseManager::DeckSelectionItemCardsPhase() {
     currentCardsSelectedDuringTurn = 0;
     previousAcceptedItem = static_cast<int>(itemCardsGenerated[0].size());
     itemCardIDsSelected.clear();
+    if (itemCardsGenerated[0].empty() && itemCardsGenerated[1].empty()) {
+        EndItemSelectionWithoutCards();
+        return;
+    }
 
     std::vector<ItemCardPtr> shown = itemCardsGenerated[0];
     shown.insert(shown.end(), itemCardsGenerated[1].begin(), itemCardsGenerated[1].end());
@@ -294,6 +298,22 @@ void DeckPhaseManager::DeckSelectionItemCardsPhase() {
         selection->OnEndAnimation.Add(this, &DeckPhaseManager::AnimationEnded_Deal);
         selection->SetPositioningCardsForSelectionCards(SelectionLayout::Deal);
     }
+}
+
+// With no card left to propose nothing could ever be ticked and the phase
+// would wait for ever: the item selection ends with the cards taken so far,
+// as the bonus selection does.
+void DeckPhaseManager::EndItemSelectionWithoutCards() {
+    JLog::Warning(*this, "DeckSelectionItemCardsPhase - no item card left to propose, the item selection ends with " +
+                             std::to_string(deckItemCards.size()) + " cards");
+    if (CardSelectionScreen* selection = SelectionScreen()) {
+        selection->OnModifyStateSelectCard.Remove(this, &DeckPhaseManager::StateModifiedForSelectedCard);
+        selection->OnValidateCardsSelected.Remove(this, &DeckPhaseManager::GetSelectedCards);
+        selection->SetVisibilityCardsOverlay(false);
+    }
+    currentCardsSelected = 0;
+    currentCardsSelectedDuringTurn = 0;
+    DeckSelectionBonusCardsPhase();
 }
 
 void DeckPhaseManager::AnimationEnded_Deal() {

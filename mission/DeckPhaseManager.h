@@ -84,6 +84,7 @@ private:
     void Untick(const Selection& selection, const std::string& cardID);
     void WriteCounter(const Selection& selection);
     void StartPutInDeck(bool bonus);
+    void EndItemSelectionWithoutCards();
 
     // The instruction of the item selection: the budget and the line breaks written in.
     views::LocString DeckPopupText();

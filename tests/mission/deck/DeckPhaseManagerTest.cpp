@@ -266,6 +266,26 @@ TEST_F(DeckPhaseManagerTest, AnEmptyBonusGenerationEndsThePhaseWithTheCardsTaken
     EXPECT_TRUE(journal.InOrder({"Turns.InitData", "Turns.PlaceCards_ShowPopup"}));
 }
 
+TEST_F(DeckPhaseManagerTest, AnItemSelectionWithNoCardLeftToProposeEndsInsteadOfWaitingForEver) {
+    LoadCatalogue({.items = {Accepted("A1"), Refused("R1")}});
+    RunMission({.itemDeck = 3, .bonusDeck = 0, .matchingAtStart = 1});
+    Start();
+    Script(4);
+    shell.OnPopupIsHided.Invoke();
+    EXPECT_EQ(selection.shown, (Strings{"A1", "R1"}));
+    EndDeal();
+    Tick("A1");
+    Tick("R1");
+    ValidateAndPutInDeck({"A1", "R1"});
+    // Both cards are in the deck: the next generation has nothing to propose.
+    EXPECT_TRUE(kit.Log().Contains("no item card left to propose"));
+    EXPECT_EQ(DeckItemIds(), (Strings{"A1", "R1"}));
+    EXPECT_TRUE(journal.InOrder({"Selection.InitSelectionCards 3 2", "Selection.SetVisibilityCardsOverlay false",
+                                 "Turns.InitData", "Turns.PlaceCards_ShowPopup"}));
+    EXPECT_EQ(journal.Count("Selection.Items Deal"), 1);
+    EXPECT_TRUE(kit.Random().IsExhausted());
+}
+
 TEST_F(DeckPhaseManagerTest, TheZoomedCardAsksAndSelectsThroughThePhaseUntilItEnds) {
     RunMission({.itemDeck = 2, .bonusDeck = 0});
     Start();
