@@ -13,6 +13,10 @@ public:
     // and the last one also the remainder of the division. A mission without
     // turns has no budget to share out: 0.
     static int GetBudgetForTurn(int turnNumber, int maxTurnNumber, int startBudget, int currentBudget);
+
+    // filled in by the turn set-up
+    virtual void InitData() {}
+    virtual void PlaceCards_ShowPopup() {}
 };
 
 }  // namespace jyr::managers

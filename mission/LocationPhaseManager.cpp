@@ -314,7 +314,10 @@ void LocationPhaseManager::ValidateLocation() {
 
 void LocationPhaseManager::EndPhase() {
     InitData();
-    if (DeckPhaseManager* deck = deckPhaseManager()) deck->LaunchPhase();
+    if (DeckPhaseManager* deck = deckPhaseManager()) {
+        deck->InitData();
+        deck->LaunchPhase();
+    }
 }
 
 views::LocString LocationPhaseManager::GetVideoTitleLoc(const std::string& videoId) {

@@ -9,6 +9,9 @@ namespace jyr::managers {
 // until this subsystem is built (virtual, so tests can stand in for them).
 class PickersOnMapPhaseManager : public BaseManager {
 public:
+    // filled in by the review of the played cards
+    virtual void InitData() {}
+    virtual void SetVisibilityMap(bool /*visibility*/) {}
 };
 
 }  // namespace jyr::managers

@@ -35,6 +35,11 @@ public:
     OnNextTutorialStep OnMissionListShown;
     OnNextTutorialStep OnMissionPopupShown;
     OnNextTutorialStep OnQTEShown;
+    // hooks of the deck phase and of the zoomed card
+    OnNextTutorialStep OnSelectionPhaseOver;
+    OnNextTutorialStep OnBonusCardSelectionPhaseBegin;
+    OnNextTutorialStep OnCardDetailedViewShown;
+    OnNextTutorialStep OnCardZoomViewTurnedOver;
     OnTutorialStateChanged OnTutorialMap1HasChanged;
     bool tutorialMap1IsDone = false;
     bool tutorialMap2IsDone = false;

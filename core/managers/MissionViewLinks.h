@@ -8,5 +8,7 @@ class GlobalViewsManager;
 // shared popup and common elements into the mission rules' links, once the
 // views are bound to the user-interface scene.
 void LinkMissionViews(GlobalViewsManager& views);
+// The deck phase's selection grid, hand, zoomed card, shared popup and map toggle.
+void LinkDeckViews(GlobalViewsManager& views);
 
 }  // namespace jyr::managers

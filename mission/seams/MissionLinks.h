@@ -14,6 +14,10 @@ class MissionBoardScreens;
 class MissionShellScreens;
 class LocationChoiceScreens;
 class QuizScreen;
+class CardSelectionScreen;
+class HandScreen;
+class ZoomCardScreen;
+class DeckShellScreens;
 
 // Where the mission rules find their screens (seen through the narrow faces
 // of mission/seams, linked over the real views when the views are bound to
@@ -33,6 +37,11 @@ struct MissionLinks {
     MissionShellScreens* shell = nullptr;
     LocationChoiceScreens* locationChoice = nullptr;
     QuizScreen* qteView = nullptr;
+    // The deck phase's screens and the zoomed card.
+    CardSelectionScreen* cardSelection = nullptr;
+    HandScreen* hand = nullptr;
+    ZoomCardScreen* zoomCard = nullptr;
+    DeckShellScreens* deckShell = nullptr;
     // Converts the profile into the game record and uploads it.
     std::function<void()> uploadGameRecord;
     // Sends the tracking record whole.
