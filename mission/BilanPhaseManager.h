@@ -9,6 +9,8 @@ namespace jyr::managers {
 // until this subsystem is built (virtual, so tests can stand in for them).
 class BilanPhaseManager : public BaseManager {
 public:
+    // filled in by the results: the location background behind the mission screens
+    virtual void SetVisibilityBackground(bool /*visibility*/) {}
 };
 
 }  // namespace jyr::managers

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "core/managers/BaseManager.h"
+#include "data/model/Card.h"
+#include "data/model/List.h"
 
 namespace jyr::managers {
 
@@ -11,6 +15,9 @@ class DeckPhaseManager : public BaseManager {
 public:
     // filled in by the deck phase
     virtual void LaunchPhase() {}
+    // filled in by the deck phase: the deck lists themselves, shared with the turns
+    virtual model::List<std::shared_ptr<model::ItemCard>> GetDeckItemCards() { return nullptr; }
+    virtual model::List<std::shared_ptr<model::BonusCard>> GetDeckBonusCards() { return nullptr; }
 };
 
 }  // namespace jyr::managers

@@ -394,6 +394,7 @@ void LinkMissionViews(GlobalViewsManager& views) {
         quiz.Link(*screen, localisation);
         links.qteView = &quiz;
     }
+    LinkTurnViews(views);
 }
 
 }  // namespace jyr::managers

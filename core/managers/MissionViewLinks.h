@@ -8,5 +8,7 @@ class GlobalViewsManager;
 // shared popup and common elements into the mission rules' links, once the
 // views are bound to the user-interface scene.
 void LinkMissionViews(GlobalViewsManager& views);
+// The screens of a turn (hand, boards, panel, shared popup, map toggle).
+void LinkTurnViews(GlobalViewsManager& views);
 
 }  // namespace jyr::managers

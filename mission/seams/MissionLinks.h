@@ -14,6 +14,7 @@ class MissionBoardScreens;
 class MissionShellScreens;
 class LocationChoiceScreens;
 class QuizScreen;
+class TurnScreens;
 
 // Where the mission rules find their screens (seen through the narrow faces
 // of mission/seams, linked over the real views when the views are bound to
@@ -33,6 +34,8 @@ struct MissionLinks {
     MissionShellScreens* shell = nullptr;
     LocationChoiceScreens* locationChoice = nullptr;
     QuizScreen* qteView = nullptr;
+    // The screens of a turn: hand, boards, panel, shared popup and map toggle.
+    TurnScreens* turnScreens = nullptr;
     // Converts the profile into the game record and uploads it.
     std::function<void()> uploadGameRecord;
     // Sends the tracking record whole.
