@@ -153,8 +153,8 @@ void DragAndDropCardManager::DropCard(eng::SceneObject* containerGO) {
                 bonusCardWaitingForLinkGO = card;
                 screens->EnableOverlay(true);
                 screens->SetCardInLetsFloat(card);
-                for (eng::SceneObject* item : screens->GetSelectedCardGOs(SlotCount(), true)) {
-                    screens->SetCardInBonusLinkWait(item);
+                for (eng::SceneObject* onBoard : screens->GetSelectedCardGOs(SlotCount(), true)) {
+                    if (cards->IsItemCard(onBoard->Name())) screens->SetCardInBonusLinkWait(onBoard);
                 }
                 screens->OnClick.Add(this, &DragAndDropCardManager::ClickOnCard);
                 screens->OnClickOverlay.Add(this, &DragAndDropCardManager::ClickOnCard);
