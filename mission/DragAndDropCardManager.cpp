@@ -96,8 +96,10 @@ eng::Routine DragAndDropCardManager::WaitEndOfFrameForChangePosition(eng::SceneO
     // NOTE: the card or the container may have gone during the frame.
     eng::SceneObject* moved = card.Get();
     eng::SceneObject* container = onDragContainerGO.Get();
-    if (moved == nullptr || container == nullptr) co_return;
-    if (auto* rect = moved->GetComponent<eng::RectTransform>()) {
+    if (moved == nullptr) co_return;
+    if (container == nullptr) {
+        // Nowhere to move it: the card is at least shown again where it is.
+    } else if (auto* rect = moved->GetComponent<eng::RectTransform>()) {
         rect->SetParent(container, true);
         rect->SetPosition(position);
     } else {

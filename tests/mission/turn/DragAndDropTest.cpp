@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/object/Lifetime.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/mission/turn/TurnKit.h"
@@ -112,6 +113,23 @@ TEST_F(DragAndDropTest, AnAcceptedDropPlacesTheCardAndTheLaterDragEndLeavesItThe
     // Slot highlights only follow a drag.
     screens->OnEnter.Invoke(Slot(1));
     EXPECT_NE(SlotStateOf(1), "DragOver");
+}
+
+TEST_F(DragAndDropTest, ACardOrContainerGoneBeforeTheEndOfTheFrameIsLeftAlone) {
+    Start(500);
+    screens->OnDragStart.Invoke(&Card("Item_A"));
+    eng::DestroyImmediate(Card("Item_A"));
+    kit.Frames(2);
+    EXPECT_EQ(dragAndDrop->cardToDragGO, nullptr) << "the weak handle reads null";
+    EXPECT_EQ(dragContainer->ChildCount(), 0U);
+
+    auto& group = Card("Item_C").AddComponent<eng::CanvasGroup>();
+    screens->OnDragStart.Invoke(&Card("Item_C"));
+    eng::DestroyImmediate(*dragContainer);
+    dragContainer = nullptr;
+    kit.Frames(2);
+    EXPECT_EQ(Card("Item_C").Parent()->Name(), "Hand");
+    EXPECT_EQ(group.alpha, 1.0f) << "never left invisible";
 }
 
 TEST_F(DragAndDropTest, ARefusedOrMissedDropSendsTheCardBackToTheHand) {

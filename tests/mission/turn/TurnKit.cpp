@@ -201,6 +201,7 @@ void TurnRulesTest::SetUp() {
 
 void TurnRulesTest::NextCase() {
     for (eng::SceneObject* holder : {&screens->hand, dragContainer}) {
+        if (holder == nullptr) continue;
         for (eng::SceneObject* card : holder->GetChildren()) eng::DestroyImmediate(*card);
     }
     for (eng::SceneObject* slot : screens->slots) {
@@ -255,6 +256,7 @@ void TurnRulesTest::Drag(eng::SceneObject& card, eng::SceneObject* slot) {
 
 eng::SceneObject& TurnRulesTest::Card(const std::string& id) {
     for (eng::SceneObject* root : {&screens->hand, &screens->board, dragContainer}) {
+        if (root == nullptr) continue;
         if (eng::SceneObject* found = root->FindChild(id)) return *found;
         for (eng::SceneObject* slot : root->GetChildren()) {
             if (eng::SceneObject* inSlot = slot->FindChild(id)) return *inSlot;
