@@ -164,3 +164,24 @@ TEST_F(TurnSetUpTest, SettingUpAMissionAgainBindsEachHandlerOnce) {
 
 }  // namespace
 }  // namespace turntest
+
+namespace turntest {
+namespace {
+
+TEST(TurnBudget, AStartBudgetBelowTheNumberOfTurnsGoesToTheLastTurn) {
+    struct Case {
+        int turn, turns, start, current, expected;
+    };
+    const Case cases[] = {
+        {0, 3, 2, 0, 0}, {1, 3, 2, 0, 0}, {2, 3, 2, 0, 2}, {2, 3, 2, 5, 7},
+        // Nothing spent over three turns: the last one ends with the whole start budget.
+        {2, 3, 1000, 666, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.turn) + " of " + std::to_string(c.turns));
+        EXPECT_EQ(jyr::managers::GamePhaseManager::GetBudgetForTurn(c.turn, c.turns, c.start, c.current), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace turntest
