@@ -66,8 +66,8 @@ void DragAndDropCardManager::InitData() {
     bonusCardIDLinkToItemCardGO.clear();
     SceneManager* scenes = sceneManager();
     eng::SceneObject* root = scenes ? scenes->GetRootOfSceneType(ESceneType::UIScene) : nullptr;
-    onDragContainerGO = root ? utils::SceneObjectUtils::GetSceneObjectInChildrenRecursivly(root, "OnDrag_Container", true)
-                             : nullptr;
+    onDragContainerGO =
+        root ? utils::SceneObjectUtils::GetSceneObjectInChildrenRecursivly(root, "OnDrag_Container", true) : nullptr;
 }
 
 void DragAndDropCardManager::StartDragCard(eng::SceneObject* cardGO) {
@@ -117,7 +117,8 @@ void DragAndDropCardManager::EnterSlotCard(eng::SceneObject* containerGO) {
 
 void DragAndDropCardManager::ExitSlotCard(eng::SceneObject* containerGO) {
     TurnScreens* screens = Screens();
-    if (screens != nullptr && cardToDragGO) screens->SetContainerSlotState(SlotCount(), containerGO, SlotState::DragOut);
+    if (screens != nullptr && cardToDragGO)
+        screens->SetContainerSlotState(SlotCount(), containerGO, SlotState::DragOut);
 }
 
 void DragAndDropCardManager::DropCard(eng::SceneObject* containerGO) {
@@ -169,7 +170,9 @@ void DragAndDropCardManager::DropCard(eng::SceneObject* containerGO) {
     ReleaseBoardCards();
 }
 
-void DragAndDropCardManager::EndDragCard(eng::SceneObject* cardGO) {
+// The card that goes back is the one remembered at the drag start, so a drag
+// end that follows an accepted drop finds nothing to send back.
+void DragAndDropCardManager::EndDragCard(eng::SceneObject* /*cardGO*/) {
     TurnScreens* screens = Screens();
     if (eng::SceneObject* card = cardToDragGO.Get(); card != nullptr && screens != nullptr) {
         if (SoundManager* sound = soundManager()) sound->PlayFX(Sounds::cardFromToHand, false);
@@ -179,7 +182,6 @@ void DragAndDropCardManager::EndDragCard(eng::SceneObject* cardGO) {
         if (GamePhaseManager* game = gamePhaseManager()) game->ApplyModificationForPositioningCard();
         SettleSlots();
     }
-    (void)cardGO;
     ReleaseBoardCards();
 }
 
@@ -257,8 +259,8 @@ void DragAndDropCardManager::CleanItemCardLink(eng::SceneObject* itemCardGO) {
         if (bonusGO == nullptr) continue;
         if (screens != nullptr) screens->SetCardInDeck(bonusGO);
         if (bonusCardIDLinkToItemCardGO.erase(bonusGO->Name()) == 0) {
-            JLog::Error(*this, "CleanItemCardLink - bonusCard " + bonusGO->Name() +
-                                   "doesn't exist in itemCardIDByBonusCardID");
+            JLog::Error(
+                *this, "CleanItemCardLink - bonusCard " + bonusGO->Name() + "doesn't exist in itemCardIDByBonusCardID");
         }
     }
     if (screens != nullptr) screens->RemoveAllBonusLinkIndicator(itemCardGO);
@@ -283,8 +285,9 @@ void DragAndDropCardManager::CleanBonusCardLink(eng::SceneObject* bonusCardGO, b
         return;
     }
     std::vector<eng::Ref<eng::SceneObject>>& linked = entry->second;
-    auto found = std::find_if(linked.begin(), linked.end(),
-                              [bonusCardGO](const eng::Ref<eng::SceneObject>& ref) { return ref.Get() == bonusCardGO; });
+    auto found = std::find_if(linked.begin(), linked.end(), [bonusCardGO](const eng::Ref<eng::SceneObject>& ref) {
+        return ref.Get() == bonusCardGO;
+    });
     if (found == linked.end()) {
         JLog::Error(*this, "BonusCardGO is empty in dico bonusCardGOLinkByItemCardID b: " + bonusID);
         return;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/model/Card.h"
 #include "core/managers/BaseManager.h"
+#include "data/model/Card.h"
 #include "data/model/Combo.h"
 #include "data/model/List.h"
 #include "data/model/LocMarevoConsts.h"

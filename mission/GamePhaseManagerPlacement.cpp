@@ -43,7 +43,8 @@ int GamePhaseManager::BudgetLeft() {
 void GamePhaseManager::ShowRefusal(LocMarevoConsts::Loc_Consigne text) {
     TurnScreens* screens = Screens();
     LocalisationManager* loc = localisationManager();
-    if (screens != nullptr && loc != nullptr) screens->ShowConsigne(loc->GetUIGameLoc_Value(text), REFUSAL_WARNING_TIME);
+    if (screens != nullptr && loc != nullptr)
+        screens->ShowConsigne(loc->GetUIGameLoc_Value(text), REFUSAL_WARNING_TIME);
 }
 
 bool GamePhaseManager::IsValidCard(const std::string& cardID) {

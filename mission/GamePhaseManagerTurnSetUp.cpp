@@ -142,7 +142,8 @@ void GamePhaseManager::PlaceCards_InitTurn() {
         screens->SetVisibilityGameBoardsButKeepCardsVisible(true);
         screens->SetVisibilityGameBoard(true, slots);
         screens->SetLengthOfStayLogo(turnNumber + 1);
-        if (loc != nullptr) screens->ShowConsigne(loc->GetUIGameLoc_Value(LocMarevoConsts::Loc_Consigne::PLAY_CARDS), 0);
+        if (loc != nullptr)
+            screens->ShowConsigne(loc->GetUIGameLoc_Value(LocMarevoConsts::Loc_Consigne::PLAY_CARDS), 0);
     }
     if (TutorialManager* tutorial = tutorialManager(); tutorial != nullptr && !tutorial->OnGamePhaseBegin.IsEmpty()) {
         tutorial->OnGamePhaseBegin.Invoke([] {}, {});
@@ -168,7 +169,8 @@ void GamePhaseManager::PlaceCards_InitTurn() {
         JLog::Error(*this, "Game Over because there is no playable card this turn");
         if (screens != nullptr) screens->SetVisibilityCardsOverlay(true);
         OnWaitTime.Add(this, &GamePhaseManager::Bypass_LaunchGameOverByNoCardsToPlay);
-        if (GlobalManager* registry = globalManager()) registry->StartCoroutine(WaitACertainTime(WAIT_BEFORE_GAME_OVER));
+        if (GlobalManager* registry = globalManager())
+            registry->StartCoroutine(WaitACertainTime(WAIT_BEFORE_GAME_OVER));
     }
 }
 

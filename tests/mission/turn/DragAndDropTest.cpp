@@ -16,7 +16,8 @@ class DragAndDropTest : public TurnRulesTest {
 protected:
     // A one-turn mission: the turn's budget is the whole budget.
     void Start(int budget) {
-        StartMission(1, budget, {"Item_A", "Item_B", "Item_C"}, {"Bonus_Target2", "Bonus_Target3", "Bonus_Turn", "Bonus_Add5"});
+        StartMission(1, budget, {"Item_A", "Item_B", "Item_C"},
+                     {"Bonus_Target2", "Bonus_Target3", "Bonus_Turn", "Bonus_Add5"});
         StartTurn();
         journal.calls.clear();
     }
@@ -143,7 +144,11 @@ TEST_F(DragAndDropTest, ARefusedOrMissedDropSendsTheCardBackToTheHand) {
     };
     const Case cases[] = {
         {"too expensive", "Item_B", 250, true, {"cardFromToHand", "invalid", "cardFromToHand"}, true},
-        {"a target bonus without an item", "Bonus_Target2", 250, true, {"cardFromToHand", "invalid", "cardFromToHand"},
+        {"a target bonus without an item",
+         "Bonus_Target2",
+         250,
+         true,
+         {"cardFromToHand", "invalid", "cardFromToHand"},
          true},
         {"dropped beside every slot", "Item_A", 250, false, {"cardFromToHand", "cardFromToHand"}, false},
     };
@@ -221,9 +226,10 @@ TEST_F(DragAndDropTest, TappingAnItemLinksTheWaitingBonusAndShowsItsEffect) {
 
         // Waiting for the link: dragging, zooming and the validate button are off.
         EXPECT_EQ(dragAndDrop->bonusCardWaitingForLinkGO, &Card(c.bonus));
-        for (const std::string& call : Strings{"Deck.EnableOverlay true", "Deck.SetCardInLetsFloat " + c.bonus, "Deck.SetCardInBonusLinkWait Item_A",
-              "Deck.SetCardInBonusLinkWait Item_C", "Board.SetInteractabilityValidateGameboardButton false",
-              "Deck.EnableDragDeck false", "Deck.EnableZoomDeck false", "Board.EnableDragGameBoard false 3"}) {
+        for (const std::string& call : Strings{
+                 "Deck.EnableOverlay true", "Deck.SetCardInLetsFloat " + c.bonus, "Deck.SetCardInBonusLinkWait Item_A",
+                 "Deck.SetCardInBonusLinkWait Item_C", "Board.SetInteractabilityValidateGameboardButton false",
+                 "Deck.EnableDragDeck false", "Deck.EnableZoomDeck false", "Board.EnableDragGameBoard false 3"}) {
             EXPECT_TRUE(journal.Has(call)) << call;
         }
         EXPECT_FALSE(journal.Has("Deck.SetCardInBonusLinkWait " + c.bonus));
@@ -306,23 +312,26 @@ TEST_F(DragAndDropTest, TheLinksLogTheirInconsistenciesAndStayAsTheyWere) {
     EXPECT_TRUE(dragAndDrop->AddItemCardLink(&Card("Item_A"), &Card("Bonus_Add5")));
     EXPECT_TRUE(journal.Has("Deck.AddBonusLinkIndicatorToCard Item_A Bonus_Add5 '+ 5' 0"));
     dragAndDrop->CleanBonusCardLink(&Card("Bonus_Add5"), true);
-    EXPECT_EQ(CountLogged(LogCategory::ERROR, "AddItemCardLink - bonusCard already exists in dico "
-                                              "itemCardIDByBonusCardID"),
+    EXPECT_EQ(CountLogged(LogCategory::ERROR,
+                          "AddItemCardLink - bonusCard already exists in dico "
+                          "itemCardIDByBonusCardID"),
               1U);
     EXPECT_EQ(Links(), "Item_A: Bonus_Target2; Bonus_Target2>Item_A ");
 
     // A bonus link whose item entry went away.
     dragAndDrop->itemCardIDLinkToListBonusCardGO.clear();
     dragAndDrop->CleanBonusCardLink(&Card("Bonus_Target2"), true);
-    EXPECT_EQ(CountLogged(LogCategory::ERROR, "An existing link exists in bonusCard dico but not in itemCard dico "
-                                              "b: Bonus_Target2 i: Item_A"),
+    EXPECT_EQ(CountLogged(LogCategory::ERROR,
+                          "An existing link exists in bonusCard dico but not in itemCard dico "
+                          "b: Bonus_Target2 i: Item_A"),
               1U);
     EXPECT_EQ(Links(), "Bonus_Target2>Item_A ");
     // An entry that does not hold the bonus.
     dragAndDrop->CreateItemCardLink("Item_A");
     dragAndDrop->CleanBonusCardLink(&Card("Bonus_Target2"), true);
-    EXPECT_EQ(CountLogged(LogCategory::ERROR, "BonusCardGO is empty in dico bonusCardGOLinkByItemCardID b: Bonus_Target2"),
-              1U);
+    EXPECT_EQ(
+        CountLogged(LogCategory::ERROR, "BonusCardGO is empty in dico bonusCardGOLinkByItemCardID b: Bonus_Target2"),
+        1U);
     EXPECT_FALSE(journal.Has("Deck.RemoveBonusLinkIndicator Item_A Bonus_Target2"));
 }
 

@@ -130,7 +130,8 @@ void RecordingScreens::ShowPopup(const jyr::views::LocString& title, const jyr::
 void RecordingTutorial::NextTutorialStep(std::function<void()> next, std::vector<std::any>) {
     // The hook that fired is the one its continuation unbinds.
     std::vector<bool> bound;
-    for (const auto& entry : names) bound.push_back((this->*entry.first).Contains(this, &TutorialManager::NextTutorialStep));
+    for (const auto& entry : names)
+        bound.push_back((this->*entry.first).Contains(this, &TutorialManager::NextTutorialStep));
     next();
     for (std::size_t index = 0; index < names.size(); ++index) {
         if (bound[index] && !(this->*names[index].first).Contains(this, &TutorialManager::NextTutorialStep)) {
@@ -187,16 +188,15 @@ void TurnRulesTest::SetUp() {
     const char* source = std::getenv("MAREVO_SOURCE_DIR");
     const std::filesystem::path root = std::filesystem::path(source ? source : ".") / "content" / "Game" / "English";
     ASSERT_TRUE(data.SetData_LocUIGame(datatest::ReadFileBytes(root / "UIGame_English.xml")));
-    LoadCatalogue({.items = {ItemCard("Item_A", 100), ItemCard("Item_B", 300), ItemCard("Item_C", 50)},
-                   .bonus = {BonusCard("Bonus_Target2", 20, "Card_Mult_Satisfaction_2"),
-                             BonusCard("Bonus_Target3", 10, "Card_Mult_Score_3"),
-                             BonusCard("Bonus_Turn", 30, "Turn_Add_Budget_20"),
-                             BonusCard("Bonus_Add5", 15, "Card_Add_Score_5")},
-                   .operators = {missiontest::OperatorXml("Card_Mult_Satisfaction_2", 2, "Mult", "Card",
-                                                          "Satisfaction"),
-                                 missiontest::OperatorXml("Card_Mult_Score_3", 3, "Mult", "Card", "Score"),
-                                 missiontest::OperatorXml("Card_Add_Score_5", 5, "Add", "Card", "Score"),
-                                 missiontest::OperatorXml("Turn_Add_Budget_20", 20, "Add", "Turn", "Budget")}});
+    LoadCatalogue(
+        {.items = {ItemCard("Item_A", 100), ItemCard("Item_B", 300), ItemCard("Item_C", 50)},
+         .bonus = {BonusCard("Bonus_Target2", 20, "Card_Mult_Satisfaction_2"),
+                   BonusCard("Bonus_Target3", 10, "Card_Mult_Score_3"),
+                   BonusCard("Bonus_Turn", 30, "Turn_Add_Budget_20"), BonusCard("Bonus_Add5", 15, "Card_Add_Score_5")},
+         .operators = {missiontest::OperatorXml("Card_Mult_Satisfaction_2", 2, "Mult", "Card", "Satisfaction"),
+                       missiontest::OperatorXml("Card_Mult_Score_3", 3, "Mult", "Card", "Score"),
+                       missiontest::OperatorXml("Card_Add_Score_5", 5, "Add", "Card", "Score"),
+                       missiontest::OperatorXml("Turn_Add_Budget_20", 20, "Add", "Turn", "Budget")}});
 }
 
 void TurnRulesTest::NextCase() {

@@ -54,9 +54,7 @@ public:
     void SetCardInDrag(eng::SceneObject* card) override { Note("Deck.SetCardInDrag " + Name(card)); }
     void SetCardInGameBoard(eng::SceneObject* card) override { Note("Deck.SetCardInGameBoard " + Name(card)); }
     void SetCardInLetsFloat(eng::SceneObject* card) override { Note("Deck.SetCardInLetsFloat " + Name(card)); }
-    void SetCardInBonusLinkWait(eng::SceneObject* card) override {
-        Note("Deck.SetCardInBonusLinkWait " + Name(card));
-    }
+    void SetCardInBonusLinkWait(eng::SceneObject* card) override { Note("Deck.SetCardInBonusLinkWait " + Name(card)); }
     void EnableOverlay(bool enable) override { Note("Deck.EnableOverlay " + Flag(enable)); }
     void SetInteractabilityCard(const std::string& cardID, bool interactable) override {
         Note("Deck.SetInteractabilityCard " + cardID + " " + Flag(interactable));

@@ -58,16 +58,17 @@ TEST_F(TurnSetUpTest, LaterTurnsFoldTheUnspentBudgetIntoTheirShare) {
         game.currentBudget -= step.spent;
         ++phase->turnNumber;
     }
-    EXPECT_EQ(journal.Count("Panel.SetActiveSatisfactionGauge true"), 0) << "the gauge is set up on the first turn only";
+    EXPECT_EQ(journal.Count("Panel.SetActiveSatisfactionGauge true"), 0)
+        << "the gauge is set up on the first turn only";
 }
 
 TEST_F(TurnSetUpTest, AMissingTurnIsReportedAndLeftWithoutSetUp) {
     StartMission(1, 100, {"Item_A"}, {});
     phase->turnNumber = 1;
     StartTurn();
-    EXPECT_EQ(CountLogged(LogCategory::ERROR,
-                          "PlayCardsPhase - You try to play turn number 1 but there are only 1 turns"),
-              1U);
+    EXPECT_EQ(
+        CountLogged(LogCategory::ERROR, "PlayCardsPhase - You try to play turn number 1 but there are only 1 turns"),
+        1U);
     game.currentMission->turns->push_back(nullptr);
     StartTurn();
     EXPECT_EQ(CountLogged(LogCategory::ERROR, "PlayCardsPhase - Turn is empty"), 1U);
@@ -86,8 +87,7 @@ TEST_F(TurnSetUpTest, NoAffordableItemCardEndsThePlayHalfASecondLater) {
         {"an item costing exactly the budget is affordable", {"Item_A"}, {}, {}, 100, false},
         {"one less and it is not", {"Item_A"}, {}, {}, 99, true},
         {"affordable bonus cards do not count", {"Item_B"}, {"Bonus_Target3", "Bonus_Turn"}, {}, 200, true},
-        {"every deck item already played, with budget left", {"Item_A", "Item_C"}, {}, {"Item_A", "Item_C"}, 900,
-         true},
+        {"every deck item already played, with budget left", {"Item_A", "Item_C"}, {}, {"Item_A", "Item_C"}, 900, true},
         {"a second copy of a played card is still in the deck", {"Item_C", "Item_C"}, {}, {"Item_C"}, 900, false},
     };
     for (const Case& c : cases) {
@@ -95,7 +95,8 @@ TEST_F(TurnSetUpTest, NoAffordableItemCardEndsThePlayHalfASecondLater) {
         NextCase();
         journal.calls.clear();
         StartMission(1, c.budget, c.items, c.bonus);
-        for (const std::string& id : c.playedBefore) phase->allSelectedItemCardPlayed.push_back(cards.GetItemCard(id, true));
+        for (const std::string& id : c.playedBefore)
+            phase->allSelectedItemCardPlayed.push_back(cards.GetItemCard(id, true));
         const std::string gameOver = "Game Over because there is no playable card this turn";
         const std::size_t before = CountLogged(LogCategory::ERROR, gameOver);
         StartTurn();
@@ -173,7 +174,10 @@ TEST(TurnBudget, AStartBudgetBelowTheNumberOfTurnsGoesToTheLastTurn) {
         int turn, turns, start, current, expected;
     };
     const Case cases[] = {
-        {0, 3, 2, 0, 0}, {1, 3, 2, 0, 0}, {2, 3, 2, 0, 2}, {2, 3, 2, 5, 7},
+        {0, 3, 2, 0, 0},
+        {1, 3, 2, 0, 0},
+        {2, 3, 2, 0, 2},
+        {2, 3, 2, 5, 7},
         // Nothing spent over three turns: the last one ends with the whole start budget.
         {2, 3, 1000, 666, 1000},
     };

@@ -8,8 +8,8 @@
 #include "mission/DragAndDropCardManager.h"
 #include "mission/seams/MissionLinks.h"
 #include "mission/seams/TurnScreens.h"
-#include "mission_views/MissionGameBoardView.h"
 #include "mission_views/MissionDeckView.h"
+#include "mission_views/MissionGameBoardView.h"
 #include "tests/kit/MarevoFixture.h"
 
 namespace {
