@@ -132,8 +132,8 @@ void DeckPhaseManager::InitData() {
     bonusCardsGenerated.clear();
     itemCardIDsSelected.clear();
     bonusCardIDsSelected.clear();
-    deckItemCards.clear();
-    deckBonusCards.clear();
+    deckItemCards->clear();
+    deckBonusCards->clear();
     selectingItemCards = false;
     selectingBonusCards = false;
 
@@ -174,7 +174,7 @@ void DeckPhaseManager::LaunchPhase() {
 
 std::vector<std::string> DeckPhaseManager::GetDeckItemCardsID() const {
     std::vector<std::string> ids;
-    for (const ItemCardPtr& card : deckItemCards) {
+    for (const ItemCardPtr& card : *deckItemCards) {
         if (card) ids.push_back(card->id);
     }
     return ids;
@@ -182,7 +182,7 @@ std::vector<std::string> DeckPhaseManager::GetDeckItemCardsID() const {
 
 std::vector<std::string> DeckPhaseManager::GetDeckBonusCardsID() const {
     std::vector<std::string> ids;
-    for (const BonusCardPtr& card : deckBonusCards) {
+    for (const BonusCardPtr& card : *deckBonusCards) {
         if (card) ids.push_back(card->id);
     }
     return ids;
@@ -305,7 +305,7 @@ void DeckPhaseManager::DeckSelectionItemCardsPhase() {
 // as the bonus selection does.
 void DeckPhaseManager::EndItemSelectionWithoutCards() {
     JLog::Warning(*this, "DeckSelectionItemCardsPhase - no item card left to propose, the item selection ends with " +
-                             std::to_string(deckItemCards.size()) + " cards");
+                             std::to_string(deckItemCards->size()) + " cards");
     if (CardSelectionScreen* selection = SelectionScreen()) {
         selection->OnModifyStateSelectCard.Remove(this, &DeckPhaseManager::StateModifiedForSelectedCard);
         selection->OnValidateCardsSelected.Remove(this, &DeckPhaseManager::GetSelectedCards);
@@ -332,7 +332,7 @@ void DeckPhaseManager::Bypass_DeckSelectionItemCardsPhase() {
             if (!card) continue;
             if (hand != nullptr && !hand->IsCardNotInDeck(id)) continue;
             if (hand != nullptr) hand->AddCardInDeck(card);
-            deckItemCards.push_back(card);
+            deckItemCards->push_back(card);
         }
     }
     DeckSelectionBonusCardsPhase();
@@ -465,12 +465,12 @@ void DeckPhaseManager::GetSelectedCards_afterAnimation() {
         auto matching = std::find_if(itemCardsGenerated[0].begin(), itemCardsGenerated[0].end(), byId);
         if (matching != itemCardsGenerated[0].end()) {
             ++previousAcceptedItemSelected;
-            deckItemCards.push_back(*matching);
+            deckItemCards->push_back(*matching);
             continue;
         }
         auto other = std::find_if(itemCardsGenerated[1].begin(), itemCardsGenerated[1].end(), byId);
         // An id the generation did not deal cannot stand in the deck.
-        if (other != itemCardsGenerated[1].end()) deckItemCards.push_back(*other);
+        if (other != itemCardsGenerated[1].end()) deckItemCards->push_back(*other);
     }
     itemCardsGenerated[0].clear();
     itemCardsGenerated[1].clear();
@@ -597,7 +597,7 @@ void DeckPhaseManager::GetSelectedBonusCards_afterAnimation() {
         for (const std::string& id : bonusCardIDsSelected) {
             for (const BonusCardPtr& card : *catalogue->bonusCards) {
                 if (card && card->id == id) {
-                    deckBonusCards.push_back(card);
+                    deckBonusCards->push_back(card);
                     break;
                 }
             }
@@ -625,7 +625,7 @@ void DeckPhaseManager::Bypass_DeckSelectionBonusCardsPhase() {
         BonusCardPtr card = cards->GetBonusCard(id, true);
         if (!card) continue;
         if (hand != nullptr) hand->AddCardInDeck(card);
-        deckBonusCards.push_back(card);
+        deckBonusCards->push_back(card);
     }
     EndPhase();
 }
@@ -693,7 +693,7 @@ void DeckPhaseManager::SetVisibilityPhase(bool visibility) {
     if (HandScreen* hand = Hand()) hand->SetVisibilityDeck(!visibility);
     if (DeckShellScreens* deckShell = DeckShell()) {
         const bool itemsDone =
-            mission && static_cast<int>(deckItemCards.size()) == mission->numberItemCardsDeck;
+            mission && static_cast<int>(deckItemCards->size()) == mission->numberItemCardsDeck;
         if (itemsDone) {
             if (LocalisationManager* loc = localisationManager()) {
                 deckShell->SetConsigneText(
@@ -712,8 +712,8 @@ void DeckPhaseManager::CallSelectionTutorial() {
     }
     TutorialManager* tutorial = tutorialManager();
     if (tutorial == nullptr || tutorial->OnSelectionPhaseOver.IsEmpty() || !mission) return;
-    if (static_cast<int>(deckItemCards.size()) != mission->numberItemCardsDeck ||
-        static_cast<int>(deckBonusCards.size()) != mission->numberBonusCardsDeck) {
+    if (static_cast<int>(deckItemCards->size()) != mission->numberItemCardsDeck ||
+        static_cast<int>(deckBonusCards->size()) != mission->numberBonusCardsDeck) {
         return;
     }
     tutorial->OnSelectionPhaseOver.Invoke([] {}, {});

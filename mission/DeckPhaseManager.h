@@ -7,6 +7,7 @@
 
 #include "core/managers/BaseManager.h"
 #include "data/model/Card.h"
+#include "data/model/List.h"
 #include "data/model/Mission.h"
 #include "data/views/LocString.h"
 #include "mission/ProfilTraveller.h"
@@ -28,8 +29,9 @@ public:
     virtual void InitData();
     virtual void LaunchPhase();
 
-    std::vector<ItemCardPtr>& GetDeckItemCards() { return deckItemCards; }
-    std::vector<BonusCardPtr>& GetDeckBonusCards() { return deckBonusCards; }
+    // The deck lists themselves: the turns share them and take the played cards out.
+    virtual model::List<ItemCardPtr> GetDeckItemCards() { return deckItemCards; }
+    virtual model::List<BonusCardPtr> GetDeckBonusCards() { return deckBonusCards; }
     std::vector<std::string> GetDeckItemCardsID() const;
     std::vector<std::string> GetDeckBonusCardsID() const;
     bool IsItemCardsSelectionBypass();
@@ -70,8 +72,8 @@ public:
     int previousAcceptedItemSelected = 0;
     std::vector<std::string> itemCardIDsSelected;
     std::vector<std::string> bonusCardIDsSelected;
-    std::vector<ItemCardPtr> deckItemCards;
-    std::vector<BonusCardPtr> deckBonusCards;
+    model::List<ItemCardPtr> deckItemCards = model::NewList<ItemCardPtr>();
+    model::List<BonusCardPtr> deckBonusCards = model::NewList<BonusCardPtr>();
     bool selectingItemCards = false;
     bool selectingBonusCards = false;
 

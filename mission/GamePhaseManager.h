@@ -1,22 +1,132 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/managers/BaseManager.h"
+#include "data/model/Card.h"
+#include "data/model/Combo.h"
+#include "data/model/List.h"
+#include "data/model/LocMarevoConsts.h"
+#include "data/model/Mission.h"
+#include "data/views/LocString.h"
+#include "engine/object/Ref.h"
+#include "engine/runtime/Event.h"
+#include "engine/runtime/Routine.h"
+#include "mission/ProfilTraveller.h"
+#include "mission/records/DetailledTurn.h"
+#include "mission/records/ExtraPoint.h"
+
+namespace eng {
+class SceneObject;
+}
 
 namespace jyr::managers {
 
-// The turns of a mission.
-// Only the turn budget exists so far; the turns themselves come with their own phase.
+class TurnScreens;
+
+// The turns of a mission: each turn is announced with its budget, its board
+// is set up and the player lays cards from the hand onto it; the turn's
+// budget folds in what earlier turns left unspent. The play ends without a
+// turn when no item card left in the deck is affordable.
+//
+// The turn is a chain of steps: a step that follows a delay subscribes its
+// successor to OnWaitTime and starts WaitACertainTime; a step that follows a
+// view event subscribes to that event. Each step first unsubscribes itself,
+// so every subscription fires once.
 class GamePhaseManager : public BaseManager {
 public:
+    using OnWaitTimeEvent = eng::Event<>;
+
+    // Seconds before the no-card game over.
+    static constexpr float WAIT_BEFORE_GAME_OVER = 0.5f;
+    // Seconds a refused card's warning stays in the instruction bar.
+    static constexpr float REFUSAL_WARNING_TIME = 2.0f;
+
+    GamePhaseManager();
+
     // The budget of a turn: each turn gets an equal share of the start budget
     // plus what the player left unspent; the first turn gets the share alone
     // and the last one also the remainder of the division. A mission without
     // turns has no budget to share out: 0.
     static int GetBudgetForTurn(int turnNumber, int maxTurnNumber, int startBudget, int currentBudget);
 
-    // filled in by the turn set-up
-    virtual void InitData() {}
-    virtual void PlaceCards_ShowPopup() {}
+    // --- Turn set-up ------------------------------------------------------------
+    // Once per mission, when the deck is formed: binds the screens and resets the mission's state.
+    virtual void InitData();
+    // Announces the turn and its budget; the popup's hiding sets the turn up.
+    virtual void PlaceCards_ShowPopup();
+    void PlaceCards_InitTurn();
+    // The sum of the costs of the cards lying on the turn's board.
+    int GetCurrentCostPlayedCards();
+    // True when no item card left in the deck costs at most the current budget.
+    bool IsNoCardPlayableDuringTurn();
+    void Bypass_LaunchGameOverByNoCardsToPlay();
+    eng::Routine WaitACertainTime(float timeToWait);
+    // The map toggle: true shows the map instead of the board.
+    void SetVisibilityPhase(bool visibility);
+
+    // --- Placement ------------------------------------------------------------------
+    // Whether the card may be laid now, given the budget left and the board;
+    // a refusal shows its warning.
+    bool IsValidCard(const std::string& cardID);
+    // The shown budget, the playable hand cards and the validate button after a change of the board.
+    void ApplyModificationForPositioningCard();
+    void EnabledInteractionWithGame(bool enabled);
+
+    // --- The later steps of a turn -----------------------------------------------
+    // filled in by the card evaluation: the validate button starts it.
+    virtual void EvaluateCards_Start() {}
+    // filled in by the card evaluation: a new record for the turn being played.
+    virtual void InitCurrentDetailledTurn() {}
+    // filled in by the end of turn: the traveller's feedback popup.
+    virtual void EndTurn_FeedbackClient() {}
+    // filled in by the end of turn: the translators' aid shows the next feedback text.
+    virtual void PassFeedback() {}
+
+    OnWaitTimeEvent OnWaitTime;
+
+    std::shared_ptr<model::Mission> mission;
+    ProfilTraveller profil;
+    std::shared_ptr<model::Turn> turn;
+    model::List<std::shared_ptr<model::ItemCard>> deckItemCards;
+    model::List<std::shared_ptr<model::BonusCard>> deckBonusCards;
+    int startBudget = 0;
+    int budgetByTurn = 0;
+    int turnNumber = 0;
+    int turnScore = 0;
+    int turnSatisfaction = 0;
+    std::vector<eng::Ref<eng::SceneObject>> cardGOsSortedByPosition;
+    int positionForEvaluation = 0;
+    eng::Ref<eng::SceneObject> cardEvaluatedGO;
+    int cardScore = 0, cardSatisfaction = 0, cardBudget = 0;
+    std::vector<eng::Ref<eng::SceneObject>> card_TargetCardsToClean;
+    std::vector<std::shared_ptr<model::Combo>> combos;
+    int positionForCombo = 0;
+    bool firstComboPopupAppeared = false;
+    int multiplierSatisfaction = 1;
+    // The review on the map takes the cards out of this very list as it places them.
+    std::vector<eng::Ref<eng::SceneObject>> itemCardGOsInGameBoard;
+    int posItemCardGOsInGameBoard = 0;
+    bool hasGameOverByNoCardsToPlay = false;
+    ExtraPoint extraPoint;
+    std::vector<std::shared_ptr<model::ItemCard>> allSelectedItemCardPlayed;
+    std::vector<std::shared_ptr<model::ItemCard>> allUnselectedItemCardPlayed;
+    std::vector<DetailledTurn> allDetailledTurns;
+    DetailledTurn currentDetailledTurn;
+    bool hasFeedBackAnimationTutorial = false;
+    views::LocString loc_feedBack;
+    std::vector<views::LocString> allFeedbacks;
+
+protected:
+    // The number of turns of the running mission.
+    int NumberOfTurns() const;
+    // The slot count of the current turn's board.
+    int SlotCount() const;
+    // The mission's current budget less the cost of the cards on the board.
+    int BudgetLeft();
+    void ShowRefusal(model::LocMarevoConsts::Loc_Consigne text);
 };
 
 }  // namespace jyr::managers

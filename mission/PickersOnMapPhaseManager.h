@@ -1,6 +1,17 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "core/managers/BaseManager.h"
+#include "data/model/List.h"
+#include "engine/object/Ref.h"
+#include "engine/runtime/Event.h"
+#include "mission/records/DetailledCard.h"
+
+namespace eng {
+class SceneObject;
+}
 
 namespace jyr::managers {
 
@@ -9,9 +20,14 @@ namespace jyr::managers {
 // until this subsystem is built (virtual, so tests can stand in for them).
 class PickersOnMapPhaseManager : public BaseManager {
 public:
-    // filled in by the review of the played cards
+    // filled in by the review on the map
     virtual void InitData() {}
+    // Places the turn's item cards on the map, taking each out of the given list.
+    virtual void LaunchPhase(std::vector<eng::Ref<eng::SceneObject>>& /*cardGOsToAdd*/,
+                             const model::List<std::shared_ptr<DetailledCard>>& /*detailledCards*/) {}
     virtual void SetVisibilityMap(bool /*visibility*/) {}
+    eng::Event<> OnClickNext;
+    eng::Event<> OnNoCardsPlayed;
 };
 
 }  // namespace jyr::managers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,18 @@ public:
     virtual void SetLocation(const LocString& /*locationName*/) {}
     virtual void SetActiveOverlay(bool /*active*/) {}
     virtual void SetVisilityLeftPopup(bool /*visible*/, bool /*isZoomView*/) {}
+
+    // filled in by the mission panel and its gauge
+    virtual void SetVisibilityTurns(bool /*visibility*/) {}
+    virtual void SetVisualNumberOfTurns(int /*turn*/, int /*maxTurn*/) {}
+    virtual void SetLengthOfStayLogo(int /*value*/) {}
+    virtual void SetActiveSatisfactionGauge(bool /*active*/) {}
+    virtual void SetApertureSatisfactionGauge(bool /*open*/) {}
+    virtual void SetMultiplierSatisfaction(int /*multiplier*/) {}
+    virtual void SetSatisfactionGauge(int /*value*/) {}
+    virtual void InitGaugeHatching() {}
+    std::function<void()> OnPassFeedback;
+
     // The next button.
     eng::Event<> OnClick;
     eng::Event<> OnEndAnimationBudget;

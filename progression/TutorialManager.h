@@ -41,6 +41,14 @@ public:
     OnNextTutorialStep OnCardDetailedViewShown;
     OnNextTutorialStep OnCardZoomViewTurnedOver;
     OnTutorialStateChanged OnTutorialMap1HasChanged;
+    // filled in by the tutorial: the hooks of a turn's set-up and placement
+    OnNextTutorialStep OnGamePhaseBegin;
+    OnNextTutorialStep OnMapShown;
+    OnNextTutorialStep OnMapHidden;
+    OnNextTutorialStep OnEffectApplied;
+    OnNextTutorialStep OnItemCardDropped;
+    OnNextTutorialStep OnBonusCardDropped;
+    OnNextTutorialStep OnSecondBonusCardDropped;
     bool tutorialMap1IsDone = false;
     bool tutorialMap2IsDone = false;
     bool tutorialMap3IsDone = false;

@@ -395,6 +395,7 @@ void LinkMissionViews(GlobalViewsManager& views) {
         links.qteView = &quiz;
     }
     LinkDeckViews(views);
+    LinkTurnViews(views);
 }
 
 }  // namespace jyr::managers

@@ -10,5 +10,7 @@ class GlobalViewsManager;
 void LinkMissionViews(GlobalViewsManager& views);
 // The deck phase's selection grid, hand, zoomed card, shared popup and map toggle.
 void LinkDeckViews(GlobalViewsManager& views);
+// The screens of a turn (hand, boards, panel, shared popup, map toggle).
+void LinkTurnViews(GlobalViewsManager& views);
 
 }  // namespace jyr::managers

@@ -18,6 +18,7 @@ class CardSelectionScreen;
 class HandScreen;
 class ZoomCardScreen;
 class DeckShellScreens;
+class TurnScreens;
 
 // Where the mission rules find their screens (seen through the narrow faces
 // of mission/seams, linked over the real views when the views are bound to
@@ -42,6 +43,8 @@ struct MissionLinks {
     HandScreen* hand = nullptr;
     ZoomCardScreen* zoomCard = nullptr;
     DeckShellScreens* deckShell = nullptr;
+    // The screens of a turn: hand, boards, panel, shared popup and map toggle.
+    TurnScreens* turnScreens = nullptr;
     // Converts the profile into the game record and uploads it.
     std::function<void()> uploadGameRecord;
     // Sends the tracking record whole.

@@ -167,6 +167,9 @@ const std::vector<std::string> SETTINGS_AND_VIDEO_PATHS = {
     "Canvas/UI/Video/Popup/Header_mask/Content/Close_Button", "Canvas/UI/Video/Popup/Header_mask/Content/Text",
 };
 
+// What the turn rules find in the user-interface scene.
+const std::vector<std::string> TURN_PATHS = {"Canvas/UI/OnDrag_Container"};
+
 class ShippedScenesTest : public testing_support::MarevoFixture, public ::testing::WithParamInterface<int> {
 protected:
     bool AnyMissing() {
@@ -195,6 +198,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     for (const std::string& path : UI_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : CARD_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : SETTINGS_AND_VIDEO_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : TURN_PATHS) ui->GetSceneObject(path, true);
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }

@@ -1,0 +1,215 @@
+#include "core/managers/GlobalViewsManager.h"
+#include "core/managers/MissionViewLinks.h"
+#include "core/views/CommunElementsView.h"
+#include "core/views/PopupView.h"
+#include "engine/object/Ref.h"
+#include "mission/seams/MissionLinks.h"
+#include "mission/seams/TurnScreens.h"
+#include "mission_views/MissionDeckView.h"
+#include "mission_views/MissionGameBoardView.h"
+#include "mission_views/MissionLeftPanelView.h"
+
+namespace jyr::managers {
+
+namespace {
+
+// Forwards one event of a view to the same event of the face, for as long as
+// the view lives; linking again replaces the forwarding.
+template <class... Args>
+void Forward(eng::Event<Args...>& from, eng::Event<Args...>& to, const eng::Component& view) {
+    const eng::HandlerKey key = eng::HandlerKey::Explicit(&to);
+    from.Remove(key);
+    from.Add(key, view, [&to](Args... args) { to.Invoke(args...); });
+}
+
+// The turn's screens over the registry's hand, boards, panel, shared popup
+// and top bar. A call whose view is gone does nothing.
+class TurnFace final : public TurnScreens {
+public:
+    void Link(GlobalViewsManager& views) {
+        deck = views.missionDeckView;
+        board = views.missionGameBoardView;
+        panel = views.missionLeftPanelView;
+        popup = views.popupView;
+        commun = views.communElementsView;
+        if (views::MissionDeckView* hand = deck.Get()) {
+            Forward(hand->OnDragStart, OnDragStart, *hand);
+            Forward(hand->OnDragEnd, OnDragEnd, *hand);
+            Forward(hand->OnClick, OnClick, *hand);
+            Forward(hand->OnClickOverlay, OnClickOverlay, *hand);
+            hand->PlayFX = [this](Sounds id, bool loop) {
+                if (PlayFX) PlayFX(id, loop);
+            };
+        }
+        if (views::MissionGameBoardView* boards = board.Get()) {
+            Forward(boards->OnDrop, OnDrop, *boards);
+            Forward(boards->OnEnter, OnEnter, *boards);
+            Forward(boards->OnExit, OnExit, *boards);
+            Forward(boards->OnValidateTurn, OnValidateTurn, *boards);
+            Forward(boards->PlayFXDelayed, PlayFXDelayed, *boards);
+        }
+        if (views::MissionLeftPanelView* left = panel.Get()) {
+            left->OnPassFeedback = [this] {
+                if (OnPassFeedback) OnPassFeedback();
+            };
+        }
+        if (views::PopupView* shared = popup.Get()) Forward(shared->OnPopupIsHided, OnPopupIsHided, *shared);
+        if (views::CommunElementsView* top = commun.Get()) Forward(top->OnSwitch, OnSwitch, *top);
+    }
+
+    void SetVisibilityDeck(bool visible) override {
+        if (deck) deck->SetVisibilityDeck(visible);
+    }
+    void SetCardInDeck(eng::SceneObject* card) override {
+        if (deck) deck->SetCardInDeck(card);
+    }
+    void SetCardInDrag(eng::SceneObject* card) override {
+        if (deck) deck->SetCardInDrag(card);
+    }
+    void SetCardInGameBoard(eng::SceneObject* card) override {
+        if (deck) deck->SetCardInGameBoard(card);
+    }
+    void SetCardInLetsFloat(eng::SceneObject* card) override {
+        if (deck) deck->SetCardInLetsFloat(card);
+    }
+    void SetCardInBonusLinkWait(eng::SceneObject* card) override {
+        if (deck) deck->SetCardInBonusLinkWait(card);
+    }
+    void EnableOverlay(bool enable) override {
+        if (deck) deck->EnableOverlay(enable);
+    }
+    void SetInteractabilityCard(const std::string& cardID, bool interactable) override {
+        if (deck) deck->SetInteractabilityCard(cardID, interactable);
+    }
+    void EnableDragDeck(bool enable) override {
+        if (deck) deck->EnableDragDeck(enable);
+    }
+    void EnableZoomDeck(bool enable) override {
+        if (deck) deck->EnableZoomDeck(enable);
+    }
+    void AddBonusLinkIndicatorToCard(eng::SceneObject* card, const std::string& bonusCardID, const std::string& value,
+                                     model::Target_Property targetProperty) override {
+        if (deck) deck->AddBonusLinkIndicatorToCard(card, bonusCardID, value, targetProperty);
+    }
+    void RemoveBonusLinkIndicator(eng::SceneObject* card, const std::string& bonusCardID) override {
+        if (deck) deck->RemoveBonusLinkIndicator(card, bonusCardID);
+    }
+    void RemoveAllBonusLinkIndicator(eng::SceneObject* card) override {
+        if (deck) deck->RemoveAllBonusLinkIndicator(card);
+    }
+
+    void InitGameBoard(int slotCount) override {
+        if (board) board->InitGameBoard(slotCount);
+    }
+    void SetVisibilityGameBoard(bool visible, int slotCount) override {
+        if (board) board->SetVisibilityGameBoard(visible, slotCount);
+    }
+    void SetVisibilityGameBoards(bool visible) override {
+        if (board) board->SetVisibilityGameBoards(visible);
+    }
+    void SetVisibilityGameBoardsButKeepCardsVisible(bool visible) override {
+        if (board) board->SetVisibilityGameBoardsButKeepCardsVisible(visible);
+    }
+    void SetVisibilityCardsOverlay(bool visible) override {
+        if (board) board->SetVisibilityCardsOverlay(visible);
+    }
+    void SetVisibilityValidateGameboardButton(bool visible) override {
+        if (board) board->SetVisibilityValidateGameboardButton(visible);
+    }
+    void SetInteractabilityValidateGameboardButton(bool interactable) override {
+        if (board) board->SetInteractabilityValidateGameboardButton(interactable);
+    }
+    eng::SceneObject* GetCardGOInContainer(eng::SceneObject* slot) override {
+        return board ? board->GetCardGOInContainer(slot) : nullptr;
+    }
+    void SetAllContainerSlotInState(int slotCount, SlotState state, SlotTaken taken) override {
+        if (board) {
+            board->SetAllContainerSlotInState(slotCount, static_cast<views::SlotState>(state),
+                                              static_cast<views::SlotTaken>(taken));
+        }
+    }
+    void SetContainerSlotState(int slotCount, eng::SceneObject* slot, SlotState state) override {
+        if (board) board->SetContainerSlotState(slotCount, slot, static_cast<views::SlotState>(state));
+    }
+    std::vector<eng::SceneObject*> GetSelectedCardGOs(int slotCount, bool isSortedByPosition) override {
+        return board ? board->GetSelectedCardGOs(slotCount, isSortedByPosition) : std::vector<eng::SceneObject*>{};
+    }
+    std::vector<std::string> GetSelectedCardIDs(int slotCount, bool isSortedByPosition) override {
+        return board ? board->GetSelectedCardIDs(slotCount, isSortedByPosition) : std::vector<std::string>{};
+    }
+    void SetCardInGameBoardContainer(eng::SceneObject* card, eng::SceneObject* slot) override {
+        if (board) board->SetCardInGameBoardContainer(card, slot);
+    }
+    void EnableDragGameBoard(bool enable, int slotCount) override {
+        if (board) board->EnableDragGameBoard(enable, slotCount);
+    }
+    void EnableRaycastTargetOnAllCards(int slotCount, bool enable) override {
+        if (board) board->EnableRaycastTargetOnAllCards(slotCount, enable);
+    }
+
+    void SetBudget(int value, bool animate) override {
+        if (panel) panel->SetBudget(value, animate);
+    }
+    void SetVisibilityTurns(bool visible) override {
+        if (panel) panel->SetVisibilityTurns(visible);
+    }
+    void SetVisualNumberOfTurns(int turn, int maxTurn) override {
+        if (panel) panel->SetVisualNumberOfTurns(turn, maxTurn);
+    }
+    void SetLengthOfStayLogo(int value) override {
+        if (panel) panel->SetLengthOfStayLogo(value);
+    }
+    void SetActiveSatisfactionGauge(bool active) override {
+        if (panel) panel->SetActiveSatisfactionGauge(active);
+    }
+    void SetApertureSatisfactionGauge(bool open) override {
+        if (panel) panel->SetApertureSatisfactionGauge(open);
+    }
+    void SetMultiplierSatisfaction(int multiplier) override {
+        if (panel) panel->SetMultiplierSatisfaction(multiplier);
+    }
+    void SetSatisfactionGauge(int value) override {
+        if (panel) panel->SetSatisfactionGauge(value);
+    }
+    void InitGaugeHatching() override {
+        if (panel) panel->InitGaugeHatching();
+    }
+
+    void ShowPopup(const views::LocString& title, const views::LocString& content, float closeAfterTime,
+                   bool isWithDiamond, views::TypePicto typePicto, int turn, int maxTurn) override {
+        if (popup) popup->ShowPopup(title, content, closeAfterTime, isWithDiamond, typePicto, turn, maxTurn);
+    }
+    void ShowConsigne(const views::LocString& content, float closeAfterTime) override {
+        if (popup) popup->ShowConsigne(content, closeAfterTime);
+    }
+    void HideConsigne() override {
+        if (popup) popup->HideConsigne();
+    }
+    void SetConsigneText(bool visibility, const views::LocString& currentPhaseConsigne) override {
+        if (popup) popup->SetConsigneText(visibility, currentPhaseConsigne);
+    }
+
+    void SetVisibilityMapToggle(bool visible) override {
+        if (commun) commun->SetVisibilityMapToggle(visible);
+    }
+    void SetInteractibilityMapToggle(bool interactable) override {
+        if (commun) commun->SetInteractibilityMapToggle(interactable);
+    }
+
+private:
+    eng::Ref<views::MissionDeckView> deck;
+    eng::Ref<views::MissionGameBoardView> board;
+    eng::Ref<views::MissionLeftPanelView> panel;
+    eng::Ref<views::PopupView> popup;
+    eng::Ref<views::CommunElementsView> commun;
+};
+
+}  // namespace
+
+void LinkTurnViews(GlobalViewsManager& views) {
+    static TurnFace turn;
+    turn.Link(views);
+    GetMissionLinks().turnScreens = &turn;
+}
+
+}  // namespace jyr::managers
