@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "mission_screens/CardAnimations.h"
+#include "mission_screens/CardComboAnimations.h"
 #include "mission_screens/Particle2DEmitter.h"
 #include "mission_screens/ParticlePathAnimation.h"
 #include "menus/PermissionManager.h"
@@ -56,6 +57,13 @@ void RegisterMarevoComponents() {
     ComponentRegistry::Register<views::CardAnimations>("CardAnimations");
     ComponentRegistry::Register<views::Particle2DEmitter>("Particle2DEmitter");
     ComponentRegistry::Register<views::DontScaleWithMapZoom>("DontScaleWithMapZoom");
+    // filled in by the card animations: the combo animation the game boards carry.
+    ComponentRegistry::Register<views::CardComboAnimations>("CardComboAnimations")
+        .Field("ComboContainer1", &views::CardComboAnimations::ComboContainer1)
+        .Field("ComboContainer2", &views::CardComboAnimations::ComboContainer2)
+        .Field("ComboAnimator", &views::CardComboAnimations::ComboAnimator)
+        .Field("TweenDuration", &views::CardComboAnimations::TweenDuration)
+        .Field("DelayBeforeGoingBack", &views::CardComboAnimations::DelayBeforeGoingBack);
 
     // The shell's helpers that scenes place.
     ComponentRegistry::Register<utils::LogOutputHandler>("LogOutputHandler");
