@@ -31,13 +31,12 @@ namespace {
 
 // The text with every occurrence of `part` taken out.
 std::string Without(std::string text, const std::string& part) {
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
     return text;
 }
 
-bool IsDroppedAnime(const eng::SceneObject& child) {
-    return child.Name() == MissionGameBoardView::DROPPED_ANIME;
-}
+bool IsDroppedAnime(const eng::SceneObject& child) { return child.Name() == MissionGameBoardView::DROPPED_ANIME; }
 
 }  // namespace
 
@@ -84,19 +83,21 @@ void MissionGameBoardView::BindBoards(eng::SceneObject& boards) {
         gameboardGOByNumber.Add(*number, eng::Ref<eng::SceneObject>(board));
         board->SetActive(false);
 
+        eng::SceneObject* container =
+            SceneObjectUtils::GetSceneObjectInChildrenRecursivly(board, CARDS_CONTAINER, false);
+        if (container == nullptr) continue;
         SlotMap slots;
-        if (SceneObjectUtils::GetSceneObjectInChildrenRecursivly(board, CARDS_CONTAINER, false) == nullptr) continue;
-        BindSlots(*board, slots);
+        BindSlots(*board, *container, slots);
         if (!cardContainerGOByNumberByGameBoardNumber.Add(*number, std::move(slots))) {
-            JLog::Error(*this, "Bind - You try to add an existing key to dico cardContainerGOByNumberByGameBoardNumber");
+            JLog::Error(*this,
+                        "Bind - You try to add an existing key to dico cardContainerGOByNumberByGameBoardNumber");
         }
     }
 }
 
-void MissionGameBoardView::BindSlots(eng::SceneObject& board, SlotMap& slots) {
-    eng::SceneObject* container = SceneObjectUtils::GetSceneObjectInChildrenRecursivly(&board, CARDS_CONTAINER, false);
+void MissionGameBoardView::BindSlots(const eng::SceneObject& board, const eng::SceneObject& container, SlotMap& slots) {
     const std::string& boardName = board.Name();
-    for (eng::SceneObject* slot : container->GetChildren()) {
+    for (eng::SceneObject* slot : container.GetChildren()) {
         const std::optional<std::int32_t> number = utils::ParseInt32(Without(slot->Name(), CARD_CONTAINER_PREFIX));
         if (!number) {
             JLog::Error(*this, "Bind - " + boardName + " contains CardContainer but suffixe is not an int");
@@ -108,8 +109,8 @@ void MissionGameBoardView::BindSlots(eng::SceneObject& board, SlotMap& slots) {
             continue;
         }
         if (slot->GetComponent<eng::Animator>() == nullptr) {
-            JLog::Error(*this, "Bind - Object " + slot->Name() + " in " + boardName +
-                                   " doesn't have a component Animator");
+            JLog::Error(*this,
+                        "Bind - Object " + slot->Name() + " in " + boardName + " doesn't have a component Animator");
         }
         auto* input = slot->GetComponent<InteractionSlotView>();
         if (input == nullptr) input = &slot->AddComponent<InteractionSlotView>();

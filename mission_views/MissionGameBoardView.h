@@ -104,7 +104,8 @@ public:
 
 private:
     void BindBoards(eng::SceneObject& boards);
-    void BindSlots(eng::SceneObject& board, SlotMap& slots);
+    // The slots are the direct children of the board's "CardsContainer".
+    void BindSlots(const eng::SceneObject& board, const eng::SceneObject& container, SlotMap& slots);
     // Destroys every card of board N at once; false when N is not bound.
     bool EmptyGameBoard(int numberCardOnGameboard);
     // The cards lying in one slot, in child order.

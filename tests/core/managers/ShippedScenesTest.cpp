@@ -159,7 +159,8 @@ const std::vector<std::string> CARD_PATHS = {
 const std::vector<std::string> GAME_BOARD_PATHS = {
     "Canvas/UI/GameBoards/CardDrag_Settings", "Canvas/UI/GameBoards/Validate_Button",
     "Canvas/UI/GameBoards/Combo", "Canvas/UI/GameBoards/ComboContainer1/CardPosition",
-    "Canvas/UI/GameBoards/ComboContainer2/CardPosition", "Canvas/UI/GameBoards/GameBoardx1/Content/CardsContainer/CardContainer1",
+    "Canvas/UI/GameBoards/ComboContainer2/CardPosition",
+    "Canvas/UI/GameBoards/GameBoardx1/Content/CardsContainer/CardContainer1",
     "Canvas/UI/GameBoards/GameBoardx2/Content/CardsContainer/CardContainer2",
     "Canvas/UI/GameBoards/GameBoardx3/Content/CardsContainer/CardContainer3",
     "Canvas/UI/GameBoards/GameBoardx4/Content/CardsContainer/CardContainer4",

@@ -164,8 +164,8 @@ TEST_F(GameBoardCardsTest, MatchingFeedbacksMarkEachCriterion) {
     struct Case {
         bool accepted, location, categories, profile, stay;
     };
-    const Case cases[] = {{true, true, false, true, false}, {false, false, true, false, true},
-                          {true, true, true, true, true}};
+    const Case cases[] = {
+        {true, true, false, true, false}, {false, false, true, false, true}, {true, true, true, true, true}};
     const std::string marks[] = {"Localisation", "Flag", "Profil", "Stopover"};
     for (const Case& c : cases) {
         eng::SceneObject& card = CardIn(3, 1, "Card_A");

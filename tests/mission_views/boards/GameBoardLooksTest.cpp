@@ -165,7 +165,7 @@ TEST_F(GameBoardsTest, ACombosCardsGoToTheComboAnimationWithItsSound) {
     combo.OnAddScore.Invoke();
     combo.OnEndAnimation.Invoke();
     EXPECT_EQ(heard, (Strings{"sound " + std::to_string(static_cast<int>(Sounds::cardCombo)) + " 0.250000", "score",
-                            "ended"}));
+                              "ended"}));
 
     // Bound again, the combo's events still reach the boards once.
     Bind();
