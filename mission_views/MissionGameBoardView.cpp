@@ -280,12 +280,14 @@ void MissionGameBoardView::SetContainerSlotState(int numberCardOnGameboard, int 
 std::vector<eng::SceneObject*> MissionGameBoardView::GetSelectedCardGOs(int numberCardSlotAvailable,
                                                                         bool isSortedByPosition) {
     std::vector<eng::SceneObject*> cards;
-    const SlotMap* slots = cardContainerGOByNumberByGameBoardNumber.Find(numberCardSlotAvailable);
-    if (slots == nullptr) {
+    if (!gameboardGOByNumber.Contains(numberCardSlotAvailable)) {
         JLog::Error(*this, "GetSelectedCardByPosition - You try to access to a unexistant gameBoard " +
                                std::to_string(numberCardSlotAvailable));
         return cards;
     }
+    // A board without "CardsContainer" is bound without slots: it holds no card.
+    const SlotMap* slots = cardContainerGOByNumberByGameBoardNumber.Find(numberCardSlotAvailable);
+    if (slots == nullptr) return cards;
     std::vector<std::pair<int, eng::SceneObject*>> ordered;
     for (const auto& [number, slot] : *slots) ordered.emplace_back(number, slot.Get());
     if (isSortedByPosition) {

@@ -56,14 +56,17 @@ TEST_F(GameBoardsTest, BadBoardAndSlotNamesAreReportedAndSkipped) {
     // Boards 3, 4 and then 3 again.
     eng::Instantiate(Object(BoardPath(3)), &boards).SetName("GameBoardx3");
     boards.CreateChild("GameBoardxA");
+    boards.CreateChild("GameBoardx7");  // no "CardsContainer": a board without slots
     eng::SceneObject& slots = Object(BoardPath(4) + "/Content/CardsContainer");
     slots.CreateChild("CardContainerB");
     eng::Instantiate(Slot(4, 2), &slots);
     eng::SceneObject& bare = slots.CreateChild("CardContainer9");
     Bind();
 
-    EXPECT_EQ(Keys(view->gameboardGOByNumber), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(Keys(view->gameboardGOByNumber), (std::vector<int>{1, 2, 3, 4, 7}));
     EXPECT_EQ(view->gameboardGOByNumber.Find(3)->Get(), &Object(BoardPath(3))) << "the first board 3 is kept";
+    EXPECT_FALSE(view->cardContainerGOByNumberByGameBoardNumber.Contains(7));
+    EXPECT_FALSE(Object(BOARDS + "/GameBoardx7").IsActiveSelf());
     const std::vector<std::string> expected = {
         "Bind - GameBoardx4 contains CardContainer but suffixe is not an int",
         "Bind - Index 2 for GameBoardx4 already exists in dico cardContainerGOByNumberByGameBoardNumber",
@@ -72,7 +75,9 @@ TEST_F(GameBoardsTest, BadBoardAndSlotNamesAreReportedAndSkipped) {
         "Bind - GameBoardxA contains GameBoardx but suffixe is not an int",
     };
     for (const std::string& message : expected) EXPECT_EQ(ErrorsContaining(message), 1u) << message;
-    EXPECT_EQ(Errors().size(), expected.size());
+    view->InitGameBoard(7);
+    EXPECT_TRUE(view->GetSelectedCardGOs(7, true).empty());
+    EXPECT_EQ(Errors().size(), expected.size()) << "a board without slots is empty, not missing";
 
     const auto& board4 = *view->cardContainerGOByNumberByGameBoardNumber.Find(4);
     EXPECT_EQ(Keys(board4), (std::vector<int>{1, 2, 3, 4, 9}));

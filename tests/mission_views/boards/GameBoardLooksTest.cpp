@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/RectTransform.h"
 #include "mission_screens/CardComboAnimations.h"
 #include "tests/mission_views/boards/GameBoardsFixture.h"
 
@@ -29,14 +31,17 @@ TEST_F(GameBoardsTest, ShowingABoardActivatesItAloneAndHidingKeepsActivity) {
     EXPECT_EQ(view->FindActualGameboard(), 4);
 
     view->SetVisibilityGameBoard(true, 3);
-    kit.Tick();
+    kit.RunFor(0.5);
     EXPECT_EQ(view->FindActualGameboard(), 3) << "not the first bound board: the one of this turn";
+    const glm::vec3 slotCentre = eng::RectTransform::Of(Slot(3, 2)).GetPosition();
+    EXPECT_EQ(eng::Raycaster::Raycast({slotCentre.x, slotCentre.y}).object.Get(), &Slot(3, 2));
 
     view->SetVisibilityGameBoard(false, 0);
     kit.RunFor(0.5);
     EXPECT_EQ(StateAt(BOARDS), "Hidden");
     EXPECT_TRUE(Object(BoardPath(3)).IsActiveSelf());
-    EXPECT_FALSE(Object(BoardPath(3) + "/Content").IsActiveInHierarchy()) << "hidden slots catch no pointer";
+    EXPECT_NE(eng::Raycaster::Raycast({slotCentre.x, slotCentre.y}).object.Get(), &Slot(3, 2))
+        << "hidden slots catch no pointer";
 
     view->SetVisibilityGameBoards(true);
     kit.RunFor(0.5);
