@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "mission_screens/CardComboAnimations.h"
 #include "mission_views/ItemCardFactory.h"
 #include "mission_views/MissionGameBoardView.h"
 #include "tests/desktop/GameWindow.h"
@@ -128,6 +130,38 @@ TEST_P(GameBoardsWindowTest, ATurnsBoardShowsItsSlotsCardsAndValidateButton) {
     EXPECT_TRUE(Near(CentreOf(frame, boards->validateGameboardButton->Object(), 0.1f), LAGOON, 24));
     eng::SceneObject& mark = *cathedral->RequireChild("Feedback/Localisation");
     EXPECT_TRUE(Near(CentreOf(frame, mark, 0.1f), LAGOON, 40)) << "a met criterion";
+}
+
+// A combo's two cards stand in the combo slots over the board, the glow
+// behind them lit while the combo plays.
+TEST_P(GameBoardsWindowTest, AComboShowsItsTwoCardsOverTheBoardInItsGlow) {
+    boards->InitGameBoard(3);
+    boards->SetVisibilityGameBoard(true, 3);
+    window->Frames(30);
+    jyr::views::CardComboAnimations& combo = *boards->cardComboAnimations;
+    eng::SceneObject* cruise = Card("ItemCard_Harbour_Cruise");
+    eng::SceneObject* cathedral = Card("ItemCard_Cathedral");
+    ASSERT_TRUE(cruise && cathedral);
+    boards->SetCardInGameBoardContainer(cruise, Slot(3, 1));
+    boards->SetCardInGameBoardContainer(cathedral, Slot(3, 3));
+    window->Frames(2);
+    // Where the combo animation moves them: onto each combo slot's "CardPosition".
+    for (auto [card, slot] :
+         {std::pair{cruise, combo.ComboContainer1.Get()}, std::pair{cathedral, combo.ComboContainer2.Get()}}) {
+        eng::RectTransform& rect = eng::RectTransform::Of(*card);
+        rect.SetParent(slot, true);
+        rect.SetPosition(eng::RectTransform::Of(*slot->RequireChild("CardPosition")).GetPosition());
+    }
+    combo.ComboAnimator->SetTrigger("Play");
+    window->Frames(45);
+    const eng::PixelImage frame = window->Capture();
+    Write(frame, "_gameboard_combo.png");
+
+    const desktop_test::PixelRect glow =
+        ToPixels(eng::RectTransform::Of(combo.ComboAnimator->Object()).GetWorldRect(), 1080);
+    EXPECT_TRUE(Near(PixelAt(frame, (glow.left + glow.right) / 2, glow.top + 6), SUN, 60)) << "the glow is lit";
+    EXPECT_TRUE(Near(CentreOf(frame, *cruise, 0.85f), SAND, 24));
+    EXPECT_TRUE(Near(CentreOf(frame, *cathedral, 0.85f), SAND, 24));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GameBoardsWindowTest,
