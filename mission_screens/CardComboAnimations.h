@@ -45,11 +45,11 @@ public:
     // Once the cards are back under their former parents.
     OnEndAnimationEvent OnEndAnimation;
 
-    void SetComboCards(eng::SceneObject* card1, eng::SceneObject* card2);
+    virtual void SetComboCards(eng::SceneObject* card1, eng::SceneObject* card2);
     // Stores each card's current parent and world position, when both cards are set.
     void ResetInitialParentsAndPositions();
     // Does nothing unless both cards are set.
-    void StartComboAnimation();
+    virtual void StartComboAnimation();
     eng::Routine GoToComboContainer();
     eng::Routine GoBackToInitialPosition();
     // Each card back under its stored parent, keeping its world placement; then OnEndAnimation.

@@ -58,6 +58,13 @@ void RegisterMarevoComponents() {
     views::CardComboAnimations::Register();
     ComponentRegistry::Register<views::Particle2DEmitter>("Particle2DEmitter");
     ComponentRegistry::Register<views::DontScaleWithMapZoom>("DontScaleWithMapZoom");
+    // filled in by the card animations: the combo animation the game boards carry.
+    ComponentRegistry::Register<views::CardComboAnimations>("CardComboAnimations")
+        .Field("ComboContainer1", &views::CardComboAnimations::ComboContainer1)
+        .Field("ComboContainer2", &views::CardComboAnimations::ComboContainer2)
+        .Field("ComboAnimator", &views::CardComboAnimations::ComboAnimator)
+        .Field("TweenDuration", &views::CardComboAnimations::TweenDuration)
+        .Field("DelayBeforeGoingBack", &views::CardComboAnimations::DelayBeforeGoingBack);
 
     // The shell's helpers that scenes place.
     ComponentRegistry::Register<utils::LogOutputHandler>("LogOutputHandler");

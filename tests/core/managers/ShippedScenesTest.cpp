@@ -19,6 +19,10 @@
 #include "mission_screens/MissionPopupView.h"
 #include "mission_screens/MissionSelectionPopupView.h"
 #include "mission_screens/MissionSelectionView.h"
+#include "mission_screens/CardComboAnimations.h"
+#include "mission_views/MissionGameBoardView.h"
+#include "engine/scene/Instantiate.h"
+#include "core/utils/UIConsts.h"
 #include "engine/anim/Animator.h"
 #include "engine/platform/VideoPlayer.h"
 #include "engine/ui/Slider.h"
@@ -151,6 +155,19 @@ const std::vector<std::string> CARD_PATHS = {
     "Canvas/UI/Popups/FullCard_Popup/BonusCard/Back/Scroll View/Viewport/Content", "Colors",
 };
 
+// --- game boards: what the boards view binds, one board per slot count a turn offers
+const std::vector<std::string> GAME_BOARD_PATHS = {
+    "Canvas/UI/GameBoards/CardDrag_Settings", "Canvas/UI/GameBoards/Validate_Button",
+    "Canvas/UI/GameBoards/Combo", "Canvas/UI/GameBoards/ComboContainer1/CardPosition",
+    "Canvas/UI/GameBoards/ComboContainer2/CardPosition",
+    "Canvas/UI/GameBoards/GameBoardx1/Content/CardsContainer/CardContainer1",
+    "Canvas/UI/GameBoards/GameBoardx2/Content/CardsContainer/CardContainer2",
+    "Canvas/UI/GameBoards/GameBoardx3/Content/CardsContainer/CardContainer3",
+    "Canvas/UI/GameBoards/GameBoardx4/Content/CardsContainer/CardContainer4",
+    "Canvas/UI/GameBoards/GameBoardx4/Content/CardsContainer/CardContainer4/DroppedAnime",
+    "Canvas/UI/GameBoards/GameBoardx4/Content/Background",
+};
+
 // What the settings panel and the video player bind in the user-interface scene.
 const std::vector<std::string> SETTINGS_AND_VIDEO_PATHS = {
     "Canvas/UI/Settings", "Canvas/UI/Settings/Overlay", "Canvas/UI/Settings/Popup/Header/Text",
@@ -199,6 +216,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     for (const std::string& path : CARD_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : SETTINGS_AND_VIDEO_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : TURN_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : GAME_BOARD_PATHS) ui->GetSceneObject(path, true);
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }
@@ -297,6 +315,43 @@ TEST_P(ShippedScenesTest, TheMissionListScreensBuildTheirTemplatesAndPlayTheirAn
     for (const std::string& line : kit.Console().Texts(eng::ConsoleStream::Error)) {
         if (unexpected(line)) ADD_FAILURE() << line;
     }
+    for (const std::string& line : kit.Console().Texts(eng::ConsoleStream::Warning)) {
+        if (line.find("nimator") != std::string::npos) ADD_FAILURE() << line;
+    }
+}
+
+// The game boards, bound by the start-up: a board per slot count, and every
+// animator they drive (boards, slots, the combo glow, a card's matching
+// marks) finds its controller, curves and triggers.
+TEST_P(ShippedScenesTest, TheGameBoardsBindTheirBoardsAndPlayTheirAnimators) {
+    eng::Screen::SetResolution(GetParam(), 1080);
+    ASSERT_NE(BootShippedGame(), nullptr);
+    jyr::views::MissionGameBoardView& boards = *GlobalViewsManager::Instance()->missionGameBoardView;
+    EXPECT_EQ(boards.gameboardGOByNumber.size(), 4u);
+    ASSERT_TRUE(boards.cardComboAnimations && boards.cardComboAnimations->ComboAnimator);
+
+    boards.InitGameBoard(4);
+    boards.SetVisibilityGameBoardsButKeepCardsVisible(true);
+    boards.SetVisibilityGameBoard(true, 4);
+    boards.SetVisibilityValidateGameboardButton(true);
+    kit.Frames(2);
+    eng::SceneObject* card = eng::Instantiate(jyr::utils::UIConsts::GAME_CARD_TEMPLATE_PATH);
+    ASSERT_NE(card, nullptr);
+    boards.SetAllContainerSlotInState(4, jyr::views::SlotState::DragOut, jyr::views::SlotTaken::Both);
+    boards.SetContainerSlotState(4, 2, jyr::views::SlotState::DragOver);
+    boards.SetCardInGameBoardContainer(card, boards.cardContainerGOByNumberByGameBoardNumber.Find(4)->Find(2)->Get());
+    kit.Frames(2);
+    boards.SetCardMatchingFeedbacks(card, true, true, false, true, false);
+    boards.cardComboAnimations->ComboAnimator->SetTrigger("Play");
+    boards.SetVisibilityGameBoardsButKeepCardsVisible(false);
+    boards.SetVisibilityCardsOverlay(true);
+    kit.RunFor(2.5);
+    boards.SetVisibilityGameBoard(false, 0);
+    kit.Frames(2);
+
+    EXPECT_FALSE(AnyMissing());
+    for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
+    for (const std::string& line : kit.Console().Texts(eng::ConsoleStream::Error)) ADD_FAILURE() << line;
     for (const std::string& line : kit.Console().Texts(eng::ConsoleStream::Warning)) {
         if (line.find("nimator") != std::string::npos) ADD_FAILURE() << line;
     }

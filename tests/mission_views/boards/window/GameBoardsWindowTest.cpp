@@ -1,0 +1,172 @@
+// The game boards as the window draws them: a turn's board with cards in
+// some of its slots, one slot under a dragged card, the validate button,
+// captured through the capture service and written as PNGs into the test's
+// temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+#include "core/managers/GlobalManager.h"
+#include "core/managers/GlobalViewsManager.h"
+#include "data/managers/DataManager.h"
+#include "data/views/LocalisationView.h"
+#include "engine/anim/Animator.h"
+#include "engine/object/SceneObject.h"
+#include "engine/platform/Png.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "mission_screens/CardComboAnimations.h"
+#include "mission_views/ItemCardFactory.h"
+#include "mission_views/MissionGameBoardView.h"
+#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/VirtualDisplay.h"
+#include "tests/kit/DataTestKit.h"
+
+namespace {
+
+using desktop_test::GameWindow;
+using desktop_test::Near;
+using desktop_test::PixelAt;
+using desktop_test::ToPixels;
+using jyr::views::SlotState;
+
+const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
+const eng::Color LAGOON{0.122f, 0.541f, 0.541f, 1.0f};
+const eng::Color SUN{1.0f, 0.698f, 0.247f, 1.0f};
+
+struct Layout {
+    int width;
+    const char* menu;
+    const char* ui;
+};
+
+class GameBoardsWindowTest : public ::testing::TestWithParam<Layout> {
+protected:
+    void SetUp() override {
+        REQUIRE_VIRTUAL_DISPLAY();
+        const std::filesystem::path source(MAREVO_SOURCE_DIR_PATH);
+        window = std::make_unique<GameWindow>(source / "assets", GetParam().width, 1080);
+        ASSERT_TRUE(window->Opened()) << window->Error();
+        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
+        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(GetParam().ui) && Root(GetParam().menu); }));
+        Root(GetParam().menu)->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
+        ui = Root(GetParam().ui);
+        ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
+
+        jyr::managers::DataManager& data = *jyr::managers::GlobalManager::Instance()->dataManager;
+        const std::filesystem::path game = source / "content" / "Game";
+        ASSERT_TRUE(data.SetData_Cards(datatest::ReadFileBytes(game / "Cards.xml")));
+        ASSERT_TRUE(data.SetData_LocCards(datatest::ReadFileBytes(game / "English" / "Cards_English.xml")));
+        ASSERT_TRUE(data.SetData_Map(datatest::ReadFileBytes(game / "Map.xml")));
+        ASSERT_TRUE(data.SetData_LocMap(datatest::ReadFileBytes(game / "English" / "Map_English.xml")));
+        items = std::make_unique<jyr::views::ItemCardFactory>(ui);
+        items->InitLocalisation(jyr::managers::GlobalViewsManager::Instance()->localisationView.Get(),
+                                {"Characteristics", ""}, {"More information", ""});
+        boards = jyr::managers::GlobalViewsManager::Instance()->missionGameBoardView.Get();
+        ASSERT_NE(boards, nullptr);
+    }
+    void TearDown() override {
+        items.reset();
+        window.reset();
+        jyr::views::CardFactory::ResetColorTable();
+    }
+
+    eng::SceneObject* Root(const char* scene) {
+        eng::Scene* found = window->Engine().Scenes().GetSceneByName(scene);
+        return found && !found->GetRootObjects().empty() ? found->GetRootObjects().front() : nullptr;
+    }
+    eng::SceneObject* Slot(int board, int slot) {
+        return boards->cardContainerGOByNumberByGameBoardNumber.Find(board)->Find(slot)->Get();
+    }
+    eng::SceneObject* Card(const std::string& id) {
+        for (const auto& card : *jyr::managers::GlobalManager::Instance()->dataManager->GetCards()->itemCards) {
+            if (card->id == id) return items->GetCard(jyr::views::eCardType::deck, card.get());
+        }
+        return nullptr;
+    }
+    eng::Color CentreOf(const eng::PixelImage& frame, eng::SceneObject& object, float fy = 0.5f) {
+        const desktop_test::PixelRect r = ToPixels(eng::RectTransform::Of(object).GetWorldRect(), 1080);
+        return PixelAt(frame, (r.left + r.right) / 2, r.top + static_cast<int>((r.bottom - r.top) * fy));
+    }
+    void Write(const eng::PixelImage& frame, const std::string& name) {
+        const auto path = std::filesystem::path(testing::TempDir()) / (std::string(GetParam().ui) + name);
+        ASSERT_TRUE(eng::Png::WriteFile(path, frame).Ok());
+    }
+
+    std::unique_ptr<GameWindow> window;
+    eng::SceneObject* ui = nullptr;
+    jyr::views::MissionGameBoardView* boards = nullptr;
+    std::unique_ptr<jyr::views::ItemCardFactory> items;
+};
+
+TEST_P(GameBoardsWindowTest, ATurnsBoardShowsItsSlotsCardsAndValidateButton) {
+    boards->InitGameBoard(4);
+    boards->SetVisibilityGameBoardsButKeepCardsVisible(true);
+    boards->SetVisibilityGameBoard(true, 4);
+    boards->SetVisibilityValidateGameboardButton(true);
+    boards->SetInteractabilityValidateGameboardButton(true);
+    window->Frames(30);
+    eng::SceneObject* cruise = Card("ItemCard_Harbour_Cruise");
+    eng::SceneObject* cathedral = Card("ItemCard_Cathedral");
+    ASSERT_TRUE(cruise && cathedral);
+    boards->SetCardInGameBoardContainer(cruise, Slot(4, 1));
+    boards->SetCardInGameBoardContainer(cathedral, Slot(4, 3));
+    boards->SetAllContainerSlotInState(4, SlotState::Off, jyr::views::SlotTaken::Unoccupied);
+    boards->SetContainerSlotState(4, 2, SlotState::DragOver);
+    window->Frames(40);
+    boards->SetCardMatchingFeedbacks(cathedral, true, true, false, true, false);
+    window->Frames(30);
+    const eng::PixelImage frame = window->Capture();
+    Write(frame, "_gameboard_4.png");
+
+    // A card lies in its slot: its sand body in the lower part of the slot.
+    EXPECT_TRUE(Near(CentreOf(frame, *Slot(4, 1), 0.85f), SAND, 24));
+    EXPECT_TRUE(Near(CentreOf(frame, *Slot(4, 2)), SUN, 60)) << "the slot under the dragged card";
+    EXPECT_FALSE(Near(CentreOf(frame, *Slot(4, 4)), SAND, 24)) << "an empty slot is no card";
+    EXPECT_TRUE(Near(CentreOf(frame, boards->validateGameboardButton->Object(), 0.1f), LAGOON, 24));
+    eng::SceneObject& mark = *cathedral->RequireChild("Feedback/Localisation");
+    EXPECT_TRUE(Near(CentreOf(frame, mark, 0.1f), LAGOON, 40)) << "a met criterion";
+}
+
+// A combo's two cards stand in the combo slots over the board, the glow
+// behind them lit while the combo plays.
+TEST_P(GameBoardsWindowTest, AComboShowsItsTwoCardsOverTheBoardInItsGlow) {
+    boards->InitGameBoard(3);
+    boards->SetVisibilityGameBoard(true, 3);
+    window->Frames(30);
+    jyr::views::CardComboAnimations& combo = *boards->cardComboAnimations;
+    eng::SceneObject* cruise = Card("ItemCard_Harbour_Cruise");
+    eng::SceneObject* cathedral = Card("ItemCard_Cathedral");
+    ASSERT_TRUE(cruise && cathedral);
+    boards->SetCardInGameBoardContainer(cruise, Slot(3, 1));
+    boards->SetCardInGameBoardContainer(cathedral, Slot(3, 3));
+    window->Frames(2);
+    // Where the combo animation moves them: onto each combo slot's "CardPosition".
+    for (auto [card, slot] :
+         {std::pair{cruise, combo.ComboContainer1.Get()}, std::pair{cathedral, combo.ComboContainer2.Get()}}) {
+        eng::RectTransform& rect = eng::RectTransform::Of(*card);
+        rect.SetParent(slot, true);
+        rect.SetPosition(eng::RectTransform::Of(*slot->RequireChild("CardPosition")).GetPosition());
+    }
+    combo.ComboAnimator->SetTrigger("Play");
+    window->Frames(45);
+    const eng::PixelImage frame = window->Capture();
+    Write(frame, "_gameboard_combo.png");
+
+    const desktop_test::PixelRect glow =
+        ToPixels(eng::RectTransform::Of(combo.ComboAnimator->Object()).GetWorldRect(), 1080);
+    EXPECT_TRUE(Near(PixelAt(frame, (glow.left + glow.right) / 2, glow.top + 6), SUN, 60)) << "the glow is lit";
+    EXPECT_TRUE(Near(CentreOf(frame, *cruise, 0.85f), SAND, 24));
+    EXPECT_TRUE(Near(CentreOf(frame, *cathedral, 0.85f), SAND, 24));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, GameBoardsWindowTest,
+                         ::testing::Values(Layout{1920, "UIMenu_Mobile", "UIScene_Mobile"},
+                                           Layout{2340, "UIMenu_Mobile_3", "UIScene_Mobile_3"}),
+                         [](const auto& info) { return std::string(info.param.width == 1920 ? "Standard" : "Wide"); });
+
+}  // namespace
