@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/object/Component.h"
 
 namespace jyr::utils {
@@ -17,6 +20,12 @@ public:
 
     // filled in by the mission play views
     virtual void SetVisibilityGameBoard(bool /*visibility*/, int /*slotCount*/) {}
+
+    // filled in by the game boards view
+    virtual int FindActualGameboard() { return -1; }
+    virtual std::vector<std::string> GetSelectedCardIDs(int /*numberCardSlotAvailable*/, bool /*isSortedByPosition*/) {
+        return {};
+    }
 };
 
 }  // namespace jyr::views

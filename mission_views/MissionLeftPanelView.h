@@ -7,6 +7,10 @@
 #include "engine/object/Component.h"
 #include "engine/runtime/Event.h"
 
+namespace eng {
+class SceneObject;
+}
+
 namespace jyr::utils {
 class SceneObjectHierarchy;
 }
@@ -39,6 +43,11 @@ public:
     virtual void SetLocation(const LocString& /*locationName*/) {}
     virtual void SetActiveOverlay(bool /*active*/) {}
     virtual void SetVisilityLeftPopup(bool /*visible*/, bool /*isZoomView*/) {}
+
+    // filled in by the mission panel
+    virtual void EnableOverlayInteraction(bool /*enable*/) {}
+    virtual void setParent(eng::SceneObject* /*parent*/, bool /*isreplaced*/, int /*locIndexInSiblings*/) {}
+    virtual void setCloseLeftPanelButtonActive(bool /*active*/) {}
     // The next button.
     eng::Event<> OnClick;
     eng::Event<> OnEndAnimationBudget;

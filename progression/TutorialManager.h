@@ -36,6 +36,8 @@ public:
     OnNextTutorialStep OnMissionPopupShown;
     OnNextTutorialStep OnQTEShown;
     OnTutorialStateChanged OnTutorialMap1HasChanged;
+    // filled in by the tutorial
+    OnNextTutorialStep OnCardDetailedViewClosed;
     bool tutorialMap1IsDone = false;
     bool tutorialMap2IsDone = false;
     bool tutorialMap3IsDone = false;
