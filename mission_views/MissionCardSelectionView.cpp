@@ -252,6 +252,9 @@ void MissionCardSelectionView::EnabledSelectionAllCardUnselected(eng::SceneObjec
         const unsigned serial = ++nextSwitchSerial;
         switchSerialByToggle[toggle] = serial;
         auto* animator = card->GetComponent<eng::Animator>();
+        // NOTE: our toggles have no disabled look of their own; the card's
+        // "Disabled" cover stands for it and takes the taps of a full selection.
+        if (eng::SceneObject* cover = DirectChild(card, "Disabled")) cover->SetActive(!enable);
         if (enable) {
             if (animator != nullptr) animator->SetEnabled(true);
             toggle->SetEnabled(true);
