@@ -158,8 +158,8 @@ void MissionCardSelectionView::AddCard(ZoomCardView* zoomCardView, const model::
     // animator plays the highlighted look.
     if (auto* animator = cardObject->GetComponent<eng::Animator>()) animator->SetTrigger("Highlighted");
 
-    if (auto* info = SceneObjectUtils::GetComponentInChildren<eng::Button>(cardObject, "Info_Button", true, true,
-                                                                          false, 0, 0)) {
+    if (auto* info =
+            SceneObjectUtils::GetComponentInChildren<eng::Button>(cardObject, "Info_Button", true, true, false, 0, 0)) {
         eng::Ref<ZoomCardView> zoom(zoomCardView);
         eng::Ref<eng::SceneObject> self(cardObject);
         info->onClick.Add(eng::HandlerKey::Explicit(this), *cardObject, [this, zoom, self] { OpenZoom(zoom, self); });
@@ -366,8 +366,8 @@ void MissionCardSelectionView::OnZoomHide(eng::SceneObject* card) {
     if (auto* animator = card->GetComponent<eng::Animator>()) animator->SetTrigger("Highlighted");
 }
 
-void MissionCardSelectionView::RemoveFocusFromOtherCards(eng::Animator& animator, const eng::AnimatorStateInfo& stateInfo,
-                                                         int /*layerIndex*/) {
+void MissionCardSelectionView::RemoveFocusFromOtherCards(eng::Animator& animator,
+                                                         const eng::AnimatorStateInfo& stateInfo, int /*layerIndex*/) {
     if (!stateInfo.IsName("Base Layer.Appear")) return;
     eng::SceneObject* card = animator.Object().Parent();
     eng::SceneObject* container = card ? card->Parent() : nullptr;

@@ -228,7 +228,9 @@ void ZoomCardView::Hide() {
     managers::TutorialManager* tutorial = registry ? registry->tutorialManager.get() : nullptr;
     if (tutorial != nullptr && !tutorial->OnCardDetailedViewClosed.IsEmpty()) {
         tutorial->OnCardDetailedViewClosed.Invoke(
-            [tutorial] { tutorial->OnCardDetailedViewClosed.Remove(tutorial, &managers::TutorialManager::NextTutorialStep); },
+            [tutorial] {
+                tutorial->OnCardDetailedViewClosed.Remove(tutorial, &managers::TutorialManager::NextTutorialStep);
+            },
             {});
     }
 

@@ -6,8 +6,8 @@
 #include "engine/anim/AnimationEventMethods.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "mission_screens/CardAnimations.h"
 #include "engine/ui/Toggle.h"
+#include "mission_screens/CardAnimations.h"
 #include "tests/mission_views/selection/SelectionViewsFixture.h"
 
 namespace selectiontest {
@@ -24,10 +24,9 @@ class CardSelectionViewTest : public SelectionViewsTest {
 protected:
     void SetUp() override {
         SelectionViewsTest::SetUp();
-        selection->OnModifyStateSelectCard.Add(eng::HandlerKey::Explicit(this), *selection,
-                                               [this](bool on, const std::string& id) {
-                                                   events.push_back((on ? "select " : "unselect ") + id);
-                                               });
+        selection->OnModifyStateSelectCard.Add(
+            eng::HandlerKey::Explicit(this), *selection,
+            [this](bool on, const std::string& id) { events.push_back((on ? "select " : "unselect ") + id); });
         selection->PlayFX.Add(eng::HandlerKey::Explicit(this, 1), *selection, [this](Sounds sound, bool loop) {
             sounds.push_back(jyr::managers::SoundTable::Name(sound) + (loop ? " loop" : ""));
         });
@@ -203,7 +202,8 @@ TEST_F(CardSelectionViewTest, LayoutsAreSentAsTriggersThatStartTheContainersAnim
     Journal started;
     eng::AnimationEventMethods::Register("Animation_Deal", &RoutineRecorder::Deal);
     eng::AnimationEventMethods::Register("Animation_GoInDeck", &RoutineRecorder::GoInDeck);
-    for (const std::string& path : {MissionCardSelectionView::ITEM_CONTAINER, MissionCardSelectionView::BONUS_CONTAINER}) {
+    for (const std::string& path :
+         {MissionCardSelectionView::ITEM_CONTAINER, MissionCardSelectionView::BONUS_CONTAINER}) {
         At(path).SetActive(true);
         At(path).AddComponent<RoutineRecorder>().journal = &started;
     }
@@ -213,9 +213,9 @@ TEST_F(CardSelectionViewTest, LayoutsAreSentAsTriggersThatStartTheContainersAnim
         PositioningsCards positioning;
         std::string state;
     };
-    for (const Case& c : {Case{PositioningsCards::Deal, "Deal"}, Case{PositioningsCards::Wait, "Wait"},
-                          Case{PositioningsCards::PutInDeck, "PutInDeck"},
-                          Case{static_cast<PositioningsCards>(7), "PutInDeck"}}) {
+    for (const Case& c :
+         {Case{PositioningsCards::Deal, "Deal"}, Case{PositioningsCards::Wait, "Wait"},
+          Case{PositioningsCards::PutInDeck, "PutInDeck"}, Case{static_cast<PositioningsCards>(7), "PutInDeck"}}) {
         selection->SetPositioningCardsForSelectionCards(c.positioning);
         selection->SetPositioningCardsForSelectionBonusCards(c.positioning);
         kit.Tick();

@@ -48,8 +48,8 @@ void SelectionViewsTest::SetUp() {
     zoom->Bind(*hierarchy);
     zoom->InitLocalisation(localisationView, {"Characteristics", "Loc_Card_0"}, {"More information", "Loc_Card_1"},
                            {"Bonus", "Loc_Card_2"});
-    selection->InitLocalisation(localisationView, {"Characteristics", "Loc_Card_0"},
-                                {"More information", "Loc_Card_1"}, {"Bonus", "Loc_Card_2"});
+    selection->InitLocalisation(localisationView, {"Characteristics", "Loc_Card_0"}, {"More information", "Loc_Card_1"},
+                                {"Bonus", "Loc_Card_2"});
     // Everything the two views bind is in the shipped scene.
     for (const std::string& line : Errors()) ADD_FAILURE() << line;
     kit.Log().Clear();

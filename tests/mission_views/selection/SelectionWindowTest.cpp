@@ -105,8 +105,8 @@ TEST_P(SelectionWindowTest, TheGridAndThePopupAreDrawnWhereTheyAreLaidOut) {
     }
     // The counter and the validate button sit clear of the grid.
     const auto gridRect = eng::RectTransform::Of(container).GetWorldRect();
-    for (const std::string& path : {jyr::views::MissionCardSelectionView::COUNTER,
-                                    jyr::views::MissionCardSelectionView::VALIDATE_BUTTON}) {
+    for (const std::string& path :
+         {jyr::views::MissionCardSelectionView::COUNTER, jyr::views::MissionCardSelectionView::VALIDATE_BUTTON}) {
         const auto rect = eng::RectTransform::Of(*ui->RequireChild(path)).GetWorldRect();
         EXPECT_GE(rect.min.x, gridRect.max.x) << path;
     }

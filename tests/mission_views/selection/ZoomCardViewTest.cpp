@@ -24,9 +24,10 @@ protected:
         zoom->OnSelectCurrent.Add(eng::HandlerKey::Explicit(this), *zoom, [this](bool on, const std::string& id) {
             reported.push_back((on ? "select " : "unselect ") + id);
         });
-        zoom->OnNext.Add(eng::HandlerKey::Explicit(this, 1), *zoom, [this](const std::string& from, const std::string& to) {
-            reported.push_back("next " + from + " -> " + to);
-        });
+        zoom->OnNext.Add(eng::HandlerKey::Explicit(this, 1), *zoom,
+                         [this](const std::string& from, const std::string& to) {
+                             reported.push_back("next " + from + " -> " + to);
+                         });
         zoom->OnPrevious.Add(eng::HandlerKey::Explicit(this, 2), *zoom,
                              [this](const std::string& from, const std::string& to) {
                                  reported.push_back("previous " + from + " -> " + to);
@@ -59,7 +60,8 @@ TEST_F(ZoomCardViewTest, ShowOpensWithTheProfileInsideAndHideGivesItBack) {
     int opened = 0;
     std::vector<eng::SceneObject*> hidden;
     zoom->OnEndAnimation.Add(eng::HandlerKey::Explicit(this, 5), *zoom, [&] { ++opened; });
-    zoom->OnHide.Add(eng::HandlerKey::Explicit(this, 6), *zoom, [&](eng::SceneObject* card) { hidden.push_back(card); });
+    zoom->OnHide.Add(eng::HandlerKey::Explicit(this, 6), *zoom,
+                     [&](eng::SceneObject* card) { hidden.push_back(card); });
     int tutorialSteps = 0;
     jyr::managers::TutorialManager& tutorial = *jyr::managers::GlobalManager::Instance()->tutorialManager;
     tutorial.OnCardDetailedViewClosed.Add(eng::HandlerKey::Explicit(this, 7), *zoom,
@@ -134,8 +136,8 @@ TEST_F(ZoomCardViewTest, TheSelectToggleFollowsTheDeckPhase) {
     };
     const jyr::model::ItemCard card = Item("ItemCard_Cathedral");
     zoom->ActivateSelect();
-    for (const Case& c : {Case{true, true, true, true}, Case{false, true, false, true}, Case{false, false, false, false},
-                          Case{true, false, true, true}}) {
+    for (const Case& c : {Case{true, true, true, true}, Case{false, true, false, true},
+                          Case{false, false, false, false}, Case{true, false, true, true}}) {
         zoom->IsCardSelected.Remove(eng::HandlerKey::Explicit(this));
         zoom->CanSelect.Remove(eng::HandlerKey::Explicit(this));
         Answer(c.selected ? std::vector<std::string>{card.id} : std::vector<std::string>{}, c.canSelect);
@@ -189,9 +191,10 @@ TEST_F(ZoomCardViewTest, PreviousAndNextWrapAroundTheRowOfTheCard) {
     zoom->Prev();
     EXPECT_TRUE(reported.empty());
     const Journal warnings = kit.Log().Texts(jyr::utils::LogCategory::WARNING);
-    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
-                            [](const std::string& line) { return line.find("currentID is empty") != std::string::npos; }),
-              2);
+    EXPECT_EQ(
+        std::count_if(warnings.begin(), warnings.end(),
+                      [](const std::string& line) { return line.find("currentID is empty") != std::string::npos; }),
+        2);
 }
 
 TEST_F(ZoomCardViewTest, AClickIsOnlyTakenWhenSomeoneOpensTheCard) {
