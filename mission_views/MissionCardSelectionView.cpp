@@ -46,9 +46,14 @@ eng::Animator* FocusMark(eng::SceneObject* card) {
     return mark ? mark->GetComponent<eng::Animator>() : nullptr;
 }
 
+// The cards go at the end of the frame; hidden at once, they are neither
+// shown nor placed by the grid beside the next generation's cards.
 void DestroyChildren(eng::SceneObject* container) {
     if (container == nullptr) return;
-    for (eng::SceneObject* child : container->GetChildren()) eng::Destroy(*child);
+    for (eng::SceneObject* child : container->GetChildren()) {
+        child->SetActive(false);
+        eng::Destroy(*child);
+    }
 }
 
 void SendPointer(eng::SceneObject* target, bool enter, eng::PointerEventData& data) {

@@ -64,6 +64,7 @@ TEST_F(CardSelectionViewTest, AGenerationResetsTheCountersTheButtonAndTheContain
     auto& button = *At(MissionCardSelectionView::VALIDATE_BUTTON).GetComponent<eng::Button>();
     EXPECT_FALSE(button.GetInteractable());
     EXPECT_TRUE(selection->selectionGOById.empty());
+    EXPECT_FALSE(ItemContainer().GetChild(0)->IsActiveSelf());
     kit.Tick();
     EXPECT_EQ(ItemContainer().ChildCount(), 0u);
     EXPECT_EQ(At(MissionCardSelectionView::BONUS_CONTAINER).ChildCount(), 0u);
