@@ -8,6 +8,10 @@
 #include "engine/object/Component.h"
 #include "engine/runtime/Event.h"
 
+namespace eng {
+class SceneObject;
+}
+
 namespace jyr::utils {
 class SceneObjectHierarchy;
 }
@@ -52,6 +56,10 @@ public:
     virtual void InitGaugeHatching() {}
     std::function<void()> OnPassFeedback;
 
+    // filled in by the mission panel
+    virtual void EnableOverlayInteraction(bool /*enable*/) {}
+    virtual void setParent(eng::SceneObject* /*parent*/, bool /*isreplaced*/, int /*locIndexInSiblings*/) {}
+    virtual void setCloseLeftPanelButtonActive(bool /*active*/) {}
     // The next button.
     eng::Event<> OnClick;
     eng::Event<> OnEndAnimationBudget;

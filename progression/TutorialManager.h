@@ -49,6 +49,8 @@ public:
     OnNextTutorialStep OnItemCardDropped;
     OnNextTutorialStep OnBonusCardDropped;
     OnNextTutorialStep OnSecondBonusCardDropped;
+    // filled in by the tutorial
+    OnNextTutorialStep OnCardDetailedViewClosed;
     bool tutorialMap1IsDone = false;
     bool tutorialMap2IsDone = false;
     bool tutorialMap3IsDone = false;

@@ -55,7 +55,7 @@ public:
         if (view) view->CleanCardsContainers();
     }
     void AddCard(const std::shared_ptr<model::Card>& card) override {
-        if (view) view->AddCard(zoom.Get(), card);
+        if (view) view->AddCard(zoom.Get(), card.get());
     }
     void SetCurrentNumberSelectedCards(int value) override {
         if (view) view->SetCurrentNumberSelectedCards(value);
@@ -101,7 +101,7 @@ public:
     }
 
 private:
-    using PositioningsCards = views::MissionCardSelectionView::PositioningsCards;
+    using PositioningsCards = views::PositioningsCards;
     static PositioningsCards Positioning(SelectionLayout layout) {
         switch (layout) {
             case SelectionLayout::Wait: return PositioningsCards::Wait;
@@ -162,7 +162,7 @@ public:
         Relay(popup->OnHide, OnHide, *popup);
     }
     void SetCard(const std::shared_ptr<model::Card>& card) override {
-        if (view) view->SetCard(card);
+        if (view) view->SetCard(card.get());
     }
     void Show() override {
         if (view) view->Show();
@@ -176,11 +176,17 @@ public:
     void DeactivateSelect() override {
         if (view) view->DeactivateSelect();
     }
+    // The deck phase answers the popup's questions while it runs; an empty
+    // answer takes the deck phase's back, so the popup asks no one again.
     void SetIsCardSelected(std::function<bool(const std::string&)> isCardSelected) override {
-        if (view) view->IsCardSelected = std::move(isCardSelected);
+        if (!view) return;
+        view->IsCardSelected.Remove(eng::HandlerKey::Explicit(this));
+        if (isCardSelected) view->IsCardSelected.Add(eng::HandlerKey::Explicit(this), std::move(isCardSelected));
     }
     void SetCanSelect(std::function<bool()> canSelect) override {
-        if (view) view->CanSelect = std::move(canSelect);
+        if (!view) return;
+        view->CanSelect.Remove(eng::HandlerKey::Explicit(this, 1));
+        if (canSelect) view->CanSelect.Add(eng::HandlerKey::Explicit(this, 1), std::move(canSelect));
     }
 
 private:

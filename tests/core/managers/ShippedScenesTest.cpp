@@ -23,8 +23,11 @@
 #include "mission_views/MissionGameBoardView.h"
 #include "engine/scene/Instantiate.h"
 #include "core/utils/UIConsts.h"
+#include "mission_views/MissionCardSelectionView.h"
+#include "mission_views/ZoomCardView.h"
 #include "engine/anim/Animator.h"
 #include "engine/platform/VideoPlayer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "menus/SettingsView.h"
@@ -168,6 +171,21 @@ const std::vector<std::string> GAME_BOARD_PATHS = {
     "Canvas/UI/GameBoards/GameBoardx4/Content/Background",
 };
 
+// --- the zoomed card popup and the card selection screen, as their views bind them
+const std::vector<std::string> CARD_VIEWS_PATHS = {
+    "Canvas/UI/Popups/FullCard_Popup/Overlay", "Canvas/UI/Popups/FullCard_Popup/Card/Feedback",
+    "Canvas/UI/Popups/FullCard_Popup/Card/Feedback/Profil", "Canvas/UI/Popups/FullCard_Popup/Card/Feedback/Flag",
+    "Canvas/UI/Popups/FullCard_Popup/Card/Feedback/Stopover",
+    "Canvas/UI/Popups/FullCard_Popup/Card/Feedback/Localisation", "Canvas/UI/Popups/FullCard_Popup/Close_Button",
+    "Canvas/UI/Popups/FullCard_Popup/Next_Button", "Canvas/UI/Popups/FullCard_Popup/Previous_Button",
+    "Canvas/UI/Popups/FullCard_Popup/Selection_Toggle", "Canvas/UI/Popups/FullCard_Popup/Profil_Popup_Container",
+    "Canvas/UI/Cards_Selection", "Canvas/UI/CardsOverlay", "Canvas/UI/Cards_Selection/Cards_Container",
+    "Canvas/UI/Cards_Selection/BonusCards_Container", "Canvas/UI/Cards_Selection/SelectedCards_Indicator",
+    "Canvas/UI/Cards_Selection/SelectedCards_Indicator/Value", "Canvas/UI/Cards_Selection/SelectedCards_Indicator/Max",
+    "Canvas/UI/Cards_Selection/Validate_Button", "Canvas/UI/Deck", "Canvas/UI/GameBoards", "Canvas/UI/EndTurn",
+    "Canvas/UI/LeftPanel",
+};
+
 // What the settings panel and the video player bind in the user-interface scene.
 const std::vector<std::string> SETTINGS_AND_VIDEO_PATHS = {
     "Canvas/UI/Settings", "Canvas/UI/Settings/Overlay", "Canvas/UI/Settings/Popup/Header/Text",
@@ -214,6 +232,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     for (const std::string& path : MENU_PATHS) menu->GetSceneObject(path, true);
     for (const std::string& path : UI_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : CARD_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : CARD_VIEWS_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : SETTINGS_AND_VIDEO_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : TURN_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : GAME_BOARD_PATHS) ui->GetSceneObject(path, true);
@@ -388,6 +407,43 @@ TEST_P(ShippedScenesTest, TheSettingsPanelAndTheVideoPopupOpenAndClose) {
 
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
+}
+
+// The zoomed card popup and the card selection screen, bound at start-up:
+// the popup opens into its "ON" state and closes; closed, and with the
+// selection screen hidden, neither leaves anything that takes a touch.
+TEST_P(ShippedScenesTest, TheZoomedCardAndTheCardSelectionOpenAndClose) {
+    eng::Screen::SetResolution(GetParam(), 1080);
+    ASSERT_NE(BootShippedGame(), nullptr);
+    GlobalViewsManager* views = GlobalViewsManager::Instance();
+    jyr::views::ZoomCardView& zoom = *views->zoomCardView;
+    jyr::views::MissionCardSelectionView& selection = *views->missionCardSelectionView;
+    ASSERT_TRUE(zoom.animator && zoom.overlayImage && zoom.selectToggle && zoom.feedback && zoom.profilPopupContainerGO);
+    ASSERT_TRUE(selection.cardsSelectionAnimator && selection.cardsContainerCardAnimations &&
+                selection.bonusCardsContainerCardAnimations && selection.validateSelectedCardsButton);
+
+    int opened = 0;
+    zoom.OnEndAnimation.Add(eng::HandlerKey::Explicit(this), *views, [&] { ++opened; });
+    zoom.Show();
+    kit.Frames(20);
+    EXPECT_EQ(zoom.animator->GetCurrentAnimatorStateInfo(0).ShortName(), "ON");
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(zoom.overlayImage->Object().IsActiveSelf());
+    zoom.Hide();
+    kit.Frames(5);
+    EXPECT_EQ(zoom.animator->GetCurrentAnimatorStateInfo(0).ShortName(), "OFF");
+    EXPECT_FALSE(zoom.overlayImage->Object().IsActiveSelf());
+
+    selection.SetVisibilitySelectionCards(true);
+    kit.Frames(10);
+    EXPECT_EQ(selection.cardsSelectionAnimator->GetCurrentAnimatorStateInfo(0).ShortName(), "Shown");
+    selection.SetVisibilitySelectionCards(false);
+    kit.Frames(2);
+    EXPECT_EQ(selection.cardsSelectionAnimator->GetCurrentAnimatorStateInfo(0).ShortName(), "Hidden");
+
+    EXPECT_FALSE(AnyMissing());
+    for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
+    for (const std::string& line : kit.Console().Texts(eng::ConsoleStream::Error)) ADD_FAILURE() << line;
 }
 
 // The instruction bar of the mission phases sits at the top of the screen,

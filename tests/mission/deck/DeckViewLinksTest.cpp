@@ -14,10 +14,10 @@
 namespace {
 
 using missiontest::Strings;
-using Positioning = jyr::views::MissionCardSelectionView::PositioningsCards;
+using Positioning = jyr::views::PositioningsCards;
 
 struct RecordingSelectionView final : jyr::views::MissionCardSelectionView {
-    void AddCard(jyr::views::ZoomCardView* zoomCardView, const std::shared_ptr<jyr::model::Card>& card) override {
+    void AddCard(jyr::views::ZoomCardView* zoomCardView, const jyr::model::Card* card) override {
         zoomOfAdd = zoomCardView;
         added.push_back(card ? card->id : "null");
     }
@@ -103,10 +103,10 @@ TEST_F(DeckViewLinksTest, TheFacesRelayTheViewsEventsOnceAndForwardTheCalls) {
 
     // The popup's questions reach the view only while they are supplied.
     links.zoomCard->SetIsCardSelected([](const std::string& id) { return id == "A1"; });
-    ASSERT_TRUE(zoomView->IsCardSelected);
-    EXPECT_TRUE(zoomView->IsCardSelected("A1"));
+    ASSERT_TRUE(zoomView->IsCardSelected.IsSet());
+    EXPECT_TRUE(zoomView->IsCardSelected.Ask("A1"));
     links.zoomCard->SetIsCardSelected(nullptr);
-    EXPECT_FALSE(zoomView->IsCardSelected);
+    EXPECT_FALSE(zoomView->IsCardSelected.IsSet());
 }
 
 }  // namespace

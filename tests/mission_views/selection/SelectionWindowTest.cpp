@@ -1,0 +1,130 @@
+// The card selection screen and the zoomed card popup as the window draws
+// them, on a booted game: captured as PNGs into the test's temporary folder,
+// with the grid's cards and the popup's card found where they are laid out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/managers/GlobalManager.h"
+#include "core/managers/GlobalViewsManager.h"
+#include "data/managers/DataManager.h"
+#include "data/views/LocalisationView.h"
+#include "engine/anim/Animator.h"
+#include "engine/object/SceneObject.h"
+#include "engine/platform/Png.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "mission_views/CardFactory.h"
+#include "mission_views/MissionCardSelectionView.h"
+#include "mission_views/ZoomCardView.h"
+#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/VirtualDisplay.h"
+#include "tests/kit/DataTestKit.h"
+
+namespace {
+
+using desktop_test::GameWindow;
+using desktop_test::Near;
+using desktop_test::PixelAt;
+using desktop_test::ToPixels;
+
+const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
+
+class SelectionWindowTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        REQUIRE_VIRTUAL_DISPLAY();
+        jyr::views::CardFactory::ResetColorTable();
+        const std::filesystem::path source(MAREVO_SOURCE_DIR_PATH);
+        wide = GetParam() > 1920;
+        window = std::make_unique<GameWindow>(source / "assets", GetParam(), 1080);
+        ASSERT_TRUE(window->Opened()) << window->Error();
+        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
+        const char* menu = wide ? "UIMenu_Mobile_3" : "UIMenu_Mobile";
+        const char* scene = wide ? "UIScene_Mobile_3" : "UIScene_Mobile";
+        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(scene) && Root(menu); }));
+        Root(menu)->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
+        ui = Root(scene);
+        ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
+
+        jyr::managers::DataManager& data = *jyr::managers::GlobalManager::Instance()->dataManager;
+        const std::filesystem::path game = source / "content" / "Game";
+        ASSERT_TRUE(data.SetData_Cards(datatest::ReadFileBytes(game / "Cards.xml")));
+        ASSERT_TRUE(data.SetData_LocCards(datatest::ReadFileBytes(game / "English" / "Cards_English.xml")));
+        ASSERT_TRUE(data.SetData_Map(datatest::ReadFileBytes(game / "Map.xml")));
+        ASSERT_TRUE(data.SetData_LocMap(datatest::ReadFileBytes(game / "English" / "Map_English.xml")));
+        views = jyr::managers::GlobalViewsManager::Instance();
+        views->missionCardSelectionView->InitLocalisation(views->localisationView.Get(), {"Characteristics", ""},
+                                                          {"More information", ""}, {"BONUS", ""});
+        views->zoomCardView->InitLocalisation(views->localisationView.Get(), {"Characteristics", ""},
+                                              {"More information", ""}, {"BONUS", ""});
+    }
+    void TearDown() override {
+        window.reset();
+        jyr::views::CardFactory::ResetColorTable();
+    }
+    eng::SceneObject* Root(const char* scene) {
+        eng::Scene* found = window->Engine().Scenes().GetSceneByName(scene);
+        return found && !found->GetRootObjects().empty() ? found->GetRootObjects().front() : nullptr;
+    }
+    void Save(const eng::PixelImage& frame, const std::string& name) {
+        const std::string file = std::string(wide ? "Wide_" : "Standard_") + name + ".png";
+        ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / file, frame).Ok());
+    }
+    eng::Color CentreOf(const eng::PixelImage& frame, eng::SceneObject& object, float dy = 0.0f) {
+        const desktop_test::PixelRect r = ToPixels(eng::RectTransform::Of(object).GetWorldRect(), 1080);
+        return PixelAt(frame, (r.left + r.right) / 2, static_cast<int>((r.top + r.bottom) / 2 + dy));
+    }
+
+    bool wide = false;
+    std::unique_ptr<GameWindow> window;
+    eng::SceneObject* ui = nullptr;
+    jyr::managers::GlobalViewsManager* views = nullptr;
+};
+
+TEST_P(SelectionWindowTest, TheGridAndThePopupAreDrawnWhereTheyAreLaidOut) {
+    jyr::views::MissionCardSelectionView& selection = *views->missionCardSelectionView;
+    jyr::views::ZoomCardView& zoom = *views->zoomCardView;
+    auto cards = jyr::managers::GlobalManager::Instance()->dataManager->GetCards();
+    selection.InitSelectionCards(6, 1);
+    for (std::size_t i = 0; i < 7 && i < cards->itemCards->size(); ++i) {
+        selection.AddCard(&zoom, (*cards->itemCards)[i].get());
+    }
+    selection.SetVisibilitySelectionItemCards(true);
+    selection.SetVisibilitySelectionCards(true);
+    window->Frames(20);
+    const eng::PixelImage grid = window->Capture();
+    Save(grid, "card_selection");
+    eng::SceneObject& container = *ui->RequireChild(jyr::views::MissionCardSelectionView::ITEM_CONTAINER);
+    ASSERT_EQ(container.ChildCount(), 7u);
+    // The lower half of every card is its sand body, inside the window.
+    for (eng::SceneObject* card : container.GetChildren()) {
+        EXPECT_TRUE(Near(CentreOf(grid, *card, 150.0f), SAND, 30)) << card->Name();
+    }
+    // The counter and the validate button sit clear of the grid.
+    const auto gridRect = eng::RectTransform::Of(container).GetWorldRect();
+    for (const std::string& path :
+         {jyr::views::MissionCardSelectionView::COUNTER, jyr::views::MissionCardSelectionView::VALIDATE_BUTTON}) {
+        const auto rect = eng::RectTransform::Of(*ui->RequireChild(path)).GetWorldRect();
+        EXPECT_GE(rect.min.x, gridRect.max.x) << path;
+    }
+
+    const jyr::model::Card* first = (*cards->itemCards)[0].get();
+    zoom.SetCard(first);
+    zoom.ActivateSelect();
+    zoom.Show();
+    window->Frames(20);
+    const eng::PixelImage popup = window->Capture();
+    Save(popup, "zoomed_card");
+    EXPECT_TRUE(Near(CentreOf(popup, *ui->RequireChild(jyr::views::ZoomCardView::ITEM_HOLDER), 390.0f), SAND, 30));
+    zoom.Hide();
+    window->Frames(10);
+    Save(window->Capture(), "zoom_closed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SelectionWindowTest, ::testing::Values(1920, 2340),
+                         [](const auto& info) { return std::string(info.param == 1920 ? "Standard" : "Wide"); });
+
+}  // namespace
