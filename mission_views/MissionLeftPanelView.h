@@ -7,6 +7,10 @@
 #include "engine/object/Component.h"
 #include "engine/runtime/Event.h"
 
+namespace eng {
+class SceneObject;
+}
+
 namespace jyr::utils {
 class SceneObjectHierarchy;
 }
@@ -43,6 +47,14 @@ public:
     eng::Event<> OnClick;
     eng::Event<> OnEndAnimationBudget;
     eng::Event<> OnEndAnimationScore;
+
+    // filled in by the mission panel
+    // Hides the location line.
+    virtual void ClearLocation() {}
+    // Moves the traveller profile popup under `parent`; true puts it back at
+    // its remembered sibling place.
+    virtual void setParent(eng::SceneObject* /*parent*/, bool /*isreplaced*/, int /*locIndexInSiblings*/) {}
+    virtual void setCloseLeftPanelButtonActive(bool /*value*/) {}
 };
 
 }  // namespace jyr::views
