@@ -116,7 +116,7 @@ protected:
         eng::ExecuteEvents::Execute(&object, click, &eng::IPointerClickHandler::OnPointerClick);
     }
     eng::SceneObject& Pin(const std::string& name) {
-        return *root->FindChild("UI/Map_Selection/Pins_Container/" + name);
+        return *root->FindChild("Canvas/UI/Map_Selection/Pins_Container/" + name);
     }
     jyr::views::MissionLocationSelectionView& View() { return *views->missionLocationSelectionView; }
 

@@ -50,7 +50,9 @@ protected:
 
 TEST_F(LocationPopupContentTest, AccommodationsComeDearestFirstWithTheirTypeEffectAndCost) {
     ASSERT_TRUE(data.SetData_LocMap(Bytes(datatest::LocalisationDocument(
-        {{"LocMarevoConsts+Loc_Accomodation", "Acc_Palace", "Type", "Palace hotel"}}))));
+        {{"LocMarevoConsts+Loc_Accomodation", "Acc_Palace", "Type", "Palace hotel"},
+         {"LocMarevoConsts+Loc_Accomodation", "Acc_Inn", "Type", "Inn"},
+         {"LocMarevoConsts+Loc_Accomodation", "Acc_Flat", "Type", "Flat"}}))));
     const auto location =
         MakeLocation("Location_OldTown", {{"Acc_Flat", 10, {"Unknown", "Score_Add_80"}, Accomodation_Type::Apartment},
                                           {"Acc_Palace", 90, {"Score_Add_50", "Score_Add_80"}, Accomodation_Type::Five_Stars},
@@ -65,8 +67,8 @@ TEST_F(LocationPopupContentTest, AccommodationsComeDearestFirstWithTheirTypeEffe
     // Without a matching effect the template's "0" stays.
     const std::string templateTarget = "0";
     for (const Case& c : {Case{"Acc_Palace", "Palace hotel", "50", "90", "Five_Stars"},
-                          Case{"Acc_Inn", "Acc_Inn", templateTarget, "40", "Four_Stars"},
-                          Case{"Acc_Flat", "Acc_Flat", "80", "10", "Apartment"}}) {
+                          Case{"Acc_Inn", "Inn", templateTarget, "40", "Four_Stars"},
+                          Case{"Acc_Flat", "Flat", "80", "10", "Apartment"}}) {
         SCOPED_TRACE(c.id);
         eng::SceneObject& toggle = *view->accomodationContainer->FindChild(c.id);
         EXPECT_EQ(toggle.GetComponent<eng::Toggle>()->GetGroup(), view->toggleGroup.Get());
@@ -113,6 +115,8 @@ TEST_F(LocationPopupContentTest, TheVideoStripShowsPagesAndMovesByTheMaskWidth) 
     }
     const float first = StripX();
     view->OnNextVideoClicked();
+    kit.Frames(1);
+    EXPECT_LT(StripX(), first) << "the move has begun";
     EXPECT_FALSE(view->videoNextButton->IsInteractable()) << "no second move during a move";
     kit.RunFor(0.6);
     view->OnNextVideoClicked();
@@ -143,6 +147,8 @@ TEST_F(LocationPopupContentTest, AVideoPlaysAfterTheClickAndIsCountedAsSeen) {
     profile.GetSavedDataByType(jyr::managers::SavedDataType::Video)->push_back(seen);
     jyr::views::VideoPlayerView* player = view->videoPlayerView;
     ASSERT_NE(player, nullptr);
+    jyr::utils::SceneObjectHierarchy hierarchy(*root, 100, '/');
+    player->Bind(hierarchy);
     std::string atClick;
     view->PlayFX = [&](jyr::managers::Sounds, bool) {
         atClick = std::to_string(seen->state) + " " + (player->titleText ? player->titleText->text : "");

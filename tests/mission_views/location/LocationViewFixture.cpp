@@ -68,7 +68,7 @@ void LocationViewTest::TearDown() {
 }
 
 eng::SceneObject& LocationViewTest::At(const std::string& path) {
-    eng::SceneObject* found = root->FindChild(path.substr(path.find('/') + 1));
+    eng::SceneObject* found = root->FindChild(path);
     if (found == nullptr) throw std::logic_error("nothing at " + path);
     return *found;
 }
