@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/managers/GlobalViewsManager.h"
+#include "core/ui/UIRectUtil.h"
+#include "core/utils/SceneObjectHierarchy.h"
 #include "data/model/SavedData.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
@@ -46,6 +48,7 @@ protected:
         profile.GetSavedDataByType(jyr::managers::SavedDataType::VisualElements)->push_back(saved);
     }
     float StripX() { return eng::RectTransform::Of(*view->videoBtnContainer).GetLocalPosition().x; }
+    float StripWorldX() { return eng::RectTransform::Of(*view->videoBtnContainer).GetPosition().x; }
 };
 
 TEST_F(LocationPopupContentTest, AccommodationsComeDearestFirstWithTheirTypeEffectAndCost) {
@@ -90,7 +93,6 @@ TEST_F(LocationPopupContentTest, AccommodationsComeDearestFirstWithTheirTypeEffe
 TEST_F(LocationPopupContentTest, TheVideoStripShowsPagesAndMovesByTheMaskWidth) {
     view->GetLocTitle = [](const std::string& id) { return jyr::views::LocString{"Title of " + id, ""}; };
     const float start = StripX();
-    const float mask = view->maskTransform->GetSize().x;
     struct Case {
         Strings videos;
         bool shown, next;
@@ -113,15 +115,20 @@ TEST_F(LocationPopupContentTest, TheVideoStripShowsPagesAndMovesByTheMaskWidth) 
         EXPECT_FLOAT_EQ(StripX(), start + (c.shown ? (260.0f + 24.0f) * (n - 1.0f) * 0.5f : 0.0f));
         kit.Frames(1);
     }
-    const float first = StripX();
+    // Paging happens on the open popup; its step is the mask's width on screen.
+    view->ShowPopup();
+    kit.RunFor(0.5);
+    const float mask = jyr::utils::ui::UIRectUtil::GetScreenRect(*view->maskTransform, nullptr).Width();
+    ASSERT_GT(mask, 0.0f);
+    const float first = StripWorldX();
     view->OnNextVideoClicked();
     kit.Frames(1);
-    EXPECT_LT(StripX(), first) << "the move has begun";
+    EXPECT_LT(StripWorldX(), first) << "the move has begun";
     EXPECT_FALSE(view->videoNextButton->IsInteractable()) << "no second move during a move";
     kit.RunFor(0.6);
     view->OnNextVideoClicked();
     kit.RunFor(0.6);
-    EXPECT_FLOAT_EQ(StripX(), first - 2.0f * mask);
+    EXPECT_NEAR(StripWorldX(), first - 2.0f * mask, 0.01f);
     EXPECT_EQ(view->videoOnFocusIndex, 2);
     EXPECT_FALSE(view->videoNextButton->IsInteractable());
     EXPECT_TRUE(view->videoPreviousButton->IsInteractable());
@@ -129,7 +136,7 @@ TEST_F(LocationPopupContentTest, TheVideoStripShowsPagesAndMovesByTheMaskWidth) 
     EXPECT_FALSE(view->videoIndicators[1]->IsOn());
     view->OnNextVideoClicked();
     kit.RunFor(0.6);
-    EXPECT_FLOAT_EQ(StripX(), first - 2.0f * mask) << "past the end nothing moves";
+    EXPECT_NEAR(StripWorldX(), first - 2.0f * mask, 0.01f) << "past the end nothing moves";
     view->OnPreviousVideoClicked();
     kit.RunFor(0.6);
     EXPECT_EQ(view->videoOnFocusIndex, 1);
