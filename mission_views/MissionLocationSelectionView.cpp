@@ -53,6 +53,14 @@ void SetTrigger(eng::Animator* animator, const char* trigger) {
     if (animator != nullptr) animator->SetTrigger(trigger);
 }
 
+// A popup closed and opened again in one frame (back, next) ends open: the
+// later of Show and Hide wins, the earlier one is dropped.
+void ShowOrHide(eng::Animator* animator, bool show) {
+    if (animator == nullptr) return;
+    animator->ResetTrigger(show ? "Hide" : "Show");
+    animator->SetTrigger(show ? "Show" : "Hide");
+}
+
 // Each listener of ours is removed before it is added, so binding again
 // never doubles a handler.
 void Wire(eng::Button* button, MissionLocationSelectionView* view, void (MissionLocationSelectionView::*handler)()) {
@@ -362,7 +370,7 @@ void MissionLocationSelectionView::ReturnProfilePopup() {
 void MissionLocationSelectionView::HideAccomodationPopup() {
     eng::Animator* animator = popupPart2Animator.Get();
     if (animator == nullptr) return;
-    animator->SetTrigger("Hide");
+    ShowOrHide(animator, false);
     ReturnProfilePopup();
 }
 
@@ -377,14 +385,14 @@ void MissionLocationSelectionView::ShowPopup() {
         rect.SetLocalPosition(local);
     }
     HideAccomodationPopup();
-    SetTrigger(popupAnimator.Get(), "Show");
-    SetTrigger(popupPart3Animator.Get(), "Hide");
+    ShowOrHide(popupAnimator.Get(), true);
+    ShowOrHide(popupPart3Animator.Get(), false);
 }
 
 void MissionLocationSelectionView::ShowPopupPart2() {
     if (eng::Image* overlay = overlayImage.Get()) overlay->Object().SetActive(true);
     PlaceAtAnchor(popupPart2.Get());
-    SetTrigger(popupAnimator.Get(), "Hide");
+    ShowOrHide(popupAnimator.Get(), false);
     eng::Animator* animator = popupPart2Animator.Get();
     if (animator != nullptr) {
         if (isPhoneLayout && leftPanelView != nullptr) {
@@ -392,9 +400,9 @@ void MissionLocationSelectionView::ShowPopupPart2() {
             leftPanelView->SetVisilityLeftPopup(true, false);
             leftPanelView->setCloseLeftPanelButtonActive(false);
         }
-        animator->SetTrigger("Show");
+        ShowOrHide(animator, true);
     }
-    SetTrigger(popupPart3Animator.Get(), "Hide");
+    ShowOrHide(popupPart3Animator.Get(), false);
     if (!isPhoneLayout && popup && popupPart2) {
         eng::RectTransform::Of(*popup).SetPosition(eng::RectTransform::Of(*popupPart2).GetPosition());
     }
@@ -418,8 +426,8 @@ void MissionLocationSelectionView::ShowPopupPart3() {
         HideAccomodationPopup();
         if (isPhoneLayout && leftPanelView != nullptr) leftPanelView->setCloseLeftPanelButtonActive(true);
     }
-    SetTrigger(popupAnimator.Get(), "Hide");
-    SetTrigger(popupPart3Animator.Get(), "Show");
+    ShowOrHide(popupAnimator.Get(), false);
+    ShowOrHide(popupPart3Animator.Get(), true);
     RefreshBuildings();
 }
 
@@ -430,12 +438,12 @@ void MissionLocationSelectionView::ClosePopup() {
 }
 
 void MissionLocationSelectionView::ClosePopupNoSFX() {
-    SetTrigger(popupAnimator.Get(), "Hide");
+    ShowOrHide(popupAnimator.Get(), false);
     if (popupPart2Animator) {
         HideAccomodationPopup();
         if (isPhoneLayout && leftPanelView != nullptr) leftPanelView->setCloseLeftPanelButtonActive(true);
     }
-    SetTrigger(popupPart3Animator.Get(), "Hide");
+    ShowOrHide(popupPart3Animator.Get(), false);
     if (eng::Image* overlay = overlayImage.Get()) overlay->Object().SetActive(false);
     canStartMission = false;
 }

@@ -212,6 +212,29 @@ TEST_F(LocationSelectionViewTest, TheStartButtonRaisesTheChosenAccommodationOnly
     }
 }
 
+// Back and next close every popup and open one in the same frame: that one ends open.
+TEST_F(LocationSelectionViewTest, BackAndNextEndWithTheirPopupOpen) {
+    const auto scale = [](eng::SceneObject* popup) { return eng::RectTransform::Of(*popup).localScale.x; };
+    ChooseOldTown();
+    kit.RunFor(0.5);
+    EXPECT_FLOAT_EQ(scale(view->popupPart2.Get()), 1.0f);
+    struct Step {
+        const char* name;
+        void (MissionLocationSelectionView::*handler)();
+        float hood, accomodation, buildings;
+    };
+    for (const Step s : {Step{"back", &MissionLocationSelectionView::PrevClick, 1, 0, 0},
+                         Step{"hotels", &MissionLocationSelectionView::NextClick, 0, 1, 0},
+                         Step{"details", &MissionLocationSelectionView::DetailsClick, 0, 0, 1}}) {
+        (view->*s.handler)();
+        kit.RunFor(0.5);
+        EXPECT_FLOAT_EQ(scale(view->popup.Get()), s.hood) << s.name;
+        EXPECT_FLOAT_EQ(scale(view->popupPart2.Get()), s.accomodation) << s.name;
+        EXPECT_FLOAT_EQ(scale(view->popupPart3.Get()), s.buildings) << s.name;
+        EXPECT_TRUE(OverlayShown()) << s.name;
+    }
+}
+
 TEST_F(LocationSelectionViewTest, TurningTheOnlyChosenAccommodationOffClearsTheChoice) {
     ChooseOldTown();
     view->toggleGroup->allowSwitchOff = true;
