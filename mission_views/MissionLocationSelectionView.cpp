@@ -498,25 +498,27 @@ void MissionLocationSelectionView::ClickOnBuilding(const std::string& buildingID
     OnClickOnBuilding.Invoke(buildingID);
 }
 
-void MissionLocationSelectionView::OnAccomodationToggle(const std::string& id, bool value) {
+void MissionLocationSelectionView::OnAccomodationToggle(const std::string& /*id*/, bool value) {
     eng::ToggleGroup* group = toggleGroup.Get();
     if (PlayFX && (group == nullptr || !group->AnyTogglesOn())) PlayClick();
     SetInteractable(startMissionButton.Get(), false);
     accomodationSelectedID.clear();
     if (group == nullptr) return;
-    bool anyOn = false;
+    eng::SceneObject* chosen = nullptr;
     for (eng::SceneObject* child : group->Object().GetChildren()) {
         if (child->IsDestroyPending()) continue;
         auto* toggle = child->GetComponent<eng::Toggle>();
         if (toggle != nullptr && toggle->IsOn()) {
-            anyOn = true;
+            chosen = child;
             break;
         }
     }
-    if (!anyOn) return;
+    if (chosen == nullptr) return;
     if (PlayFX && value) PlayClick();
     SetInteractable(startMissionButton.Get(), true);
-    accomodationSelectedID = id;
+    // The toggle that is on names the choice, not the one whose change is
+    // reported: a group may report the old toggle's change to off last.
+    accomodationSelectedID = chosen->Name();
     RaiseTutorialHook(&managers::TutorialManager::OnAccommodationSelected);
 }
 

@@ -187,9 +187,17 @@ TEST_F(LocationSelectionViewTest, TheStartButtonRaisesTheChosenAccommodationOnly
     EXPECT_EQ(view->accomodationSelectedID, "Acc_B") << "switching keeps the second one";
     EXPECT_TRUE(start.IsInteractable());
 
+    // Another location in the same frame: the old toggles, still on until they go, name nothing.
+    view->SetLocation(panel, MakeLocation("Location_Harbour", {{"Acc_Boat", 25}}), {}, {}, false);
+    view->ShowPopupPart2();
+    EXPECT_EQ(AccomodationNames(), (Strings{"Acc_Boat"}));
+    EXPECT_EQ(view->accomodationSelectedID, "");
+    view->accomodationContainer->FindChild("Acc_Boat")->GetComponent<eng::Toggle>()->SetIsOn(true);
+    EXPECT_EQ(view->accomodationSelectedID, "Acc_Boat");
+
     journal.clear();
     start.onClick.Invoke();
-    EXPECT_EQ(journal, (Strings{"Selected Acc_B", "click"}));
+    EXPECT_EQ(journal, (Strings{"Selected Acc_Boat", "click"}));
     EXPECT_FALSE(OverlayShown());
     journal.clear();
     view->ClickStartMission();
@@ -254,24 +262,26 @@ TEST_F(LocationSelectionViewTest, TheTutorialHooksFireAtTheirMomentsAndTheirCont
                               std::pair{&TutorialManager::OnAccommodationSelected, "selected"}}) {
         (tutorial.*hook).Add(&tutorial, &TutorialManager::NextTutorialStep);
         (tutorial.*hook).Add(eng::HandlerKey::Explicit(this), tutorial,
-                             [&steps, name](std::function<void()> next, std::vector<std::any> args) {
-                                 steps.push_back(std::string(name) + " " + std::to_string(args.size()));
+                             [this, &steps, name](std::function<void()> next, std::vector<std::any> args) {
+                                 steps.push_back(std::string(name) + " " + std::to_string(args.size()) + " '" +
+                                                 view->accomodationSelectedID + "'");
                                  next();
                              });
     }
     ChooseOldTown();
     EXPECT_TRUE(steps.empty()) << "not before the popup's appearance ends";
     kit.RunFor(0.5);
-    EXPECT_EQ(steps, (Strings{"shown 0"}));
+    EXPECT_EQ(steps, (Strings{"shown 0 ''"}));
     EXPECT_FALSE(tutorial.OnAccommodationPopupShown.Contains(&tutorial, &TutorialManager::NextTutorialStep));
 
     steps.clear();
     AccomodationToggle("Acc_A").SetIsOn(true);
-    EXPECT_EQ(steps, (Strings{"selected 0"}));
+    EXPECT_EQ(steps, (Strings{"selected 0 'Acc_A'"}));
     EXPECT_FALSE(tutorial.OnAccommodationSelected.Contains(&tutorial, &TutorialManager::NextTutorialStep));
     steps.clear();
     AccomodationToggle("Acc_B").SetIsOn(true);
-    EXPECT_EQ(steps, (Strings{"selected 0", "selected 0"})) << "the old toggle's change and the new one's";
+    EXPECT_EQ(steps, (Strings{"selected 0 'Acc_B'", "selected 0 'Acc_B'"}))
+        << "the old toggle's change and the new one's, each naming the toggle that is on";
 }
 
 TEST_F(LocationSelectionViewTest, TheNeighbourhoodButtonsAndTheExploreButton) {
@@ -284,8 +294,12 @@ TEST_F(LocationSelectionViewTest, TheNeighbourhoodButtonsAndTheExploreButton) {
     EXPECT_EQ(view->titlePart3->text, "Harbour");
     EXPECT_EQ(view->description->text, "Boats");
 
+    view->SetLocation(panel, nullptr, {"Nowhere", ""}, {}, false);
+    EXPECT_EQ(view->title->text, "Harbour") << "no location changes nothing";
     view->SetLocation(panel, MakeLocation("Location_Harbour", {}), {}, {}, true);
     EXPECT_FALSE(view->backPart1Button->Object().IsActiveSelf()) << "the free map has none";
+    view->InitLocalisation(nullptr, {"EXPLORE", ""});
+    EXPECT_EQ(view->exploreButton->Object().GetComponentInChildren<eng::Text>(true)->text, "EXPLORE");
     journal.clear();
     view->ZoomOnLocation();
     view->closePart3Button->onClick.Invoke();
