@@ -72,14 +72,13 @@ void MissionLocationSelectionView::BuildAccomodations(const model::Location& loc
         if (accomodation) ordered.push_back(accomodation);
     }
     // Dearest first; the location's own list keeps its order.
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
     std::reverse(ordered.begin(), ordered.end());
     for (const auto& accomodation : ordered) {
         eng::SceneObject* made = eng::Instantiate(utils::UIConsts::MISSION_ACCOMODATION_TEMPLATE_PATH, container);
         if (made == nullptr) {
-            utils::JLog::Error(*this, "No accommodation template at " +
-                                          utils::UIConsts::MISSION_ACCOMODATION_TEMPLATE_PATH);
+            utils::JLog::Error(*this,
+                               "No accommodation template at " + utils::UIConsts::MISSION_ACCOMODATION_TEMPLATE_PATH);
             return;
         }
         made->SetName(accomodation->id);
@@ -111,8 +110,8 @@ void MissionLocationSelectionView::SetAccomodationData(eng::SceneObject& toggleO
     }
     const managers::DataManager* data = registry ? registry->dataManager.get() : nullptr;
     const std::shared_ptr<model::Cards> cards = data ? data->GetCards() : nullptr;
-    if (eng::Text* target = TextUnder(toggleObject, "Info_Target"); target && cards && cards->operatorEffects &&
-                                                                    accomodation.effectsIds) {
+    if (eng::Text* target = TextUnder(toggleObject, "Info_Target");
+        target && cards && cards->operatorEffects && accomodation.effectsIds) {
         bool written = false;
         for (const std::string& effectId : *accomodation.effectsIds) {
             for (const auto& effect : *cards->operatorEffects) {

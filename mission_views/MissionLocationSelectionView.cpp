@@ -83,8 +83,9 @@ managers::TutorialManager* Tutorial() {
 void RaiseTutorialHook(managers::TutorialManager::OnNextTutorialStep managers::TutorialManager::*hook) {
     managers::TutorialManager* tutorial = Tutorial();
     if (tutorial == nullptr || (tutorial->*hook).IsEmpty()) return;
-    (tutorial->*hook).Invoke(
-        [tutorial, hook] { (tutorial->*hook).Remove(tutorial, &managers::TutorialManager::NextTutorialStep); }, {});
+    (tutorial->*hook)
+        .Invoke([tutorial, hook] { (tutorial->*hook).Remove(tutorial, &managers::TutorialManager::NextTutorialStep); },
+                {});
 }
 
 }  // namespace

@@ -8,16 +8,16 @@
 
 #include "core/managers/ComponentTypes.h"
 #include "core/managers/GlobalViewsManager.h"
-#include "core/utils/SceneObjectHierarchy.h"
 #include "core/managers/MissionViewLinks.h"
+#include "core/utils/SceneObjectHierarchy.h"
 #include "core/views/PopupView.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "mission/DeckPhaseManager.h"
@@ -36,7 +36,8 @@ std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(),
 
 std::string Accomodation(const std::string& id, int cost, const std::string& effect) {
     return "<Accomodation id=\"" + id + "\" cost=\"" + std::to_string(cost) +
-           "\" accomodationType=\"Three_Stars\"><effectsIds><string>" + effect + "</string></effectsIds></Accomodation>";
+           "\" accomodationType=\"Three_Stars\"><effectsIds><string>" + effect +
+           "</string></effectsIds></Accomodation>";
 }
 
 std::string Location(const std::string& id, const std::string& accomodations) {
@@ -56,9 +57,9 @@ protected:
         eng::InstallModules(kit.Engine());
         jyr::managers::RegisterMarevoComponents();
         const char* source = std::getenv("MAREVO_SOURCE_DIR");
-        std::filesystem::copy(std::filesystem::path(source ? source : ".") / "assets", kit.AssetsRoot(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            std::filesystem::path(source ? source : ".") / "assets", kit.AssetsRoot(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         auto loading = kit.Engine().Scenes().LoadSceneAsync("UIScene_Mobile");
         ASSERT_TRUE(kit.UpdateUntil(60, [&] { return loading->IsDone(); }));
         eng::Scene* scene = kit.Engine().Scenes().GetSceneByName("UIScene_Mobile");
@@ -80,11 +81,10 @@ protected:
 
         LoadCatalogue({.operators = {OperatorXml("Score_Add_50", 50, "Add", "Card", "Score"),
                                      OperatorXml("Score_Add_10", 10, "Add", "Card", "Score")}});
-        const std::string locations =
-            Location("Location_OldTown", Accomodation("Acc_Castle", 60, "Score_Add_50") +
-                                             Accomodation("Acc_Hostel", 15, "Score_Add_10")) +
-            Location("Location_Harbour", Accomodation("Acc_Boat", 25, "Score_Add_10")) +
-            Location("Location_Hills", Accomodation("Acc_Farm", 5, "Score_Add_10"));
+        const std::string locations = Location("Location_OldTown", Accomodation("Acc_Castle", 60, "Score_Add_50") +
+                                                                       Accomodation("Acc_Hostel", 15, "Score_Add_10")) +
+                                      Location("Location_Harbour", Accomodation("Acc_Boat", 25, "Score_Add_10")) +
+                                      Location("Location_Hills", Accomodation("Acc_Farm", 5, "Score_Add_10"));
         ASSERT_TRUE(data.SetData_Map(
             Bytes(datatest::DataDocument("Map", "<locations>" + locations + "</locations><Tutorials></Tutorials>"))));
         ASSERT_TRUE(data.SetData_LocMap(Bytes(datatest::LocalisationDocument({

@@ -52,14 +52,14 @@ protected:
 };
 
 TEST_F(LocationPopupContentTest, AccommodationsComeDearestFirstWithTheirTypeEffectAndCost) {
-    ASSERT_TRUE(data.SetData_LocMap(Bytes(datatest::LocalisationDocument(
-        {{"LocMarevoConsts+Loc_Accomodation", "Acc_Palace", "Type", "Palace hotel"},
-         {"LocMarevoConsts+Loc_Accomodation", "Acc_Inn", "Type", "Inn"},
-         {"LocMarevoConsts+Loc_Accomodation", "Acc_Flat", "Type", "Flat"}}))));
-    const auto location =
-        MakeLocation("Location_OldTown", {{"Acc_Flat", 10, {"Unknown", "Score_Add_80"}, Accomodation_Type::Apartment},
-                                          {"Acc_Palace", 90, {"Score_Add_50", "Score_Add_80"}, Accomodation_Type::Five_Stars},
-                                          {"Acc_Inn", 40, {"Unknown"}, Accomodation_Type::Four_Stars}});
+    ASSERT_TRUE(data.SetData_LocMap(Bytes(
+        datatest::LocalisationDocument({{"LocMarevoConsts+Loc_Accomodation", "Acc_Palace", "Type", "Palace hotel"},
+                                        {"LocMarevoConsts+Loc_Accomodation", "Acc_Inn", "Type", "Inn"},
+                                        {"LocMarevoConsts+Loc_Accomodation", "Acc_Flat", "Type", "Flat"}}))));
+    const auto location = MakeLocation(
+        "Location_OldTown", {{"Acc_Flat", 10, {"Unknown", "Score_Add_80"}, Accomodation_Type::Apartment},
+                             {"Acc_Palace", 90, {"Score_Add_50", "Score_Add_80"}, Accomodation_Type::Five_Stars},
+                             {"Acc_Inn", 40, {"Unknown"}, Accomodation_Type::Four_Stars}});
     view->SetLocation(panel, location, {}, {}, false);
     EXPECT_EQ(AccomodationNames(), (Strings{"Acc_Palace", "Acc_Inn", "Acc_Flat"}));
     EXPECT_EQ((*location->accomodations)[0]->id, "Acc_Flat") << "the location's own list keeps its order";
@@ -146,8 +146,8 @@ TEST_F(LocationPopupContentTest, TheVideoStripShowsPagesAndMovesByTheMaskWidth) 
 }
 
 TEST_F(LocationPopupContentTest, AVideoPlaysAfterTheClickAndIsCountedAsSeen) {
-    ASSERT_TRUE(data.SetData_LocMisc(Bytes(
-        datatest::LocalisationDocument({{"LocMarevoConsts+Loc_Media_Video", "V1", "Title", "The old bridge"}}))));
+    ASSERT_TRUE(data.SetData_LocMisc(
+        Bytes(datatest::LocalisationDocument({{"LocMarevoConsts+Loc_Media_Video", "V1", "Title", "The old bridge"}}))));
     auto seen = std::make_shared<jyr::model::SavedData>();
     seen->id = "V1";
     seen->state = 0;
@@ -179,9 +179,10 @@ TEST_F(LocationPopupContentTest, BuildingsAreGatheredOnceInNameOrderWithTheirSav
     SaveBuilding("B_Museum", 1);
     SaveBuilding("B_Abbey", 0);
     SaveBuilding("B_Cafe", -1);
-    view->SetLocation(panel,
-                      MakeLocation("Location_OldTown", {}, {}, {{"B_Zoo", "B_Cafe", "B_Museum"}, {"B_Museum", "B_Cafe2", "B_Abbey"}}),
-                      {}, {}, false);
+    view->SetLocation(
+        panel,
+        MakeLocation("Location_OldTown", {}, {}, {{"B_Zoo", "B_Cafe", "B_Museum"}, {"B_Museum", "B_Cafe2", "B_Abbey"}}),
+        {}, {}, false);
     EXPECT_EQ(Buildings(), (Strings{"B_Abbey", "B_Cafe2", "B_Cafe", "B_Museum", "B_Zoo"}))
         << "one button each, equal names in the reverse of their gathering";
     struct Case {
@@ -199,7 +200,8 @@ TEST_F(LocationPopupContentTest, BuildingsAreGatheredOnceInNameOrderWithTheirSav
         EXPECT_EQ(button.GetComponent<eng::Animator>()->GetBool("Unlocked"), c.unlocked);
         EXPECT_EQ(button.FindChild("Unlocked")->IsActiveSelf(), c.unlocked);
     }
-    EXPECT_EQ(view->buildingButtonContainer->FindChild("B_Abbey")->GetComponentInChildren<eng::Text>(true)->text, "abbey");
+    EXPECT_EQ(view->buildingButtonContainer->FindChild("B_Abbey")->GetComponentInChildren<eng::Text>(true)->text,
+              "abbey");
     journal.clear();
     view->buildingButtonContainer->FindChild("B_Abbey")->GetComponent<eng::Button>()->onClick.Invoke();
     EXPECT_EQ(journal, (Strings{"Building B_Abbey"}));

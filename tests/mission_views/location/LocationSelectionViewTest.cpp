@@ -47,8 +47,10 @@ protected:
 TEST_F(LocationSelectionViewTest, InitPinLocationsWiresEveryPinForTheMission) {
     // A listener of an earlier driver and a toggle helper of the scene.
     int foreign = 0;
-    const eng::Connection old = PinToggle("Location_Harbour").onValueChanged.Add(
-        eng::HandlerKey::Explicit(this), [&foreign](bool) { ++foreign; });
+    const eng::Connection old =
+        PinToggle("Location_Harbour").onValueChanged.Add(eng::HandlerKey::Explicit(this), [&foreign](bool) {
+            ++foreign;
+        });
     auto& helpers = Pin("Location_Harbour").AddComponent<Assets::Scripts::IntegrationHelpers::ToggleHelpers>();
     helpers.toggle = &PinToggle("Location_Harbour");
     eng::SceneObject& look = *Pin("Location_Harbour").FindChild("Look/Unlocked");
@@ -111,7 +113,8 @@ TEST_F(LocationSelectionViewTest, MissingSceneObjectsAreReportedWithTheirTexts) 
     auto& tutorial = *registry.tutorialManager;
     int tutorialSteps = 0;
     const eng::Connection step = tutorial.OnAccommodationPopupShown.Add(
-        eng::HandlerKey::Explicit(this), [&tutorialSteps](std::function<void()>, std::vector<std::any>) { ++tutorialSteps; });
+        eng::HandlerKey::Explicit(this),
+        [&tutorialSteps](std::function<void()>, std::vector<std::any>) { ++tutorialSteps; });
     view->popupPart2Animator = view->mapSelectionAnimator.Get();
     view->ShowPopupPart2();
     EXPECT_EQ(tutorialSteps, 1);
@@ -159,8 +162,8 @@ TEST_F(LocationSelectionViewTest, ThePhoneLayoutLeavesThePopupsWhereTheLayoutPut
     const glm::vec3 hood = eng::RectTransform::Of(*view->popup).GetPosition();
     const glm::vec3 accomodation = eng::RectTransform::Of(*view->popupPart2).GetPosition();
     ChooseOldTown();
-    EXPECT_EQ(panel->calls, (Strings{"setParent Profil_Popup_Container false -1",
-                                     "SetVisilityLeftPopup true false", "setCloseLeftPanelButtonActive false"}));
+    EXPECT_EQ(panel->calls, (Strings{"setParent Profil_Popup_Container false -1", "SetVisilityLeftPopup true false",
+                                     "setCloseLeftPanelButtonActive false"}));
     panel->calls.clear();
     view->ClosePopup();
     EXPECT_EQ(panel->calls, (Strings{"SetVisilityLeftPopup false false", "setParent LeftPanel true -1",
@@ -261,12 +264,13 @@ TEST_F(LocationSelectionViewTest, TheTutorialHooksFireAtTheirMomentsAndTheirCont
     for (auto [hook, name] : {std::pair{&TutorialManager::OnAccommodationPopupShown, "shown"},
                               std::pair{&TutorialManager::OnAccommodationSelected, "selected"}}) {
         (tutorial.*hook).Add(&tutorial, &TutorialManager::NextTutorialStep);
-        (tutorial.*hook).Add(eng::HandlerKey::Explicit(this), tutorial,
-                             [this, &steps, name](std::function<void()> next, std::vector<std::any> args) {
-                                 steps.push_back(std::string(name) + " " + std::to_string(args.size()) + " '" +
-                                                 view->accomodationSelectedID + "'");
-                                 next();
-                             });
+        (tutorial.*hook)
+            .Add(eng::HandlerKey::Explicit(this), tutorial,
+                 [this, &steps, name](std::function<void()> next, std::vector<std::any> args) {
+                     steps.push_back(std::string(name) + " " + std::to_string(args.size()) + " '" +
+                                     view->accomodationSelectedID + "'");
+                     next();
+                 });
     }
     ChooseOldTown();
     EXPECT_TRUE(steps.empty()) << "not before the popup's appearance ends";

@@ -53,7 +53,9 @@ protected:
     void TearDown() override;
 
     eng::SceneObject& At(const std::string& path);
-    eng::SceneObject& Pin(const std::string& name) { return At(jyr::views::MissionLocationSelectionView::PINS + "/" + name); }
+    eng::SceneObject& Pin(const std::string& name) {
+        return At(jyr::views::MissionLocationSelectionView::PINS + "/" + name);
+    }
     // The accommodation toggles in their order on screen.
     Strings AccomodationNames();
     bool Has(const std::string& call) const;

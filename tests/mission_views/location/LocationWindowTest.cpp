@@ -89,7 +89,8 @@ protected:
         return count;
     }
     void Save(const eng::PixelImage& frame, const std::string& name) {
-        const auto path = std::filesystem::path(testing::TempDir()) / (std::string(GetParam().ui) + "_" + name + ".png");
+        const auto path =
+            std::filesystem::path(testing::TempDir()) / (std::string(GetParam().ui) + "_" + name + ".png");
         ASSERT_TRUE(eng::Png::WriteFile(path, frame).Ok());
     }
 
