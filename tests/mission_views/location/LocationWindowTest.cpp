@@ -130,6 +130,17 @@ TEST_P(LocationWindowTest, TheNeighbourhoodAndAccommodationPopupsAreDrawnOnTheMa
     }
     const desktop_test::PixelRect hoodNow = Pixels(hoodPopup);
     EXPECT_EQ(hoodNow.right - hoodNow.left, 0) << "the neighbourhood popup went away";
+
+    view->DetailsClick();
+    window->Frames(30);
+    const eng::PixelImage buildings = window->Capture();
+    Save(buildings, "location_buildings");
+    eng::SceneObject& list = *view->buildingButtonContainer;
+    ASSERT_GT(list.ChildCount(), 0U);
+    for (eng::SceneObject* button : list.GetChildren()) {
+        if (button->IsDestroyPending()) continue;
+        EXPECT_GT(NotSand(buildings, *button->RequireChild("Text")), 1000) << button->Name();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LocationWindowTest,
