@@ -64,6 +64,10 @@ public:
     eng::Event<> OnClick;
     eng::Event<> OnEndAnimationBudget;
     eng::Event<> OnEndAnimationScore;
+
+    // filled in by the mission panel
+    // Hides the location line.
+    virtual void ClearLocation() {}
 };
 
 }  // namespace jyr::views

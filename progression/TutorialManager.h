@@ -40,6 +40,9 @@ public:
     OnNextTutorialStep OnBonusCardSelectionPhaseBegin;
     OnNextTutorialStep OnCardDetailedViewShown;
     OnNextTutorialStep OnCardZoomViewTurnedOver;
+    // filled in by the tutorial
+    OnNextTutorialStep OnAccommodationPopupShown;
+    OnNextTutorialStep OnAccommodationSelected;
     OnTutorialStateChanged OnTutorialMap1HasChanged;
     // filled in by the tutorial: the hooks of a turn's set-up and placement
     OnNextTutorialStep OnGamePhaseBegin;

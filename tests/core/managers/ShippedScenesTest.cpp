@@ -186,6 +186,27 @@ const std::vector<std::string> CARD_VIEWS_PATHS = {
     "Canvas/UI/LeftPanel",
 };
 
+// --- location choice: what the location view binds, with its pins' popup anchors
+const std::vector<std::string> LOCATION_PATHS = {
+    "Canvas/UI/OverlayForPopupLocation", "Canvas/UI/Popups/Hood_Popup/Back_Button",
+    "Canvas/UI/Popups/Hood_Popup/Detail_Button", "Canvas/UI/Popups/Hood_Popup/Explore_Button",
+    "Canvas/UI/Popups/Hood_Popup/Next_Button", "Canvas/UI/Popups/Hood_Popup/Close_Button",
+    "Canvas/UI/Popups/Hood_Popup/Title/Text", "Canvas/UI/Popups/Hood_Popup/Content/Text",
+    "Canvas/UI/Popups/Hood_Popup/Content/Videos/VideoBtn_Mask/VideoBtnContainer",
+    "Canvas/UI/Popups/Hood_Popup/Content/Videos/Video_indicator",
+    "Canvas/UI/Popups/Hood_Popup/Content/Videos/Next_Button",
+    "Canvas/UI/Popups/Hood_Popup/Content/Videos/Previous_Button", "Canvas/UI/Popups/Accomodation_Popup/Next_Button",
+    "Canvas/UI/Popups/Accomodation_Popup/Close_Button", "Canvas/UI/Popups/Accomodation_Popup/Back_Button",
+    "Canvas/UI/Popups/Accomodation_Popup/Back_Button2", "Canvas/UI/Popups/Accomodation_Popup/Title/Text",
+    "Canvas/UI/Popups/Accomodation_Popup/Content", "Canvas/UI/Popups/Accomodation_Popup/Profil_Popup_Container",
+    "Canvas/UI/Popups/ExploreBuildings_Popup/Close_Button", "Canvas/UI/Popups/ExploreBuildings_Popup/Back_Button",
+    "Canvas/UI/Popups/ExploreBuildings_Popup/Title/Text",
+    "Canvas/UI/Popups/ExploreBuildings_Popup/Scroll View/Viewport/Content",
+    "Canvas/UI/Map_Selection/Pins_Container/Location_OldTown/DummyForPopup",
+    "Canvas/UI/Map_Selection/Pins_Container/Location_Harbour/DummyForPopup",
+    "Canvas/UI/Map_Selection/Pins_Container/Location_Hills/DummyForPopup",
+};
+
 // What the settings panel and the video player bind in the user-interface scene.
 const std::vector<std::string> SETTINGS_AND_VIDEO_PATHS = {
     "Canvas/UI/Settings", "Canvas/UI/Settings/Overlay", "Canvas/UI/Settings/Popup/Header/Text",
@@ -236,6 +257,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     for (const std::string& path : SETTINGS_AND_VIDEO_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : TURN_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : GAME_BOARD_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : LOCATION_PATHS) ui->GetSceneObject(path, true);
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }

@@ -114,8 +114,9 @@ TEST_F(MapThroughTheUiTest, TheMapIsZoomedDraggedAndALocationChosenAndLeft) {
     EXPECT_EQ(manager->currentLocation, "Location_Harbour");
     EXPECT_FALSE(manager->canPan);
 
-    // The location popup is not built yet: its leave event stands for the player's leave.
-    jyr::managers::GlobalViewsManager::Instance()->missionLocationSelectionView->OnLeaveLocation.Invoke();
+    // The location's popup opens; its close button leaves the location.
+    kit.RunFor(0.5);
+    ASSERT_TRUE(ui.Tap(UI + "Popups/Hood_Popup/Close_Button"));
     EXPECT_FALSE(manager->locationIsSelected);
     EXPECT_TRUE(manager->canPan);
     EXPECT_FALSE(ui.Find(pin)->GetComponent<jyr::utils::TwoStepsToggle>()->IsOn());

@@ -1,0 +1,151 @@
+// The location popups as the window draws them at 1920 x 1080 (and the wide
+// layout): a sample location's neighbourhood and accommodation popups on a
+// booted game, read back through the capture service and written as PNGs into
+// the test's temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/managers/GlobalManager.h"
+#include "core/managers/GlobalViewsManager.h"
+#include "data/managers/DataManager.h"
+#include "data/managers/LocalisationManager.h"
+#include "data/model/LocMarevoConsts.h"
+#include "data/model/Map.h"
+#include "engine/anim/Animator.h"
+#include "engine/object/SceneObject.h"
+#include "engine/platform/Png.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "mission_views/MissionLocationSelectionView.h"
+#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/VirtualDisplay.h"
+#include "tests/kit/DataTestKit.h"
+
+namespace {
+
+using desktop_test::GameWindow;
+using desktop_test::Near;
+using desktop_test::PixelAt;
+using desktop_test::ToPixels;
+using Consts = jyr::model::LocMarevoConsts;
+
+const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
+
+struct Layout {
+    int width;
+    const char* menu;
+    const char* ui;
+};
+
+class LocationWindowTest : public ::testing::TestWithParam<Layout> {
+protected:
+    void SetUp() override {
+        REQUIRE_VIRTUAL_DISPLAY();
+        const std::filesystem::path source(MAREVO_SOURCE_DIR_PATH);
+        window = std::make_unique<GameWindow>(source / "assets", GetParam().width, 1080);
+        ASSERT_TRUE(window->Opened()) << window->Error();
+        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
+        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(GetParam().ui) && Root(GetParam().menu); }));
+        Root(GetParam().menu)->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
+        ui = Root(GetParam().ui);
+        ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
+
+        jyr::managers::DataManager& data = *jyr::managers::GlobalManager::Instance()->dataManager;
+        const std::filesystem::path game = source / "content" / "Game";
+        ASSERT_TRUE(data.SetData_Cards(datatest::ReadFileBytes(game / "Cards.xml")));
+        ASSERT_TRUE(data.SetData_LocCards(datatest::ReadFileBytes(game / "English" / "Cards_English.xml")));
+        ASSERT_TRUE(data.SetData_Map(datatest::ReadFileBytes(game / "Map.xml")));
+        ASSERT_TRUE(data.SetData_LocMap(datatest::ReadFileBytes(game / "English" / "Map_English.xml")));
+        ASSERT_TRUE(data.SetData_LocMisc(datatest::ReadFileBytes(game / "English" / "Misc_English.xml")));
+        view = jyr::managers::GlobalViewsManager::Instance()->missionLocationSelectionView.Get();
+        ASSERT_NE(view, nullptr);
+    }
+    void TearDown() override { window.reset(); }
+
+    eng::SceneObject* Root(const char* scene) {
+        eng::Scene* found = window->Engine().Scenes().GetSceneByName(scene);
+        return found && !found->GetRootObjects().empty() ? found->GetRootObjects().front() : nullptr;
+    }
+    std::shared_ptr<jyr::model::Location> SampleLocation(const std::string& id) {
+        auto map = jyr::managers::GlobalManager::Instance()->dataManager->GetMap();
+        for (const auto& location : *map->locations) {
+            if (location->id == id) return location;
+        }
+        throw std::runtime_error("no location " + id);
+    }
+    desktop_test::PixelRect Pixels(eng::SceneObject& object) {
+        return ToPixels(eng::RectTransform::Of(object).GetWorldRect(), 1080);
+    }
+    // Pixels of the rect that are not the popup's sand: text, pictures, buttons.
+    int NotSand(const eng::PixelImage& frame, eng::SceneObject& object) {
+        const desktop_test::PixelRect r = Pixels(object);
+        int count = 0;
+        for (int y = r.top; y < r.bottom; ++y) {
+            for (int x = r.left; x < r.right; ++x) count += Near(PixelAt(frame, x, y), SAND, 40) ? 0 : 1;
+        }
+        return count;
+    }
+    void Save(const eng::PixelImage& frame, const std::string& name) {
+        const auto path =
+            std::filesystem::path(testing::TempDir()) / (std::string(GetParam().ui) + "_" + name + ".png");
+        ASSERT_TRUE(eng::Png::WriteFile(path, frame).Ok());
+    }
+
+    std::unique_ptr<GameWindow> window;
+    eng::SceneObject* ui = nullptr;
+    jyr::views::MissionLocationSelectionView* view = nullptr;
+};
+
+TEST_P(LocationWindowTest, TheNeighbourhoodAndAccommodationPopupsAreDrawnOnTheMap) {
+    const auto& texts = *jyr::managers::GlobalManager::Instance()->localisationManager;
+    view->GetLocTitle = [&texts](const std::string& id) {
+        return texts.GetMiscLoc_Value(id, Consts::Loc_Media_Video::Title);
+    };
+    const auto location = SampleLocation("Location_OldTown");
+    view->SetLocation(nullptr, location, texts.GetMapLoc_Value(location->id, Consts::Loc_Location::Name),
+                      texts.GetMapLoc_Value(location->id, Consts::Loc_Location::Description), false);
+    view->ShowPopup();
+    window->Frames(30);
+    const eng::PixelImage hood = window->Capture();
+    Save(hood, "location_hood");
+    eng::SceneObject& hoodPopup = *view->popup;
+    const desktop_test::PixelRect hoodRect = Pixels(hoodPopup);
+    EXPECT_TRUE(Near(PixelAt(hood, hoodRect.left + 30, (hoodRect.top + hoodRect.bottom) / 2), SAND, 16));
+    EXPECT_GT(NotSand(hood, *hoodPopup.RequireChild("Content/Text")), 300) << "the description is written";
+    EXPECT_GT(NotSand(hood, *hoodPopup.RequireChild("Content/Videos/VideoBtn_Mask")), 2000) << "a video shows";
+
+    view->NextClick();
+    window->Frames(30);
+    const eng::PixelImage accomodation = window->Capture();
+    Save(accomodation, "location_accomodation");
+    eng::SceneObject& content = *view->accomodationContainer;
+    ASSERT_GT(content.ChildCount(), 0U);
+    for (eng::SceneObject* toggle : content.GetChildren()) {
+        if (toggle->IsDestroyPending()) continue;
+        EXPECT_GT(NotSand(accomodation, *toggle->RequireChild("Info_Budget/Text")), 40) << toggle->Name();
+        EXPECT_GT(NotSand(accomodation, *toggle->RequireChild("Info_Type/Text")), 100) << toggle->Name();
+    }
+    const desktop_test::PixelRect hoodNow = Pixels(hoodPopup);
+    EXPECT_EQ(hoodNow.right - hoodNow.left, 0) << "the neighbourhood popup went away";
+
+    view->DetailsClick();
+    window->Frames(30);
+    const eng::PixelImage buildings = window->Capture();
+    Save(buildings, "location_buildings");
+    eng::SceneObject& list = *view->buildingButtonContainer;
+    ASSERT_GT(list.ChildCount(), 0U);
+    for (eng::SceneObject* button : list.GetChildren()) {
+        if (button->IsDestroyPending()) continue;
+        EXPECT_GT(NotSand(buildings, *button->RequireChild("Text")), 1000) << button->Name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LocationWindowTest,
+                         ::testing::Values(Layout{1920, "UIMenu_Mobile", "UIScene_Mobile"},
+                                           Layout{2340, "UIMenu_Mobile_3", "UIScene_Mobile_3"}),
+                         [](const auto& info) { return std::string(info.param.width == 1920 ? "Standard" : "Wide"); });
+
+}  // namespace
