@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "engine/object/Component.h"
+
+namespace eng {
+class SceneObject;
+}
 
 namespace jyr::utils {
 class SceneObjectHierarchy;
@@ -14,6 +20,12 @@ namespace jyr::views {
 class ZoomCardView : public eng::Component {
 public:
     virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
+
+    // filled in by the mission play views (zoomed card)
+    virtual void Click(eng::SceneObject* /*go*/) {}
+    virtual void ShowLeftPanelView() {}
+    virtual void SetTriggerAnimatorFullPopup(const std::string& /*trigger*/) {}
+    virtual void Clear() {}
 };
 
 }  // namespace jyr::views
