@@ -92,8 +92,12 @@ TEST_F(HandWindowTest, TheHandLiesAlongTheBottomOfTheScreenAndTheHoveredCardStan
     ASSERT_EQ(deck.deckOverGO->ChildCount(), 1u);
     const eng::PixelImage hovered = window->Capture();
     Save(hovered, "hand_hover.png");
+    // The copy lies over the pressed card, a little larger.
     const eng::Rect copy = eng::RectTransform::Of(*deck.deckOverGO->GetChild(0)).GetWorldRect();
-    EXPECT_GT(copy.Size().x, eng::RectTransform::Of(*hand[3]).GetWorldRect().Size().x);
+    const eng::Rect pressed = eng::RectTransform::Of(*hand[3]).GetWorldRect();
+    EXPECT_GT(copy.Size().x, pressed.Size().x);
+    EXPECT_LT(copy.Size().x, pressed.Size().x * 1.2f);
+    EXPECT_NEAR(copy.Center().x, pressed.Center().x, 1.0f);
     eng::Input::State().ReleaseMouseButton(0);
     window->Frames(2);
     EXPECT_EQ(deck.deckOverGO->ChildCount(), 0u);
