@@ -16,8 +16,6 @@ namespace {
 constexpr double DRAG_END_DELAY = 0.1;
 }  // namespace
 
-void InteractionCardViewTouch::Start() { InteractionCardView::Start(); }
-
 bool InteractionCardViewTouch::AnotherCardIsDragged() const {
     const InteractionCardView* dragged = _currentDragCard.Get();
     return dragged != nullptr && dragged != this;

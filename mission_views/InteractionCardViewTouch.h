@@ -35,7 +35,6 @@ public:
     float _clickDelayCountdown = -1.0f;
 
 protected:
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -25,6 +25,23 @@ eng::Animator& AnimatorOf(eng::SceneObject& card) { return *card.GetComponent<en
 std::string StateOf(const eng::Animator& animator) { return animator.GetCurrentAnimatorStateInfo(0).ShortName(); }
 glm::vec2 CentreOf(eng::SceneObject& object) { return eng::RectTransform::Of(object).GetWorldRect().Center(); }
 
+// Notes, after the frame's animation and before its deferred destruction,
+// each state the hover layer's copies stand in.
+class HoverWatcher : public eng::Component {
+public:
+    eng::SceneObject* layer = nullptr;
+    Strings seen;
+
+protected:
+    void LateUpdate() override {
+        for (eng::SceneObject* copy : layer->GetChildren()) {
+            const auto* animator = copy->GetComponent<eng::Animator>();
+            const std::string entry = copy->Name() + " " + (animator ? StateOf(*animator) : "no animator");
+            if (seen.empty() || seen.back() != entry) seen.push_back(entry);
+        }
+    }
+};
+
 class HandViewTest : public HandTest {
 protected:
     // The pointer's frames, 0.1 s each.
@@ -162,6 +179,8 @@ TEST_F(HandViewTest, TheOnBoardAndFeedbackEndsComeOncePerCall) {
 TEST_F(HandViewTest, APressOnAHandCardShowsItsCopyInTheHoverLayerUntilTheRelease) {
     eng::SceneObject* card = Add({ItemId(0), ItemId(1), ItemId(2)});
     const std::string id = card->Name();
+    auto& watcher = eng::CreateObject("Watcher").AddComponent<HoverWatcher>();
+    watcher.layer = deck->deckOverGO.Get();
     MoveTo(CentreOf(*card));
     Press();
     ASSERT_EQ(deck->deckOverGO->ChildCount(), 1u);
@@ -173,6 +192,8 @@ TEST_F(HandViewTest, APressOnAHandCardShowsItsCopyInTheHoverLayerUntilTheRelease
     EXPECT_EQ(StateOf(*copy.GetComponent<eng::Animator>()), "Open");
     Release();
     EXPECT_EQ(deck->deckOverGO->ChildCount(), 0u);
+    std::erase(watcher.seen, id + " Idle");
+    EXPECT_EQ(watcher.seen, (Strings{id + " Open", id + " Close"}));
     EXPECT_EQ(zoom->calls, (Strings{"Click " + id, "ShowLeftPanelView", "Trigger Right"}));
 }
 
