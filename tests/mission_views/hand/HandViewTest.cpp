@@ -311,8 +311,16 @@ TEST_F(HandViewTest, PermissionsReachEveryLiveHandCard) {
     deck->EnableToggleOnAllCard(true);
     EXPECT_TRUE(ToggleOf(*Card(BonusId(0)))->IsEnabled());
 
+    // The overlay of a waiting target card answers a touch as soon as it goes down.
     deck->EnableOverlay(true);
     EXPECT_TRUE(deck->overlayImage->Object().IsActiveSelf());
+    Strings touched;
+    eng::Connection overlay = deck->OnClickOverlay.Add(
+        eng::HandlerKey::Explicit(this), [&](eng::SceneObject* o) { touched.push_back(o->Name()); });
+    MoveTo({960.0f, 700.0f});
+    Press();
+    EXPECT_EQ(touched, (Strings{"OverlayForTargetCard"}));
+    Release();
     deck->EnableOverlay(false);
     EXPECT_FALSE(deck->overlayImage->Object().IsActiveSelf());
 }
