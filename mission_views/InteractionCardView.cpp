@@ -17,8 +17,8 @@ void InteractionCardView::CleanAllEvents() {
 
 void InteractionCardView::Start() {
     if (toggle) return;
-    toggle = eng::Ref<eng::Toggle>(
-        utils::SceneObjectUtils::GetComponentInChildren<eng::Toggle>(&Object(), "Card_Toggle", true, false, false, 0, 0));
+    toggle = eng::Ref<eng::Toggle>(utils::SceneObjectUtils::GetComponentInChildren<eng::Toggle>(
+        &Object(), "Card_Toggle", true, false, false, 0, 0));
 }
 
 void InteractionCardView::Raise(OnDoEvent& event) {

@@ -67,21 +67,31 @@ public:
     virtual void SetCardInGameBoard(eng::SceneObject* cardGO) {
         SetCardInVisualPosition(cardGO, CardPosition::OnGameBoard);
     }
-    virtual void SetCardInFeedback(eng::SceneObject* cardGO) { SetCardInVisualPosition(cardGO, CardPosition::Feedback); }
+    virtual void SetCardInFeedback(eng::SceneObject* cardGO) {
+        SetCardInVisualPosition(cardGO, CardPosition::Feedback);
+    }
     virtual void SetCardWithStampGood(eng::SceneObject* cardGO) {
         SetCardInVisualPosition(cardGO, CardPosition::StampGood);
     }
-    virtual void SetCardWithStampBad(eng::SceneObject* cardGO) { SetCardInVisualPosition(cardGO, CardPosition::StampBad); }
+    virtual void SetCardWithStampBad(eng::SceneObject* cardGO) {
+        SetCardInVisualPosition(cardGO, CardPosition::StampBad);
+    }
     virtual void SetCardWithStampNone(eng::SceneObject* cardGO) {
         SetCardInVisualPosition(cardGO, CardPosition::StampNone);
     }
     virtual void SetCardInBonusLinkWait(eng::SceneObject* cardGO) {
         SetCardInVisualPosition(cardGO, CardPosition::BonusLinkWait);
     }
-    virtual void SetCardInLetsFloat(eng::SceneObject* cardGO) { SetCardInVisualPosition(cardGO, CardPosition::LetsFloat); }
-    virtual void SetCardInDontFloat(eng::SceneObject* cardGO) { SetCardInVisualPosition(cardGO, CardPosition::DontFloat); }
+    virtual void SetCardInLetsFloat(eng::SceneObject* cardGO) {
+        SetCardInVisualPosition(cardGO, CardPosition::LetsFloat);
+    }
+    virtual void SetCardInDontFloat(eng::SceneObject* cardGO) {
+        SetCardInVisualPosition(cardGO, CardPosition::DontFloat);
+    }
     virtual void SetCardInCombo(eng::SceneObject* cardGO) { SetCardInVisualPosition(cardGO, CardPosition::Combo); }
-    virtual void SetCardDisappear(eng::SceneObject* cardGO) { SetCardInVisualPosition(cardGO, CardPosition::Disappear); }
+    virtual void SetCardDisappear(eng::SceneObject* cardGO) {
+        SetCardInVisualPosition(cardGO, CardPosition::Disappear);
+    }
 
     // Permissions and visibility.
     virtual void SetInteractabilityCard(const std::string& cardID, bool interactable);

@@ -104,16 +104,11 @@ TEST_F(HandViewTest, EachVisualPositionPlaysItsStateAndOnlyTheHandAllowsHover) {
         std::string state;
     };
     const std::vector<Case> cases = {
-        {CardPosition::OnDrag, false, "OnDrag"},
-        {CardPosition::BonusLinkWait, false, "BonusLink_Wait"},
-        {CardPosition::StampGood, false, "Stamp_Good"},
-        {CardPosition::StampBad, false, "Stamp_Bad"},
-        {CardPosition::StampNone, false, "Stamp_None"},
-        {CardPosition::Disappear, false, "Disappear"},
-        {CardPosition::Played, false, "Played"},
-        {CardPosition::Combo, false, "Combo"},
-        {CardPosition::LetsFloat, true, "Float"},
-        {CardPosition::DontFloat, true, "Idle"},
+        {CardPosition::OnDrag, false, "OnDrag"},        {CardPosition::BonusLinkWait, false, "BonusLink_Wait"},
+        {CardPosition::StampGood, false, "Stamp_Good"}, {CardPosition::StampBad, false, "Stamp_Bad"},
+        {CardPosition::StampNone, false, "Stamp_None"}, {CardPosition::Disappear, false, "Disappear"},
+        {CardPosition::Played, false, "Played"},        {CardPosition::Combo, false, "Combo"},
+        {CardPosition::LetsFloat, true, "Float"},       {CardPosition::DontFloat, true, "Idle"},
         {CardPosition::InDeck, false, "InDeck"},
     };
     eng::SceneObject* card = Add({ItemId(0)});
@@ -209,12 +204,10 @@ TEST_F(HandViewTest, ADragFromTheHandSwitchesTheHandsTogglesOffUntilItEnds) {
         Strings heard;
         std::vector<eng::Connection> listeners;
         if (listened) {
-            listeners.push_back(deck->OnDragStart.Add(eng::HandlerKey::Explicit(this), [&](eng::SceneObject* c) {
-                heard.push_back("start " + c->Name());
-            }));
-            listeners.push_back(deck->OnDragEnd.Add(eng::HandlerKey::Explicit(this), [&](eng::SceneObject* c) {
-                heard.push_back("end " + c->Name());
-            }));
+            listeners.push_back(deck->OnDragStart.Add(
+                eng::HandlerKey::Explicit(this), [&](eng::SceneObject* c) { heard.push_back("start " + c->Name()); }));
+            listeners.push_back(deck->OnDragEnd.Add(eng::HandlerKey::Explicit(this),
+                                                    [&](eng::SceneObject* c) { heard.push_back("end " + c->Name()); }));
         }
         eng::SceneObject* dragged = Card(ItemId(0));
         MoveTo({100.0f, 900.0f});
@@ -315,8 +308,8 @@ TEST_F(HandViewTest, PermissionsReachEveryLiveHandCard) {
     deck->EnableOverlay(true);
     EXPECT_TRUE(deck->overlayImage->Object().IsActiveSelf());
     Strings touched;
-    eng::Connection overlay = deck->OnClickOverlay.Add(
-        eng::HandlerKey::Explicit(this), [&](eng::SceneObject* o) { touched.push_back(o->Name()); });
+    eng::Connection overlay = deck->OnClickOverlay.Add(eng::HandlerKey::Explicit(this),
+                                                       [&](eng::SceneObject* o) { touched.push_back(o->Name()); });
     MoveTo({960.0f, 700.0f});
     Press();
     EXPECT_EQ(touched, (Strings{"OverlayForTargetCard"}));

@@ -37,8 +37,8 @@ TEST_F(CardTouchInputTest, APressReleasedInTimeOverTheCardIsAClick) {
     };
     const std::vector<Case> cases = {
         {3, true, {"A.Enter", "A.Exit", "A.ClickForZoom", "A.Click"}},  // released after 0.3 s
-        {6, true, {"A.Enter", "A.Exit"}},                               // after 0.6 s: too late
-        {3, false, {"A.Enter", "A.Exit", "A.Click"}},                   // zoom not allowed
+        {6, true, {"A.Enter", "A.Exit"}},  // after 0.6 s: too late
+        {3, false, {"A.Enter", "A.Exit", "A.Click"}},  // zoom not allowed
     };
     for (const Case& c : cases) {
         InteractionCardViewTouch& card = TouchCard("A", {100.0f, 100.0f});
@@ -61,8 +61,7 @@ TEST_F(CardTouchInputTest, AHandCardLeavesOnlyUpwardsWhileABoardCardLeavesInAnyD
     };
     const std::vector<Case> cases = {
         {true, {40.0f, 5.0f}, false},  // in the hand, sideways is browsing
-        {true, {0.0f, 10.0f}, true},
-        {true, {0.0f, -10.0f}, true},
+        {true, {0.0f, 10.0f}, true},  {true, {0.0f, -10.0f}, true},
         {false, {6.0f, 8.0f}, true},  // on a board: squared distance exactly 100
         {false, {6.0f, 7.0f}, false},
     };

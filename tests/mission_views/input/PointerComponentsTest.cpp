@@ -32,9 +32,8 @@ protected:
         Release();
     }
     void RecordDrops(InteractionSlotView& slot) {
-        drops.push_back(slot.OnDropObject.Add(eng::HandlerKey::Explicit(this), [this](eng::SceneObject* s) {
-            journal.push_back(s->Name() + ".Drop");
-        }));
+        drops.push_back(slot.OnDropObject.Add(eng::HandlerKey::Explicit(this),
+                                              [this](eng::SceneObject* s) { journal.push_back(s->Name() + ".Drop"); }));
     }
     std::vector<eng::Connection> drops;
 };
