@@ -158,6 +158,8 @@ void MissionDeckView::ClearDeck() {
         const std::vector<eng::SceneObject*> children = deck->GetChildren();
         for (auto child = children.rbegin(); child != children.rend(); ++child) eng::DestroyImmediate(**child);
     }
+    // The destroyed cards' handles would only pile up from mission to mission.
+    std::erase_if(allCardInDeck, [](const eng::Ref<eng::SceneObject>& card) { return !card; });
     sortedCards.clear();
     if (zoomCardView) zoomCardView->Clear();
 }

@@ -90,6 +90,7 @@ TEST_F(HandViewTest, TheHandDealsToTheMiddleAndPutsCardsBackInTheOrderTheyCame) 
     // The next mission's first card restarts the order.
     deck->ClearDeck();
     EXPECT_EQ(deck->deckGO->ChildCount(), 0u);
+    EXPECT_TRUE(deck->allCardInDeck.empty());
     EXPECT_EQ(zoom->calls, (Strings{"Clear"}));
     Add({items[4]});
     EXPECT_EQ(deck->sortedCards, (Strings{items[4]}));
