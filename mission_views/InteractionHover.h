@@ -9,18 +9,20 @@
 
 namespace jyr::views {
 
-// Tells, by the object's name, when the pointer enters or leaves a pin.
+// Tells when the pointer enters or leaves an object (the map's pins): first
+// with the object, then with its name.
 class InteractionHover : public eng::Component, public eng::IPointerEnterHandler, public eng::IPointerExitHandler {
 public:
-    std::function<void(const std::string&)> OnEnterName;
-    std::function<void(const std::string&)> OnExitName;
+    using OnEventGetGO = std::function<void(eng::SceneObject*)>;
+    using OnEventGetName = std::function<void(const std::string&)>;
 
-    void OnPointerEnter(eng::PointerEventData& /*eventData*/) override {
-        if (OnEnterName) OnEnterName(Object().Name());
-    }
-    void OnPointerExit(eng::PointerEventData& /*eventData*/) override {
-        if (OnExitName) OnExitName(Object().Name());
-    }
+    OnEventGetGO OnEnterGO;
+    OnEventGetGO OnExitGO;
+    OnEventGetName OnEnterName;
+    OnEventGetName OnExitName;
+
+    void OnPointerEnter(eng::PointerEventData& eventData) override;
+    void OnPointerExit(eng::PointerEventData& eventData) override;
 };
 
 }  // namespace jyr::views

@@ -1,19 +1,39 @@
 #pragma once
 
 #include "engine/object/Component.h"
-#include "engine/object/SceneObject.h"
 #include "engine/runtime/Event.h"
+#include "engine/ui/EventHandlers.h"
+
+namespace eng {
+class SceneObject;
+}
 
 namespace jyr::views {
 
-// The input component of a card slot on a game board: drops on the slot and
-// the pointer entering or leaving it, each raised with the slot's object.
-class InteractionSlotView : public eng::Component {
+// A card slot of a game board: drop, pointer enter and pointer exit, each with
+// the slot's object. One release over the slot may report the drop more than
+// once (toolkit drop, the per-frame poll, a lifted finger); listeners treat a
+// drop while no card is dragged as nothing.
+class InteractionSlotView : public eng::Component,
+                            public eng::IDropHandler,
+                            public eng::IPointerEnterHandler,
+                            public eng::IPointerExitHandler {
 public:
-    // filled in by the card and slot input
-    eng::Event<eng::SceneObject*> OnDropObject;
-    eng::Event<eng::SceneObject*> OnEnterPointer;
-    eng::Event<eng::SceneObject*> OnExitPointer;
+    using OnDropEvent = eng::Event<eng::SceneObject*>;
+
+    void OnDrop(eng::PointerEventData& eventData) override;
+    void OnPointerEnter(eng::PointerEventData& eventData) override;
+    void OnPointerExit(eng::PointerEventData& eventData) override;
+
+    // Listeners add and remove their handlers on these.
+    OnDropEvent OnDropObject;
+    OnDropEvent OnEnterPointer;
+    OnDropEvent OnExitPointer;
+
+    bool _isMouseIn = false;
+
+protected:
+    void Update() override;
 };
 
 }  // namespace jyr::views

@@ -348,8 +348,16 @@ void MissionGameBoardView::EnableDragGameBoard(bool enable, int numberCardSlotAv
 
 void MissionGameBoardView::EnableRaycastTargetOnAllCards(int numberCardSlotAvailable, bool enable) {
     for (eng::SceneObject* card : GetSelectedCardGOs(numberCardSlotAvailable, false)) {
-        if (auto* image = card->GetComponent<eng::Image>()) image->raycastTarget = enable;
+        if (eng::Image* image = CardHitImage(*card)) image->raycastTarget = enable;
     }
+}
+
+eng::Image* MissionGameBoardView::CardHitImage(eng::SceneObject& card) {
+    // A hand card takes the pointer on its toggle laid over the visuals.
+    if (eng::SceneObject* toggle = card.FindChild(CARD_TOGGLE)) {
+        if (auto* image = toggle->GetComponent<eng::Image>()) return image;
+    }
+    return card.GetComponent<eng::Image>();
 }
 
 void MissionGameBoardView::SetCardMatchingFeedbacks(eng::SceneObject* cardGO, bool /*isAccepted*/, bool bLocation,

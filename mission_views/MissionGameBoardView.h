@@ -13,6 +13,7 @@
 namespace eng {
 class Animator;
 class Button;
+class Image;
 class RectTransform;
 class SceneObject;
 }  // namespace eng
@@ -101,6 +102,9 @@ public:
 
     // Whether a slot's children make it count as occupied.
     static bool IsOccupied(const eng::SceneObject& slot);
+    // The image that takes the pointer for a card: its "Card_Toggle" child's, else its own.
+    static eng::Image* CardHitImage(eng::SceneObject& card);
+    static inline const std::string CARD_TOGGLE = "Card_Toggle";
 
 private:
     void BindBoards(eng::SceneObject& boards);

@@ -26,6 +26,10 @@ namespace jyr::managers {
 class DetailledCard;
 }
 
+namespace eng {
+class SceneObject;
+}
+
 namespace jyr::utils {
 class SceneObjectHierarchy;
 }
@@ -122,15 +126,15 @@ public:
                           const LocString& loc_backMoreInformation, const LocString& loc_bonus);
 
     // A small card asks to be zoomed (only when someone listens).
-    void Click(eng::SceneObject* go);
-    void SetTriggerAnimatorFullPopup(const std::string& trigger);
+    virtual void Click(eng::SceneObject* go);
+    virtual void SetTriggerAnimatorFullPopup(const std::string& trigger);
     // Opens the traveller profile popup for the zoom, without its close button.
-    void ShowLeftPanelView();
+    virtual void ShowLeftPanelView();
 
     void SetCard(const model::Card* card);
     void Show();
     void Hide();
-    void Clear();
+    virtual void Clear();
     void Prev();
     void Next();
 

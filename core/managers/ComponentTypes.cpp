@@ -34,7 +34,12 @@
 #include "mission_screens/ParticlePathAnimation.h"
 #include "menus/PermissionManager.h"
 #include "menus/TakeScreenCapture.h"
+#include "mission_views/InteractionCardViewMouse.h"
+#include "mission_views/InteractionCardViewTouch.h"
+#include "mission_views/InteractionHover.h"
 #include "mission_views/InteractionSingleClick.h"
+#include "mission_views/InteractionSlotView.h"
+#include "mission_views/ToggleEventBypass.h"
 #include "world/DontScaleWithMapZoom.h"
 
 namespace jyr::managers {
@@ -53,6 +58,18 @@ void RegisterMarevoComponents() {
     ComponentRegistry::Register<utils::PlayerPreferencesManager>("PlayerPreferencesManager");
     ComponentRegistry::Register<utils::InteractionTouch>("InteractionTouch");
     ComponentRegistry::Register<views::InteractionSingleClick>("InteractionSingleClick");
+    // The card and slot input components that card templates and scenes may carry.
+    ComponentRegistry::Register<views::InteractionCardViewTouch>("InteractionCardViewTouch")
+        .Field("canDrag", &views::InteractionCardViewTouch::canDrag)
+        .Field("canHover", &views::InteractionCardViewTouch::canHover)
+        .Field("canZoom", &views::InteractionCardViewTouch::canZoom);
+    ComponentRegistry::Register<views::InteractionCardViewMouse>("InteractionCardViewMouse")
+        .Field("canDrag", &views::InteractionCardViewMouse::canDrag)
+        .Field("canHover", &views::InteractionCardViewMouse::canHover)
+        .Field("canZoom", &views::InteractionCardViewMouse::canZoom);
+    ComponentRegistry::Register<views::InteractionHover>("InteractionHover");
+    ComponentRegistry::Register<views::InteractionSlotView>("InteractionSlotView");
+    ComponentRegistry::Register<views::ToggleEventBypass>("ToggleEventBypass");
     ComponentRegistry::Register<views::ParticlePathAnimation>("ParticlePathAnimation");
     views::CardAnimations::Register();
     views::CardComboAnimations::Register();

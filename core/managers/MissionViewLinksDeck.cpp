@@ -127,7 +127,7 @@ public:
         if (view) view->InitLocalisation(localisationView.Get(), front, back, bonus);
     }
     void AddCardInDeck(const std::shared_ptr<model::Card>& card) override {
-        if (view) view->AddCardInDeck(card);
+        if (view) view->AddCardInDeck(card.get());
     }
     bool IsCardNotInDeck(const std::string& cardID) override { return view ? view->IsCardNotInDeck(cardID) : true; }
     void EnableZoomDeck(bool enable) override {

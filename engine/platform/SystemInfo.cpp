@@ -14,6 +14,7 @@ namespace {
 struct Info {
     std::optional<std::string> model;
     std::optional<std::string> version;
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
 };
 
 Info& TheInfo() {
@@ -43,6 +44,15 @@ const std::string& SystemInfo::ApplicationVersion() {
 }
 
 void SystemInfo::SetApplicationVersion(std::string version) { TheInfo().version = std::move(version); }
+
+RuntimePlatform SystemInfo::Platform() { return TheInfo().platform; }
+
+void SystemInfo::SetPlatform(RuntimePlatform platform) { TheInfo().platform = platform; }
+
+bool SystemInfo::IsMobilePlatform() {
+    const RuntimePlatform platform = TheInfo().platform;
+    return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer;
+}
 
 void SystemInfo::Reset() { TheInfo() = Info{}; }
 

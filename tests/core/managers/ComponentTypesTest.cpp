@@ -16,7 +16,8 @@ TEST_F(ComponentTypesTest, TheSystemsComponentsAreKnownByTheirClassNames) {
     for (const char* name :
          {"LoadInitScreen", "Main", "PlayerPreferencesManager", "InteractionTouch", "InteractionSingleClick",
           "ParticlePathAnimation", "CardAnimations", "CardComboAnimations", "Particle2DEmitter", "LocalisationView", "KeepOriginalFont",
-          "CorrectionForLanguage", "ShowTextID"}) {
+          "CorrectionForLanguage", "ShowTextID", "InteractionCardViewTouch", "InteractionCardViewMouse",
+          "InteractionHover", "InteractionSlotView", "ToggleEventBypass"}) {
         EXPECT_NE(eng::ComponentRegistry::Find(name), nullptr) << name;
     }
     EXPECT_TRUE(kit.Console().Lines().empty());

@@ -25,7 +25,15 @@
 #include "core/utils/UIConsts.h"
 #include "mission_views/MissionCardSelectionView.h"
 #include "mission_views/ZoomCardView.h"
+#include "core/ui/AnimatorStateMachine.h"
+#include "core/utils/UIConsts.h"
 #include "engine/anim/Animator.h"
+#include "engine/object/Lifetime.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "mission_views/MissionDeckView.h"
 #include "engine/platform/VideoPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -501,6 +509,53 @@ TEST_P(ShippedScenesTest, TheInstructionBarCoversNothingUntilAPhaseShowsIt) {
     popup.HideConsigne();
     kit.Frames(2);
     EXPECT_FALSE(panel.IsActiveInHierarchy());
+}
+
+// The hand, bound by the start-up: its container, hover layer and overlay
+// with their components; and the hand's card templates with the hit area,
+// animators and end behaviours the hand drives, and the bonus link indicator.
+TEST_P(ShippedScenesTest, TheHandFindsItsLayersAndItsCardsWhatTheyPlay) {
+    eng::Screen::SetResolution(GetParam(), 1080);
+    ASSERT_NE(BootShippedGame(), nullptr);
+    jyr::views::MissionDeckView& deck = *GlobalViewsManager::Instance()->missionDeckView;
+    EXPECT_TRUE(deck.deckAnimator && deck.deckToggleGroup && deck.deckGO && deck.deckOverGO && deck.overlayImage);
+    ASSERT_TRUE(deck.overlayImage);
+    EXPECT_FALSE(deck.overlayImage->Object().IsActiveSelf());
+    ASSERT_TRUE(deck.deckOverGO);
+    const auto* hoverGroup = deck.deckOverGO->GetComponent<eng::CanvasGroup>();
+    ASSERT_NE(hoverGroup, nullptr);
+    EXPECT_FALSE(hoverGroup->blocksRaycasts) << "the hover copy must leave the pointer to the card beneath";
+
+    using jyr::utils::UIConsts;
+    for (const std::string& path : {UIConsts::GAME_CARD_TEMPLATE_PATH, UIConsts::BONUS_GAME_CARD}) {
+        eng::SceneObject* card = eng::Instantiate(path);
+        ASSERT_NE(card, nullptr) << path;
+        auto* animator = card->GetComponent<eng::Animator>();
+        ASSERT_NE(animator, nullptr) << path;
+        EXPECT_NE(animator->GetBehaviour<jyr::utils::FeedbackEndStateMachine>(), nullptr) << path;
+        EXPECT_NE(animator->GetBehaviour<jyr::utils::FeedbackStateMachine>(), nullptr) << path;
+        eng::SceneObject* toggle = card->FindChild("Card_Toggle");
+        ASSERT_NE(toggle, nullptr) << path;
+        EXPECT_NE(toggle->GetComponent<eng::Toggle>(), nullptr) << path;
+        EXPECT_NE(toggle->GetComponent<eng::CanvasGroup>(), nullptr) << path;
+        EXPECT_NE(toggle->GetComponent<eng::Animator>(), nullptr) << path;
+        eng::DestroyImmediate(*card);
+    }
+    eng::SceneObject* item = eng::Instantiate(UIConsts::GAME_CARD_TEMPLATE_PATH);
+    EXPECT_NE(item->FindChild("BonusLinks"), nullptr);
+    eng::DestroyImmediate(*item);
+    eng::SceneObject* indicator = eng::Instantiate("Gui_Assets/Prefabs/BonusLink_Indicator");
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_NE(indicator->FindChild<eng::Text>("Value"), nullptr);
+    for (const char* picto : {"Pictos/Score_Picto", "Pictos/Budget_Picto", "Pictos/Satisfaction_Picto"}) {
+        EXPECT_NE(indicator->FindChild(picto), nullptr) << picto;
+    }
+    auto* pulse = indicator->GetComponent<eng::Animator>();
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_NE(pulse->GetBehaviour<jyr::utils::FeedbackEndStateMachine>(), nullptr);
+    eng::DestroyImmediate(*indicator);
+    EXPECT_FALSE(AnyMissing());
+    for (const std::string& line : kit.Console().Texts(eng::ConsoleStream::Error)) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ShippedScenesTest, ::testing::Values(2160, 2340),

@@ -28,7 +28,7 @@ struct RecordingSelectionView final : jyr::views::MissionCardSelectionView {
 };
 
 struct RecordingDeckView final : jyr::views::MissionDeckView {
-    bool IsCardNotInDeck(const std::string& cardID) override { return cardID != "In_Hand"; }
+    bool IsCardNotInDeck(const std::string& cardID) const override { return cardID != "In_Hand"; }
 };
 
 // The deck faces over views of the registry's kinds, on objects of the test.

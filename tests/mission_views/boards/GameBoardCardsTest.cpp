@@ -108,18 +108,19 @@ TEST_F(GameBoardCardsTest, ADroppedCardSettlesInItsSlot) {
     const eng::RectTransform& rect = eng::RectTransform::Of(card);
     const eng::RectTransform& settings = *view->cardDragSettings;
     EXPECT_EQ(rect.sizeDelta, settings.sizeDelta);
-    EXPECT_EQ(rect.localScale, settings.localScale);
     EXPECT_EQ(rect.anchoredPosition, settings.anchoredPosition);
     const glm::vec3 centre = eng::RectTransform::Of(slot).GetPosition();
     EXPECT_NEAR(rect.GetPosition().x, centre.x, 0.01f);
     EXPECT_NEAR(rect.GetPosition().y, centre.y, 0.01f);
+
+    kit.RunFor(0.6);
+    EXPECT_EQ(StateAt(SlotPath(3, 2)), "OFF_WithCard") << "the drop's flash ends on its own";
+    // Once the card's landing has played, it rests at the settings' scale, within its slot.
+    EXPECT_EQ(rect.localScale, settings.localScale);
     const eng::Rect cardRect = rect.GetWorldRect();
     const eng::Rect slotRect = eng::RectTransform::Of(slot).GetWorldRect();
     EXPECT_LT(cardRect.Size().x, slotRect.Size().x) << "the card fits in its slot";
     EXPECT_LT(cardRect.Size().y, slotRect.Size().y);
-
-    kit.RunFor(0.6);
-    EXPECT_EQ(StateAt(SlotPath(3, 2)), "OFF_WithCard") << "the drop's flash ends on its own";
     EXPECT_EQ(view->GetCardGOInContainer(&slot), &card);
 
     // Missing halves change nothing.
@@ -147,12 +148,15 @@ TEST_F(GameBoardCardsTest, DragAndHitTestingAreSwitchedForTheCardsOfOneBoard) {
     view->EnableDragGameBoard(true, 3);
     EXPECT_TRUE(inputA.canDrag);
 
+    // The cards take the pointer on their toggle laid over the visuals.
+    const auto hits = [](eng::SceneObject& card) { return jyr::views::MissionGameBoardView::CardHitImage(card)->raycastTarget; };
+    ASSERT_NE(jyr::views::MissionGameBoardView::CardHitImage(a), a.GetComponent<eng::Image>());
     view->EnableRaycastTargetOnAllCards(3, false);
-    EXPECT_FALSE(a.GetComponent<eng::Image>()->raycastTarget);
-    EXPECT_FALSE(b.GetComponent<eng::Image>()->raycastTarget);
-    EXPECT_TRUE(other.GetComponent<eng::Image>()->raycastTarget);
+    EXPECT_FALSE(hits(a));
+    EXPECT_FALSE(hits(b));
+    EXPECT_TRUE(hits(other));
     view->EnableRaycastTargetOnAllCards(3, true);
-    EXPECT_TRUE(a.GetComponent<eng::Image>()->raycastTarget);
+    EXPECT_TRUE(hits(a));
 }
 
 // The four matching marks of an item card show, each on its own, whether
