@@ -35,6 +35,9 @@ public:
     OnNextTutorialStep OnMissionListShown;
     OnNextTutorialStep OnMissionPopupShown;
     OnNextTutorialStep OnQTEShown;
+    // filled in by the tutorial: the mission panel's profile popup opened and closed
+    OnNextTutorialStep OnCharacsShown;
+    OnNextTutorialStep OnCharacsClosed;
     OnTutorialStateChanged OnTutorialMap1HasChanged;
     bool tutorialMap1IsDone = false;
     bool tutorialMap2IsDone = false;
