@@ -94,6 +94,8 @@ void QteView::CreateSlot(int index) {
                                       " could not be made");
         return;
     }
+    // Named by slot, so each answer has its own path.
+    made->SetName(made->Name() + std::to_string(index + 1));
     qteChoiceTemplateGO[i] = made;
     eng::Toggle* toggle = made->GetComponentInChildren<eng::Toggle>(true);
     toggles[i] = toggle;
