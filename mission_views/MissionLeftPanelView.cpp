@@ -77,7 +77,8 @@ void MissionLeftPanelView::Bind(utils::SceneObjectHierarchy& hierarchy) {
     travellerProfilPopupAnimator = hierarchy.GetComponent<eng::Animator>(FEEDBACK_POPUP, true);
     travellerProfilPopupOverlay = hierarchy.GetSceneObject(FEEDBACK_POPUP + "/Overlay", true);
     travellerProfilPopupText = hierarchy.GetComponent<eng::Text>(FEEDBACK_POPUP + "/Popup/Text", true);
-    travellerProfilePopupButton = hierarchy.GetComponent<eng::Button>(FEEDBACK_POPUP + "/Popup/Profil_Background", true);
+    travellerProfilePopupButton =
+        hierarchy.GetComponent<eng::Button>(FEEDBACK_POPUP + "/Popup/Profil_Background", true);
     travellerProfilePopupImage =
         hierarchy.GetComponent<eng::Image>(FEEDBACK_POPUP + "/Popup/Profil_Background/Picto", true);
     travellerProfilPopup = hierarchy.GetSceneObject(PROFILE_POPUP, true);
@@ -160,9 +161,9 @@ void MissionLeftPanelView::InitLocalisation(LocalisationView* view, const LocStr
     SetLocalisedText(localisationView, infoText.Get(), missionProfile);
 }
 
-void MissionLeftPanelView::InitLeftPanel(const std::string& missionID, const LocString& loc_title,
-                                         int numberOfTurnMax, const LocString& loc_lengthOfStay,
-                                         const std::string& budget, const LocString& loc_travellerProfile,
+void MissionLeftPanelView::InitLeftPanel(const std::string& missionID, const LocString& loc_title, int numberOfTurnMax,
+                                         const LocString& loc_lengthOfStay, const std::string& budget,
+                                         const LocString& loc_travellerProfile,
                                          const std::vector<LocString>& loc_motivations,
                                          const LocString& loc_appetenceToTravel, int satisfactionMinimum,
                                          int satisfactionMaximum, int limitLose, int limitWin) {
@@ -182,9 +183,8 @@ void MissionLeftPanelView::InitLeftPanel(const std::string& missionID, const Loc
     SetPicture(travellerProfileImage.Get(), masked);
     SetPicture(travellerProfilePopupImage.Get(), masked);
 
-    const std::string turnsText = numberOfTurnMax > 1
-                                      ? ReplaceAll(loc_turns.content, "XXX", std::to_string(numberOfTurnMax))
-                                      : loc_turn.content;
+    const std::string turnsText =
+        numberOfTurnMax > 1 ? ReplaceAll(loc_turns.content, "XXX", std::to_string(numberOfTurnMax)) : loc_turn.content;
     SetLocalisedText(localisationView, lengthOfStayText.Get(),
                      LocString{loc_lengthOfStay.content + " - " + turnsText, loc_lengthOfStay.id});
 
@@ -194,8 +194,8 @@ void MissionLeftPanelView::InitLeftPanel(const std::string& missionID, const Loc
     const int range = satisfactionMax - satisfactionMin;
     if (range == 0) {
         // Nothing to place the limits on: they sit at the start of the gauge.
-        utils::JLog::Error(*this, "InitLeftPanel - mission " + missionID + " has the same satisfaction minimum and "
-                                                                           "maximum (" +
+        utils::JLog::Error(*this, "InitLeftPanel - mission " + missionID +
+                                      " has the same satisfaction minimum and maximum (" +
                                       std::to_string(satisfactionMin) + ")");
         satisfactionLimitLose = 0.0f;
         satisfactionLimitWin = 0.0f;
@@ -254,8 +254,8 @@ void MissionLeftPanelView::SetVisilityLeftPopup(bool visibility, bool isZoomView
     managers::GlobalManager* registry = managers::GlobalManager::Instance();
     managers::TutorialManager* tutorial = registry != nullptr ? registry->tutorialManager.get() : nullptr;
     if (tutorial == nullptr) return;
-    managers::TutorialManager::OnNextTutorialStep& hook = visibility ? tutorial->OnCharacsShown
-                                                                      : tutorial->OnCharacsClosed;
+    managers::TutorialManager::OnNextTutorialStep& hook =
+        visibility ? tutorial->OnCharacsShown : tutorial->OnCharacsClosed;
     hook.Invoke([tutorial, &hook] { hook.Remove(tutorial, &managers::TutorialManager::NextTutorialStep); }, {});
 }
 
@@ -454,7 +454,8 @@ void MissionLeftPanelView::LaunchScoreTurnFeedback(eng::SceneObject* cardObject,
         utils::JLog::Error(*this, "CardGO is empty");
         return;
     }
-    eng::SceneObject* feedback = SceneObjectUtils::GetSceneObjectInChildrenRecursivly(cardObject, "ScoreFeedback", false);
+    eng::SceneObject* feedback =
+        SceneObjectUtils::GetSceneObjectInChildrenRecursivly(cardObject, "ScoreFeedback", false);
     eng::Animator* animator = feedback != nullptr ? feedback->GetComponent<eng::Animator>() : nullptr;
     if (animator == nullptr) {
         utils::JLog::Error(*this, "There are no animator on animator of card " + cardObject->Name());

@@ -90,8 +90,8 @@ void QteView::CreateSlot(int index) {
     const auto i = static_cast<std::size_t>(index);
     eng::SceneObject* made = eng::Instantiate(utils::UIConsts::QTE_CHOICE_TEMPLATE, contentGO.Get());
     if (made == nullptr) {
-        utils::JLog::Error(*this, "InitData - the answer template " + utils::UIConsts::QTE_CHOICE_TEMPLATE +
-                                      " could not be made");
+        utils::JLog::Error(
+            *this, "InitData - the answer template " + utils::UIConsts::QTE_CHOICE_TEMPLATE + " could not be made");
         return;
     }
     // Named by slot, so each answer has its own path.
@@ -128,8 +128,7 @@ void QteView::InitData(const std::string& missionID, const LocString& question, 
     if (answers.size() < count) {
         utils::JLog::Error(*this, "InitData - the quiz " + question.id + " has " + std::to_string(count) +
                                       " answer ids but " + std::to_string(answers.size()) +
-                                      " answer texts; only the first " + std::to_string(answers.size()) +
-                                      " are shown");
+                                      " answer texts; only the first " + std::to_string(answers.size()) + " are shown");
         count = answers.size();
     }
     if (count > SLOT_COUNT) {

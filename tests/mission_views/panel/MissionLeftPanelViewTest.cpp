@@ -8,6 +8,7 @@
 #include "core/utils/SceneObjectHierarchy.h"
 #include "core/utils/UIConsts.h"
 #include "engine/anim/Animator.h"
+#include "engine/input/KeyCode.h"
 #include "engine/object/SceneObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
@@ -284,6 +285,61 @@ TEST_F(MissionLeftPanelViewTest, ThePopupMovedAwayComesBackToItsSiblingPosition)
         EXPECT_EQ(popup.Parent(), &home);
         EXPECT_EQ(popup.GetSiblingIndex(), position);
     }
+}
+
+TEST_F(MissionLeftPanelViewTest, ACardsScoreIsShownOnTheCardAndEndsWithItsAnimation) {
+    int cardEnds = 0;
+    panel->OnEndAnimationScoreTurn.Add(eng::HandlerKey::Explicit(this, 4), [&cardEnds] { ++cardEnds; }).Release();
+    eng::SceneObject& card = eng::CreateObject("Card_Museum");
+    eng::SceneObject& feedback = card.CreateChild("Front").CreateChild("ScoreFeedback");
+    feedback.SetActive(false);
+    feedback.AddComponent<eng::Animator>().controllerPath = "Animations/ScoreFeedback";
+    feedback.SetActive(true);
+    eng::Text& value = feedback.CreateChild("Value").AddComponent<eng::Text>();
+    kit.Tick();
+
+    panel->LaunchScoreTurnFeedback(&card, "+30");
+    EXPECT_EQ(value.text, "+30");
+    kit.Frames(2);
+    EXPECT_EQ(cardEnds, 0);
+    kit.RunFor(1.5);
+    EXPECT_EQ(cardEnds, 1);
+    EXPECT_TRUE(Errors().empty());
+
+    struct Case {
+        eng::SceneObject* card;
+        std::string logged;
+    };
+    eng::SceneObject& bare = eng::CreateObject("Card_Bare");
+    for (const Case& c :
+         {Case{nullptr, "CardGO is empty"}, Case{&bare, "There are no animator on animator of card Card_Bare"}}) {
+        kit.Log().Clear();
+        panel->LaunchScoreTurnFeedback(c.card, "+5");
+        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_NE(Errors()[0].find(c.logged), std::string::npos) << Errors()[0];
+    }
+    EXPECT_EQ(cardEnds, 1);
+}
+
+TEST_F(MissionLeftPanelViewTest, TheTranslatorsChordPassesToTheNextFeedbackOnlyWhenEnabled) {
+    int passes = 0;
+    panel->OnPassFeedback.Add(eng::HandlerKey::Explicit(this, 5), [&passes] { ++passes; }).Release();
+    const auto chord = [this] {
+        ui.Input().PressKey(eng::KeyCode::A);
+        ui.Input().PressKey(eng::KeyCode::W);
+        ui.PressKey(eng::KeyCode::PageDown);
+        ui.Input().ReleaseKey(eng::KeyCode::A);
+        ui.Input().ReleaseKey(eng::KeyCode::W);
+        kit.Tick();
+    };
+    chord();
+    EXPECT_EQ(passes, 0);
+    panel->SetEnableDebugForTrad(true);
+    chord();
+    EXPECT_EQ(passes, 1);
+    // Page Down alone is no chord.
+    ui.PressKey(eng::KeyCode::PageDown);
+    EXPECT_EQ(passes, 1);
 }
 
 }  // namespace

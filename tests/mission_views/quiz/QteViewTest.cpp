@@ -207,8 +207,7 @@ TEST_F(QteViewTest, AQuizThatDoesNotFitTheSixSlotsShowsWhatFitsAndSaysSo) {
             if (child->IsActiveSelf()) ++active;
         }
         EXPECT_EQ(active, static_cast<std::size_t>(c.shown));
-        EXPECT_EQ(quiz->choiceText[static_cast<std::size_t>(c.shown - 1)]->text,
-                  "Answer " + std::to_string(c.shown));
+        EXPECT_EQ(quiz->choiceText[static_cast<std::size_t>(c.shown - 1)]->text, "Answer " + std::to_string(c.shown));
         ASSERT_EQ(Errors().size(), 1u);
         EXPECT_NE(Errors()[0].find(c.logged), std::string::npos) << Errors()[0];
         quiz->Close();

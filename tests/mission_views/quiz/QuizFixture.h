@@ -58,7 +58,8 @@ protected:
     }
     static std::vector<jyr::views::LocString> Texts(int count) {
         std::vector<jyr::views::LocString> texts;
-        for (int i = 0; i < count; ++i) texts.push_back({"Answer " + std::to_string(i + 1), "ANSWER_" + std::to_string(i)});
+        for (int i = 0; i < count; ++i)
+            texts.push_back({"Answer " + std::to_string(i + 1), "ANSWER_" + std::to_string(i)});
         return texts;
     }
 

@@ -107,8 +107,8 @@ TEST_P(QuizPanelWindowTest, ThePanelAndTheQuizAreDrawnWhereTheirPanelsAre) {
     panel->SetVisilityLeftPopup(false, true);
     quiz->InitData("Mission4", LocString{"Where can the family swim safely with young children?", ""}, 10.0f,
                    {"A1", "A2", "A3", "A4"},
-                   {LocString{"The old harbour", ""}, LocString{"The sheltered beach", ""},
-                    LocString{"The cliffs", ""}, LocString{"The river mouth", ""}},
+                   {LocString{"The old harbour", ""}, LocString{"The sheltered beach", ""}, LocString{"The cliffs", ""},
+                    LocString{"The river mouth", ""}},
                    150);
     quiz->SetTimerPlay(true);
     window->Frames(60);
