@@ -88,6 +88,8 @@ void QteView::Bind(utils::SceneObjectHierarchy& hierarchy) {
 
 void QteView::CreateSlot(int index) {
     const auto i = static_cast<std::size_t>(index);
+    // Without its container (already reported at binding) an answer would land at the scene's top.
+    if (!contentGO) return;
     eng::SceneObject* made = eng::Instantiate(utils::UIConsts::QTE_CHOICE_TEMPLATE, contentGO.Get());
     if (made == nullptr) {
         utils::JLog::Error(
