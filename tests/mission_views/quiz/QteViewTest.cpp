@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "tests/kit/AnimTestKit.h"
 #include "tests/mission_views/quiz/QuizFixture.h"
 
 namespace {
@@ -213,6 +214,38 @@ TEST_F(QteViewTest, AQuizThatDoesNotFitTheSixSlotsShowsWhatFitsAndSaysSo) {
         quiz->Close();
         kit.RunFor(0.5);
     }
+}
+
+// Scene data without the end-state behaviours: the quiz still goes on.
+TEST_F(QteViewTest, MissingEndStatesStartTheCountdownAndEndTheScoreAtOnce) {
+    const auto plain = animtest::ParseController(
+        "<controller><parameter name=\"Show\" type=\"trigger\"/><parameter name=\"Hide\" type=\"trigger\"/>"
+        "<parameter name=\"GO\" type=\"trigger\"/><layer name=\"Base Layer\" default=\"Idle\">"
+        "<state name=\"Idle\" length=\"0.25\"/></layer></controller>");
+    quiz->qteAnimator->SetController(plain);
+    quiz->scoreAnimator->SetController(plain);
+    kit.Tick();
+
+    quiz->InitData("Mission1", {"Question", "QTE_1"}, 10.0f, Ids(2), Texts(2), 150);
+    EXPECT_EQ(quiz->state, QTEViewState::choice);
+    quiz->SetTimerPlay(true);
+    kit.RunFor(10.1);
+    EXPECT_GE(timerEnds, 1);
+    quiz->LaunchScoreFeedback("150");
+    EXPECT_EQ(scoreEnds, 1);
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("FeedbackEndStateMachine is missing on animator QTE"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("FeedbackEndStateMachine is missing on animator ScoreFeedback"), std::string::npos)
+        << errors[1];
+
+    // No score animator at all: nothing is shown and the error says so.
+    kit.Log().Clear();
+    quiz->scoreAnimator = nullptr;
+    quiz->LaunchScoreFeedback("20");
+    EXPECT_EQ(scoreEnds, 1);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("There are no animator on animator of qte "), std::string::npos);
 }
 
 }  // namespace
