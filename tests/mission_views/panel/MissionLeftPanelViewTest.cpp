@@ -342,4 +342,37 @@ TEST_F(MissionLeftPanelViewTest, TheTranslatorsChordPassesToTheNextFeedbackOnlyW
     EXPECT_EQ(passes, 1);
 }
 
+TEST_F(MissionLeftPanelViewTest, TheTravellersFeedbackPopupShowsItsTextAndItsPictureOpensTheProfile) {
+    Init();
+    const std::string feedback = "Canvas/UI/LeftPanel/FeedbackClient_Popup";
+    panel->SetContentClientPopup({"What a lovely beach!", "FEEDBACK_1"});
+    panel->SetVisibilityClientPopup(true);
+    panel->SetVisibilityClientPopupOverlay(true);
+    kit.RunFor(0.4);
+    EXPECT_EQ(TextAt(feedback + "/Popup/Text"), "What a lovely beach!");
+    EXPECT_TRUE(Object(feedback + "/Popup").IsActiveSelf());
+    EXPECT_TRUE(Object(feedback + "/Overlay").IsActiveSelf());
+
+    // A disabled picture does nothing; enabled, it opens the profile popup.
+    panel->SetInterractibilityTravellerProfileButton(false);
+    ASSERT_TRUE(ui.Tap("UIScene/" + feedback + "/Popup/Profil_Background"));
+    EXPECT_FALSE(panel->isAlreadyOpenLeftPopup);
+    panel->SetInterractibilityTravellerProfileButton(true);
+    ASSERT_TRUE(ui.Tap("UIScene/" + feedback + "/Popup/Profil_Background"));
+    EXPECT_TRUE(panel->isAlreadyOpenLeftPopup);
+
+    panel->SetVisibilityClientPopup(false);
+    panel->SetVisibilityClientPopupOverlay(false);
+    kit.Frames(2);
+    EXPECT_FALSE(Object(feedback + "/Popup").IsActiveSelf());
+    EXPECT_FALSE(Object(feedback + "/Overlay").IsActiveSelf());
+
+    panel->SetVisibilityConsigne(true);
+    kit.Frames(2);
+    EXPECT_EQ(StateOf("Canvas/UI/Consigne"), "Normal");
+    panel->SetVisibilityConsigne(false);
+    kit.Frames(2);
+    EXPECT_EQ(StateOf("Canvas/UI/Consigne"), "Hidden");
+}
+
 }  // namespace
