@@ -43,6 +43,9 @@ public:
     // filled in by the tutorial
     OnNextTutorialStep OnAccommodationPopupShown;
     OnNextTutorialStep OnAccommodationSelected;
+    // filled in by the tutorial: the mission panel's profile popup opened and closed
+    OnNextTutorialStep OnCharacsShown;
+    OnNextTutorialStep OnCharacsClosed;
     OnTutorialStateChanged OnTutorialMap1HasChanged;
     // filled in by the tutorial: the hooks of a turn's set-up and placement
     OnNextTutorialStep OnGamePhaseBegin;

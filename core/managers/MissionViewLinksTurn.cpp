@@ -49,9 +49,9 @@ public:
             Forward(boards->PlayFXDelayed, PlayFXDelayed, *boards);
         }
         if (views::MissionLeftPanelView* left = panel.Get()) {
-            left->OnPassFeedback = [this] {
+            left->OnPassFeedback.Add(eng::HandlerKey::Explicit(this), *left, [this] {
                 if (OnPassFeedback) OnPassFeedback();
-            };
+            });
         }
         if (views::PopupView* shared = popup.Get()) Forward(shared->OnPopupIsHided, OnPopupIsHided, *shared);
         if (views::CommunElementsView* top = commun.Get()) Forward(top->OnSwitch, OnSwitch, *top);

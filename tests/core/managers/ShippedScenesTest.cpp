@@ -234,6 +234,42 @@ const std::vector<std::string> SETTINGS_AND_VIDEO_PATHS = {
 // What the turn rules find in the user-interface scene.
 const std::vector<std::string> TURN_PATHS = {"Canvas/UI/OnDrag_Container"};
 
+// --- the quiz screen and the mission panel
+const std::vector<std::string> QUIZ_AND_PANEL_PATHS = {
+    "Canvas/UI/QTE/Popup", "Canvas/UI/QTE/Popup/Header/Text", "Canvas/UI/QTE/Popup/Header/Profil_image",
+    "Canvas/UI/QTE/Popup/ScoreFeedback", "Canvas/UI/QTE/Popup/ScoreFeedback/Value",
+    "Canvas/UI/QTE/Popup/Timer_Indicator/Value", "Canvas/UI/QTE/Popup/Timer_Indicator/Contour",
+    "Canvas/UI/QTE/Popup/Content", "Canvas/UI/QTE/Popup/Validate_Button", "Canvas/UI/QTE/Popup/Next_Button",
+    "Canvas/UI/LeftPanel/Overlay", "Canvas/UI/LeftPanel/Profil_Button", "Canvas/UI/LeftPanel/Profil_Button/Picto",
+    "Canvas/UI/LeftPanel/FeedbackClient_Popup", "Canvas/UI/LeftPanel/FeedbackClient_Popup/Overlay",
+    "Canvas/UI/LeftPanel/FeedbackClient_Popup/Popup/Text",
+    "Canvas/UI/LeftPanel/FeedbackClient_Popup/Popup/Profil_Background",
+    "Canvas/UI/LeftPanel/FeedbackClient_Popup/Popup/Profil_Background/Picto", "Canvas/UI/LeftPanel/Profil_Popup",
+    "Canvas/UI/Turn_Indicator", "Canvas/UI/Turn_Indicator/Turn_Picto", "Canvas/UI/Turn_Indicator/Turn_Picto/Text",
+    "Canvas/UI/LeftPanel/Indicators/Turn_Indicator/Value", "Canvas/UI/LeftPanel/Indicators/Diamond_Indicator",
+    "Canvas/UI/LeftPanel/Indicators/Diamond_Indicator/Value", "Canvas/UI/LeftPanel/Indicators/Happy_Indicator",
+    "Canvas/UI/LeftPanel/Indicators/Happy_Indicator/Gauge",
+    "Canvas/UI/LeftPanel/Indicators/Happy_Indicator/Gauge/Mask/Fill Area/Fill",
+    "Canvas/UI/LeftPanel/Indicators/Happy_Indicator/Gauge/Mask/Fill Area/Fill/Value/Text",
+    "Canvas/UI/LeftPanel/Indicators/Happy_Indicator/Gauge/Max",
+    "Canvas/UI/LeftPanel/Indicators/Happy_Indicator/Smiley/Sad",
+    "Canvas/UI/LeftPanel/Indicators/Happy_Indicator/Smiley/Neutral",
+    "Canvas/UI/LeftPanel/Indicators/Happy_Indicator/Smiley/Happy",
+    "Canvas/UI/LeftPanel/Indicators/Happy_Indicator/Gauge/Mask/Fill Area/Fill/Block_minus",
+    "Canvas/UI/LeftPanel/Indicators/Happy_Indicator/Gauge/Mask/Fill Area/Fill/Block_plus",
+    "Canvas/UI/LeftPanel/Indicators/Target_Indicator", "Canvas/UI/LeftPanel/Indicators/Target_Indicator/Value",
+    "Canvas/UI/LeftPanel/Indicators/Score_Turn", "Canvas/UI/LeftPanel/Indicators/Score_Turn/Content/Value",
+    "Canvas/UI/LeftPanel/Profil_Popup/Bandeau/Background",
+    "Canvas/UI/LeftPanel/Profil_Popup/Bandeau/Background/Profil_image",
+    "Canvas/UI/LeftPanel/Profil_Popup/Close_Button", "Canvas/UI/LeftPanel/Profil_Popup/Title_Text",
+    "Canvas/UI/LeftPanel/Profil_Popup/Info_Profil/Text", "Canvas/UI/LeftPanel/Profil_Popup/Info_Purpose/Text",
+    "Canvas/UI/LeftPanel/Profil_Popup/Info_Budget/Text", "Canvas/UI/LeftPanel/Profil_Popup/Info_Travel/Text",
+    "Canvas/UI/LeftPanel/Profil_Popup/Info_Stopover/Text", "Canvas/UI/LeftPanel/Profil_Popup/Info_Hotel/Text",
+    "Canvas/UI/LeftPanel/Profil_Popup/Info_Hotel", "Canvas/UI/LeftPanel/Profil_Popup/Consigne/Consigne_Text",
+    "Canvas/UI/LeftPanel/Profil_Popup/Info_Text", "Canvas/UI/LeftPanel/Feedbacks/Happiness_FeedbackGood",
+    "Canvas/UI/LeftPanel/Feedbacks/Happiness_FeedbackBad", "Canvas/UI/LeftPanel/Feedbacks/Diamond_FeedbackGood",
+};
+
 class ShippedScenesTest : public testing_support::MarevoFixture, public ::testing::WithParamInterface<int> {
 protected:
     bool AnyMissing() {
@@ -266,6 +302,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     for (const std::string& path : TURN_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : GAME_BOARD_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : LOCATION_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : QUIZ_AND_PANEL_PATHS) ui->GetSceneObject(path, true);
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }

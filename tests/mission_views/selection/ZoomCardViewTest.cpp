@@ -76,6 +76,7 @@ TEST_F(ZoomCardViewTest, ShowOpensWithTheProfileInsideAndHideGivesItBack) {
     EXPECT_TRUE(panel->calls.empty());
 
     const jyr::model::ItemCard card = Item("ItemCard_Cathedral");
+    const std::size_t homeIndex = panel->profilePopup->GetSiblingIndex();
     ShowCard(card);
     EXPECT_EQ(StateOf(PopupAnimator()), ZoomCardView::STATE_ON);
     EXPECT_EQ(opened, 1);
@@ -88,7 +89,7 @@ TEST_F(ZoomCardViewTest, ShowOpensWithTheProfileInsideAndHideGivesItBack) {
     EXPECT_EQ(hidden.size(), 1u);
     EXPECT_EQ(tutorialSteps, 1);
     ASSERT_EQ(panel->profilePopup->Parent(), &At(ZoomCardView::LEFT_PANEL));
-    EXPECT_EQ(panel->profilePopup->GetSiblingIndex(), 1u);
+    EXPECT_EQ(panel->profilePopup->GetSiblingIndex(), homeIndex);
     EXPECT_EQ(panel->calls, (Journal{"overlay off", "parent Profil_Popup_Container", "popup close zoom",
                                      "parent LeftPanel back", "overlay on", "close button shown"}));
     for (int frame = 0; frame < 10; ++frame) kit.Tick();
