@@ -2,6 +2,9 @@
 // popups' placement and states, the accommodation choice and its failures.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/input/TwoStepsControls.h"
 #include "core/ui/AnimationHelpers.h"
 #include "engine/anim/Animator.h"
@@ -231,13 +234,14 @@ TEST_F(LocationSelectionViewTest, BackAndNextEndWithTheirPopupOpen) {
     EXPECT_FLOAT_EQ(scale(view->popupPart2.Get()), 1.0f);
     struct Step {
         const char* name;
-        void (MissionLocationSelectionView::*handler)();
+        std::function<void()> press;
         float hood, accomodation, buildings;
     };
-    for (const Step s : {Step{"back", &MissionLocationSelectionView::PrevClick, 1, 0, 0},
-                         Step{"hotels", &MissionLocationSelectionView::NextClick, 0, 1, 0},
-                         Step{"details", &MissionLocationSelectionView::DetailsClick, 0, 0, 1}}) {
-        (view->*s.handler)();
+    const std::vector<Step> steps = {Step{"back", [this] { view->PrevClick(); }, 1, 0, 0},
+                                     Step{"hotels", [this] { view->NextClick(); }, 0, 1, 0},
+                                     Step{"details", [this] { view->DetailsClick(); }, 0, 0, 1}};
+    for (const Step& s : steps) {
+        s.press();
         kit.RunFor(0.5);
         EXPECT_FLOAT_EQ(scale(view->popup.Get()), s.hood) << s.name;
         EXPECT_FLOAT_EQ(scale(view->popupPart2.Get()), s.accomodation) << s.name;
