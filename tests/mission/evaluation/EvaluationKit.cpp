@@ -137,8 +137,8 @@ void EvaluationTest::SetUp() {
     jyr::managers::GetMissionLinks().turnScreens = evalScreens;
     LoadCatalogue({.items = {ScoredItem("Good_3", 100, 50, 3), ScoredItem("Good_2", 50, 20, 2),
                              ScoredItem("Bad_3", 30, 90, -3), ScoredItem("Zero", 10, 7, 0)},
-                   .bonus = {Bonus("Sat_x2", "Card_Mult_Satisfaction_2"), Bonus("Sat_add3", "Card_Add_Satisfaction_3"),
-                             Bonus("Score_x3", "Card_Mult_Score_3"), Bonus("Budget_card", "Card_Add_Budget_9"),
+                   .bonus = {Bonus("Sat_x2", "Card_Mult_Satisfaction_2"), Bonus("Sat_x3", "Card_Mult_Satisfaction_3"),
+                             Bonus("Score_x3", "Card_Mult_Score_3"), Bonus("Budget_card", "Card_Mult_Budget_9"),
                              Bonus("Turn_score_x2", "Turn_Mult_Score_2"), Bonus("Turn_budget_x2", "Turn_Mult_Budget_2"),
                              Bonus("Turn_budget_add20", "Turn_Add_Budget_20"),
                              Bonus("Turn_sat_x2", "Turn_Mult_Satisfaction_2"),
@@ -148,17 +148,17 @@ void EvaluationTest::SetUp() {
                               missiontest::ComboXml("Combo_Trio", {"Good_3", "Good_2", "Zero"},
                                                     {"Combo_Add_Score_100"})},
                    .operators = {missiontest::OperatorXml("Card_Mult_Satisfaction_2", 2, "Mult", "Card", "Satisfaction"),
-                                 missiontest::OperatorXml("Card_Add_Satisfaction_3", 3, "Add", "Card", "Satisfaction"),
+                                 missiontest::OperatorXml("Card_Mult_Satisfaction_3", 3, "Mult", "Card", "Satisfaction"),
                                  missiontest::OperatorXml("Card_Mult_Score_3", 3, "Mult", "Card", "Score"),
-                                 missiontest::OperatorXml("Card_Add_Budget_9", 9, "Add", "Card", "Budget"),
+                                 missiontest::OperatorXml("Card_Mult_Budget_9", 9, "Mult", "Card", "Budget"),
                                  missiontest::OperatorXml("Turn_Mult_Score_2", 2, "Mult", "Turn", "Score"),
                                  missiontest::OperatorXml("Turn_Mult_Budget_2", 2, "Mult", "Turn", "Budget"),
                                  missiontest::OperatorXml("Turn_Add_Budget_20", 20, "Add", "Turn", "Budget"),
                                  missiontest::OperatorXml("Turn_Mult_Satisfaction_2", 2, "Mult", "Turn", "Satisfaction"),
                                  missiontest::OperatorXml("Turn_Add_Satisfaction_-4", -4, "Add", "Turn",
                                                           "Satisfaction"),
-                                 missiontest::OperatorXml("Combo_Add_Score_40", 40, "Add", "Combo", "Score"),
-                                 missiontest::OperatorXml("Combo_Add_Score_100", 100, "Add", "Combo", "Score"),
+                                 missiontest::OperatorXml("Combo_Add_Score_40", 40, "Add", "Turn", "Score"),
+                                 missiontest::OperatorXml("Combo_Add_Score_100", 100, "Add", "Turn", "Score"),
                                  missiontest::OperatorXml("Quiz_Add_Score_15", 15, "Add", "Turn", "Score")}});
     cards.InitData();
 }

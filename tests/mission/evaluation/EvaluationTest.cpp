@@ -136,29 +136,29 @@ TEST_F(EvaluationTest, TheTurnsScoreAddsCardsComboAndBonusBeforeTheSatisfaction)
 }
 
 TEST_F(EvaluationTest, LinkedBonusCardsApplyInLinkOrderEachWithItsAnimationAndBudgetOnesNever) {
-    StartEvaluationMission(1, 1.0f, 40, {"Good_3", "Sat_x2", "Sat_add3", "Score_x3", "Budget_card"});
+    StartEvaluationMission(1, 1.0f, 40, {"Good_3", "Sat_x2", "Sat_x3", "Score_x3", "Budget_card"});
     Lay("Good_3", 1);
     Lay("Score_x3", 2);
-    Lay("Sat_add3", 3);
+    Lay("Sat_x3", 3);
     Lay("Sat_x2", 4);
     Lay("Budget_card", 5);
     Link("Sat_x2", "Good_3");
     Link("Budget_card", "Good_3");
     Link("Score_x3", "Good_3");
-    Link("Sat_add3", "Good_3");
+    Link("Sat_x3", "Good_3");
     ValidateAndRun();
-    // 3 x 2 + 3 = 9 satisfaction (not 3 + 3 then x 2); 50 x 3 = 150 score.
+    // 3 x 2 x 3 = 18 satisfaction, in the order of linking (not of the slots); 50 x 3 = 150 score.
     EXPECT_TRUE(InOrder(Chain(), {"Deck.LaunchBonusLinkIndicatorAnimation Good_3 Sat_x2",
-                                  "Deck.LaunchBonusLinkIndicatorAnimation Good_3 Sat_add3",
-                                  "Panel.LaunchSatisfactionFeedbackGood Good_3 9 2",
+                                  "Deck.LaunchBonusLinkIndicatorAnimation Good_3 Sat_x3",
+                                  "Panel.LaunchSatisfactionFeedbackGood Good_3 18 2",
                                   "Deck.LaunchBonusLinkIndicatorAnimation Good_3 Score_x3",
                                   "Panel.LaunchScoreTurnFeedback Good_3 +150"}));
     EXPECT_FALSE(journal.Has("Deck.LaunchBonusLinkIndicatorAnimation Good_3 Budget_card"));
-    EXPECT_EQ(game.GetCurrentSatisfaction(), 49);
+    EXPECT_EQ(game.GetCurrentSatisfaction(), 58);
     EXPECT_EQ(evaluation->currentDetailledTurn.detailledCards->front()->score, 150);
     EXPECT_EQ(game.GetCurrentBudget(), 1000 - 100) << "the linked budget card gives nothing";
     // Every bonus card on the board is recorded, in evaluation order.
-    EXPECT_EQ(*evaluation->currentDetailledTurn.bonusCards, (Strings{"Score_x3", "Sat_add3", "Sat_x2", "Budget_card"}));
+    EXPECT_EQ(*evaluation->currentDetailledTurn.bonusCards, (Strings{"Score_x3", "Sat_x3", "Sat_x2", "Budget_card"}));
     EXPECT_TRUE(evaluation->card_TargetCardsToClean.empty());
     EXPECT_EQ(journal.Count("Deck.RemoveBonusLinkIndicator Good_3 Sat_x2"), 0) << "the indicator stays";
 }
@@ -265,7 +265,14 @@ TEST_F(EvaluationTest, TheComboExplanationShowsOnceARunAndOnlyWhileNoComboIsOwne
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NextCase();
-        if (c.ownsACombo) registry.playerProfilBackupManager->UpdateSavedCombosObtain("Combo_Pair");
+        if (c.ownsACombo) {
+            // A profile built from the catalogue, in which the pair has been obtained.
+            LoadSteps({});
+            LoadMissions({});
+            registry.playerProfilBackupManager->CreateProfilPlayer(nullptr, false);
+            registry.playerProfilBackupManager->UpdateSavedCombosObtain("Combo_Pair");
+            ASSERT_FALSE(registry.playerProfilBackupManager->GetSavedCombos(1, true)->empty());
+        }
         StartEvaluationMission(2, 1.0f, 40, {"Good_3", "Good_2"});
         evaluation->firstComboPopupAppeared = false;
         Strings chain;
