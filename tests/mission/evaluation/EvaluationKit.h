@@ -62,12 +62,16 @@ struct EvaluationSound final : turntest::RecordingSound {
     }
 };
 
-// The combo explanation keeps its continuation until the test presses Next.
+// The combo explanation keeps its continuation until the test presses Next; a hook's step is noted.
 struct ComboTutorial final : turntest::RecordingTutorial {
     using RecordingTutorial::RecordingTutorial;
     void ShowTutoComboPopup(std::function<void()> next, std::vector<std::any>) override {
         journal.Note("Tutorial.ShowTutoComboPopup");
         pressNext = std::move(next);
+    }
+    void NextTutorialStep(std::function<void()> next, std::vector<std::any> args) override {
+        journal.Note("Tutorial.NextTutorialStep");
+        RecordingTutorial::NextTutorialStep(std::move(next), std::move(args));
     }
     std::function<void()> pressNext;
 };

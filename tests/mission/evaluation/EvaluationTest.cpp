@@ -117,10 +117,24 @@ TEST_F(EvaluationTest, ItemCardsThenCombosOnceThenTurnWideBonusCardsThenTheSatis
 TEST_F(EvaluationTest, TheTurnsScoreAddsCardsComboAndBonusBeforeTheSatisfaction) {
     StartEvaluationMission(1, 1.0f, 40, {"Good_3", "Good_2", "Turn_score_x2"});
     evaluation->firstComboPopupAppeared = true;
+    tutorial->Arm(&jyr::managers::TutorialManager::OnTurnValidated, "OnTurnValidated");
     Lay("Good_3", 1);
     Lay("Good_2", 2);
     Lay("Turn_score_x2", 3);
     ValidateAndRun();
+    // The validation locks the board and hides what the player could act on.
+    for (const char* call :
+         {"Deck.EnableDragDeck false", "Deck.EnableZoomDeck false", "Board.EnableDragGameBoard false 3",
+          "Deck.EnableToggleOnAllCard false", "Deck.SetVisibilityDeck false",
+          "Board.SetVisibilityGameBoardsButKeepCardsVisible false", "Board.SetVisibilityValidateGameboardButton false",
+          "Panel.SetVisibilityTurns false", "Board.SetVisibilityCardsOverlay true",
+          "Board.SetInteractabilityValidateGameboardButton false", "Popup.HideConsigne",
+          "Top.SetVisibilityMapToggle false", "Sound.PlayFX feedbackGood false", "Sound.Play happinessGain false false",
+          "Sound.Stop happinessGain true", "Sound.PlayFX rewardStars false"}) {
+        EXPECT_TRUE(journal.Has(call)) << call;
+    }
+    EXPECT_TRUE(tutorial->OnTurnValidated.IsEmpty()) << "the hook fires once";
+    EXPECT_EQ(journal.Count("Tutorial.NextTutorialStep"), 1);
     // (50 + 20 + 40 for the combo) x 2, then the satisfaction 40 + 3 + 2.
     EXPECT_EQ(evaluation->turnScore, 220 + 45);
     EXPECT_EQ(game.GetCurrentScore(), 265);
