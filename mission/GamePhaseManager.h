@@ -88,7 +88,8 @@ public:
     // A new record for the turn being played.
     virtual void InitCurrentDetailledTurn();
     // The item cards in their order, then the bonus cards in theirs; any other object is left out.
-    std::vector<eng::Ref<eng::SceneObject>> SortCardsFirstItemNextBonus(const std::vector<eng::SceneObject*>& mixedCards);
+    std::vector<eng::Ref<eng::SceneObject>> SortCardsFirstItemNextBonus(
+        const std::vector<eng::SceneObject*>& mixedCards);
     int GetScoreforCurrentTurn() const { return currentDetailledTurn.score; }
 
     void EvaluateCards_MatchingFeedbacks();

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/log/JLog.h"
-#include "engine/object/SceneObject.h"
 #include "core/managers/GlobalManager.h"
+#include "engine/object/SceneObject.h"
 #include "mission/CardManager.h"
 #include "mission/ComboManager.h"
 #include "mission/EffectManager.h"
@@ -179,7 +179,8 @@ void GamePhaseManager::EvaluateCards_WaitBeforeNext() {
     }
     bool nextIsBonus = positionForEvaluation >= static_cast<int>(cardGOsSortedByPosition.size());
     if (!nextIsBonus) {
-        const eng::Ref<eng::SceneObject>& next = cardGOsSortedByPosition[static_cast<std::size_t>(positionForEvaluation)];
+        const eng::Ref<eng::SceneObject>& next =
+            cardGOsSortedByPosition[static_cast<std::size_t>(positionForEvaluation)];
         CardManager* cards = cardManager();
         nextIsBonus = next && cards != nullptr && cards->IsBonusCard(next->Name());
     }

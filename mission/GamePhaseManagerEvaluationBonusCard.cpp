@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/log/JLog.h"
-#include "engine/object/SceneObject.h"
 #include "core/managers/SoundManager.h"
+#include "engine/object/SceneObject.h"
 #include "mission/CardManager.h"
 #include "mission/EffectManager.h"
 #include "mission/GamePhaseManager.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/log/JLog.h"
-#include "engine/object/SceneObject.h"
 #include "data/managers/PlayerProfilBackupManager.h"
+#include "engine/object/SceneObject.h"
 #include "mission/EffectManager.h"
 #include "mission/GamePhaseManager.h"
 #include "mission/Int32Math.h"
@@ -20,10 +20,6 @@ using utils::JLog;
 namespace {
 
 TurnScreens* Screens() { return GetMissionLinks().turnScreens; }
-
-}  // namespace
-
-namespace {
 
 // The board card of that id among the evaluated cards; logs when it is missing.
 eng::SceneObject* FindComboCard(const GamePhaseManager& phase, const std::string& id) {
@@ -66,8 +62,8 @@ void GamePhaseManager::EvaluateCards_PlayCombo() {
             if (TurnScreens* shown = Screens()) shown->PlayCombo(first.Get(), second.Get());
         };
         PlayerProfilBackupManager* backup = playerProfilBackupManager();
-        const bool ownsNoCombo = backup == nullptr || !backup->GetSavedCombos(1, true) ||
-                                 backup->GetSavedCombos(1, true)->empty();
+        const bool ownsNoCombo =
+            backup == nullptr || !backup->GetSavedCombos(1, true) || backup->GetSavedCombos(1, true)->empty();
         TutorialManager* tutorial = tutorialManager();
         if (ownsNoCombo && !firstComboPopupAppeared && tutorial != nullptr) {
             firstComboPopupAppeared = true;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/log/JLog.h"
-#include "engine/object/SceneObject.h"
 #include "core/managers/SoundManager.h"
+#include "engine/object/SceneObject.h"
 #include "mission/CardManager.h"
 #include "mission/DragAndDropCardManager.h"
 #include "mission/EffectManager.h"
@@ -49,8 +49,8 @@ void GamePhaseManager::EvaluateItemCard() {
         allSelectedItemCardPlayed.push_back(card);
         ++currentDetailledTurn.nbSelectedCards;
         const float coefficient = mission ? mission->satisfactionCoefficient : 0.0f;
-        cardSatisfaction = SaturateToInt32(static_cast<std::int64_t>(std::trunc(
-            std::clamp(static_cast<double>(coefficient) * s, -2147483648.0, 2147483647.0))));
+        cardSatisfaction = SaturateToInt32(static_cast<std::int64_t>(
+            std::trunc(std::clamp(static_cast<double>(coefficient) * s, -2147483648.0, 2147483647.0))));
     } else {
         cardScore = 0;
         allUnselectedItemCardPlayed.push_back(card);
@@ -117,7 +117,8 @@ void GamePhaseManager::ApplyLinkedBonusCard(eng::SceneObject* bonusCard, int& va
     if (bonus && effects != nullptr) value = effects->ApplyOneOperatorEffectOn(bonus->effectsIds, value, property);
     card_TargetCardsToClean.emplace_back(bonusCard);
     // The link goes, so that the next pass takes the next linked card; the indicator stays for the animation.
-    if (DragAndDropCardManager* dragAndDrop = dragAndDropCardManager()) dragAndDrop->CleanBonusCardLink(bonusCard, false);
+    if (DragAndDropCardManager* dragAndDrop = dragAndDropCardManager())
+        dragAndDrop->CleanBonusCardLink(bonusCard, false);
     TurnScreens* screens = Screens();
     if (screens == nullptr) return;
     screens->SetCardInFeedback(bonusCard);
@@ -151,15 +152,16 @@ void GamePhaseManager::EvaluateItemCard_ExecuteSatisfaction() {
     SoundManager* sound = soundManager();
     if (cardSatisfaction > 0) {
         if (sound != nullptr) sound->Play(Sounds::happinessGain, false, false);
-        screens->OnFirstDestroyAnimation.Add(this, &GamePhaseManager::EvaluateItemCard_ExecuteSatisfaction_StartHatching);
+        screens->OnFirstDestroyAnimation.Add(this,
+                                             &GamePhaseManager::EvaluateItemCard_ExecuteSatisfaction_StartHatching);
         screens->LaunchSatisfactionFeedbackGood(cardEvaluatedGO.Get(), cardSatisfaction, ITEM_GAIN_COEFFICIENT);
     } else if (cardSatisfaction < 0) {
         if (sound != nullptr) sound->Play(Sounds::happinessLoss, false, false);
         screens->OnStartAnimation.Add(this, &GamePhaseManager::EvaluateItemCard_ExecuteSatisfaction_StartHatching);
         screens->LaunchSatisfactionFeedbackBad(cardSatisfaction, ITEM_LOSS_COEFFICIENT);
     } else {
-        JLog::Error(*this, "Card " + (cardEvaluatedGO ? cardEvaluatedGO->Name() : std::string()) +
-                               " has a satisfaction of 0");
+        JLog::Error(*this,
+                    "Card " + (cardEvaluatedGO ? cardEvaluatedGO->Name() : std::string()) + " has a satisfaction of 0");
         EvaluateItemCard_ExecuteSatisfaction_Clean();
     }
 }

@@ -110,7 +110,8 @@ std::string ScoredItem(const std::string& id, int cost, int score, int s) {
 }
 
 std::string Bonus(const std::string& id, const std::string& effect) {
-    return "<BonusCard id=\"" + id + "\" cost=\"0\"><effectsIds><string>" + effect + "</string></effectsIds></BonusCard>";
+    return "<BonusCard id=\"" + id + "\" cost=\"0\"><effectsIds><string>" + effect +
+           "</string></effectsIds></BonusCard>";
 }
 
 // --- Fixture ---------------------------------------------------------------------------------
@@ -135,31 +136,28 @@ void EvaluationTest::SetUp() {
     evalScreens = evaluationScreens.get();
     screens = std::move(evaluationScreens);
     jyr::managers::GetMissionLinks().turnScreens = evalScreens;
-    LoadCatalogue({.items = {ScoredItem("Good_3", 100, 50, 3), ScoredItem("Good_2", 50, 20, 2),
-                             ScoredItem("Bad_3", 30, 90, -3), ScoredItem("Zero", 10, 7, 0)},
-                   .bonus = {Bonus("Sat_x2", "Card_Mult_Satisfaction_2"), Bonus("Sat_x3", "Card_Mult_Satisfaction_3"),
-                             Bonus("Score_x3", "Card_Mult_Score_3"), Bonus("Budget_card", "Card_Mult_Budget_9"),
-                             Bonus("Turn_score_x2", "Turn_Mult_Score_2"), Bonus("Turn_budget_x2", "Turn_Mult_Budget_2"),
-                             Bonus("Turn_budget_add20", "Turn_Add_Budget_20"),
-                             Bonus("Turn_sat_x2", "Turn_Mult_Satisfaction_2"),
-                             Bonus("Turn_sat_add_minus4", "Turn_Add_Satisfaction_-4"),
-                             Bonus("Turn_unknown", "Effect_Unknown")},
-                   .combos = {missiontest::ComboXml("Combo_Pair", {"Good_3", "Good_2"}, {"Combo_Add_Score_40"}),
-                              missiontest::ComboXml("Combo_Trio", {"Good_3", "Good_2", "Zero"},
-                                                    {"Combo_Add_Score_100"})},
-                   .operators = {missiontest::OperatorXml("Card_Mult_Satisfaction_2", 2, "Mult", "Card", "Satisfaction"),
-                                 missiontest::OperatorXml("Card_Mult_Satisfaction_3", 3, "Mult", "Card", "Satisfaction"),
-                                 missiontest::OperatorXml("Card_Mult_Score_3", 3, "Mult", "Card", "Score"),
-                                 missiontest::OperatorXml("Card_Mult_Budget_9", 9, "Mult", "Card", "Budget"),
-                                 missiontest::OperatorXml("Turn_Mult_Score_2", 2, "Mult", "Turn", "Score"),
-                                 missiontest::OperatorXml("Turn_Mult_Budget_2", 2, "Mult", "Turn", "Budget"),
-                                 missiontest::OperatorXml("Turn_Add_Budget_20", 20, "Add", "Turn", "Budget"),
-                                 missiontest::OperatorXml("Turn_Mult_Satisfaction_2", 2, "Mult", "Turn", "Satisfaction"),
-                                 missiontest::OperatorXml("Turn_Add_Satisfaction_-4", -4, "Add", "Turn",
-                                                          "Satisfaction"),
-                                 missiontest::OperatorXml("Combo_Add_Score_40", 40, "Add", "Turn", "Score"),
-                                 missiontest::OperatorXml("Combo_Add_Score_100", 100, "Add", "Turn", "Score"),
-                                 missiontest::OperatorXml("Quiz_Add_Score_15", 15, "Add", "Turn", "Score")}});
+    LoadCatalogue(
+        {.items = {ScoredItem("Good_3", 100, 50, 3), ScoredItem("Good_2", 50, 20, 2), ScoredItem("Bad_3", 30, 90, -3),
+                   ScoredItem("Zero", 10, 7, 0)},
+         .bonus = {Bonus("Sat_x2", "Card_Mult_Satisfaction_2"), Bonus("Sat_x3", "Card_Mult_Satisfaction_3"),
+                   Bonus("Score_x3", "Card_Mult_Score_3"), Bonus("Budget_card", "Card_Mult_Budget_9"),
+                   Bonus("Turn_score_x2", "Turn_Mult_Score_2"), Bonus("Turn_budget_x2", "Turn_Mult_Budget_2"),
+                   Bonus("Turn_budget_add20", "Turn_Add_Budget_20"), Bonus("Turn_sat_x2", "Turn_Mult_Satisfaction_2"),
+                   Bonus("Turn_sat_add_minus4", "Turn_Add_Satisfaction_-4"), Bonus("Turn_unknown", "Effect_Unknown")},
+         .combos = {missiontest::ComboXml("Combo_Pair", {"Good_3", "Good_2"}, {"Combo_Add_Score_40"}),
+                    missiontest::ComboXml("Combo_Trio", {"Good_3", "Good_2", "Zero"}, {"Combo_Add_Score_100"})},
+         .operators = {missiontest::OperatorXml("Card_Mult_Satisfaction_2", 2, "Mult", "Card", "Satisfaction"),
+                       missiontest::OperatorXml("Card_Mult_Satisfaction_3", 3, "Mult", "Card", "Satisfaction"),
+                       missiontest::OperatorXml("Card_Mult_Score_3", 3, "Mult", "Card", "Score"),
+                       missiontest::OperatorXml("Card_Mult_Budget_9", 9, "Mult", "Card", "Budget"),
+                       missiontest::OperatorXml("Turn_Mult_Score_2", 2, "Mult", "Turn", "Score"),
+                       missiontest::OperatorXml("Turn_Mult_Budget_2", 2, "Mult", "Turn", "Budget"),
+                       missiontest::OperatorXml("Turn_Add_Budget_20", 20, "Add", "Turn", "Budget"),
+                       missiontest::OperatorXml("Turn_Mult_Satisfaction_2", 2, "Mult", "Turn", "Satisfaction"),
+                       missiontest::OperatorXml("Turn_Add_Satisfaction_-4", -4, "Add", "Turn", "Satisfaction"),
+                       missiontest::OperatorXml("Combo_Add_Score_40", 40, "Add", "Turn", "Score"),
+                       missiontest::OperatorXml("Combo_Add_Score_100", 100, "Add", "Turn", "Score"),
+                       missiontest::OperatorXml("Quiz_Add_Score_15", 15, "Add", "Turn", "Score")}});
     cards.InitData();
 }
 
@@ -227,9 +225,9 @@ void EvaluationTest::ValidateAndRun() {
 Strings EvaluationTest::Chain() const {
     Strings chain;
     for (const std::string& call : journal.calls) {
-        for (const char* prefix : {"Panel.Launch", "Panel.SetGaugeHatchingWithLerp", "Panel.SetSatisfactionGaugeWithLerp",
-                                   "Board.PlayCombo", "Deck.SetCardWithStamp", "Deck.LaunchBonusLink",
-                                   "Deck.SetCardInCombo", "Tutorial.", "Game."}) {
+        for (const char* prefix :
+             {"Panel.Launch", "Panel.SetGaugeHatchingWithLerp", "Panel.SetSatisfactionGaugeWithLerp", "Board.PlayCombo",
+              "Deck.SetCardWithStamp", "Deck.LaunchBonusLink", "Deck.SetCardInCombo", "Tutorial.", "Game."}) {
             if (call.rfind(prefix, 0) == 0) {
                 chain.push_back(call);
                 break;

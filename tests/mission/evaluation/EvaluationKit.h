@@ -94,7 +94,8 @@ protected:
     void SetUp() override;
 
     // A mission of that many turns of three slots with its deck, set up and its first turn started.
-    void StartEvaluationMission(int turns, float satisfactionCoefficient, int startSatisfaction, const Strings& deckIds);
+    void StartEvaluationMission(int turns, float satisfactionCoefficient, int startSatisfaction,
+                                const Strings& deckIds);
     // The card laid straight into the slot (1-based), as a finished drop leaves it.
     void Lay(const std::string& id, int slot);
     // Links a laid bonus card to a laid item card, as the drag and drop does.

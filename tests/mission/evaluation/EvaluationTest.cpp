@@ -39,15 +39,21 @@ TEST_F(EvaluationTest, AnItemCardsSatisfactionAndScoreFollowItsFitForTheTravelle
     };
     const Case cases[] = {
         // A bad card takes four times its s, and the mission's satisfaction stops at 0.
-        {"Bad_3", 1.5f, 10,
+        {"Bad_3",
+         1.5f,
+         10,
          {"Deck.SetCardWithStampBad Bad_3", "Panel.LaunchSatisfactionFeedbackBad -12 1",
           "Panel.SetGaugeHatchingWithLerp 0 25/1000", "Panel.LaunchScoreTurnFeedback Bad_3 0"},
-         0, 0},
+         0,
+         0},
         // A good one: 3 x 1.5 = 4.5, truncated; and its own score.
-        {"Good_3", 1.5f, 40,
+        {"Good_3",
+         1.5f,
+         40,
          {"Deck.SetCardWithStampGood Good_3", "Panel.LaunchSatisfactionFeedbackGood Good_3 4 2",
           "Panel.SetGaugeHatchingWithLerp 44 100/1000", "Panel.LaunchScoreTurnFeedback Good_3 +50"},
-         44, 50},
+         44,
+         50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);
@@ -162,11 +168,11 @@ TEST_F(EvaluationTest, LinkedBonusCardsApplyInLinkOrderEachWithItsAnimationAndBu
     Link("Sat_x3", "Good_3");
     ValidateAndRun();
     // 3 x 2 x 3 = 18 satisfaction, in the order of linking (not of the slots); 50 x 3 = 150 score.
-    EXPECT_TRUE(InOrder(Chain(), {"Deck.LaunchBonusLinkIndicatorAnimation Good_3 Sat_x2",
-                                  "Deck.LaunchBonusLinkIndicatorAnimation Good_3 Sat_x3",
-                                  "Panel.LaunchSatisfactionFeedbackGood Good_3 18 2",
-                                  "Deck.LaunchBonusLinkIndicatorAnimation Good_3 Score_x3",
-                                  "Panel.LaunchScoreTurnFeedback Good_3 +150"}));
+    EXPECT_TRUE(InOrder(
+        Chain(),
+        {"Deck.LaunchBonusLinkIndicatorAnimation Good_3 Sat_x2", "Deck.LaunchBonusLinkIndicatorAnimation Good_3 Sat_x3",
+         "Panel.LaunchSatisfactionFeedbackGood Good_3 18 2", "Deck.LaunchBonusLinkIndicatorAnimation Good_3 Score_x3",
+         "Panel.LaunchScoreTurnFeedback Good_3 +150"}));
     EXPECT_FALSE(journal.Has("Deck.LaunchBonusLinkIndicatorAnimation Good_3 Budget_card"));
     EXPECT_EQ(game.GetCurrentSatisfaction(), 58);
     EXPECT_EQ(evaluation->currentDetailledTurn.detailledCards->front()->score, 150);
@@ -207,8 +213,8 @@ TEST_F(EvaluationTest, TurnWideBonusCardsActOnTheTurnsScoreBudgetAndSatisfaction
                                     [&](const std::string& call) { return call.find(c.bonus) != std::string::npos; }),
                       0);
         } else {
-            EXPECT_TRUE(InOrder(chain, {c.shown, "Panel.SetSatisfactionGaugeWithLerp " +
-                                                     std::to_string(c.satisfactionAfter)}));
+            EXPECT_TRUE(
+                InOrder(chain, {c.shown, "Panel.SetSatisfactionGaugeWithLerp " + std::to_string(c.satisfactionAfter)}));
         }
         EXPECT_EQ(game.GetCurrentBudget(), c.budgetAfter);
         EXPECT_EQ(game.GetCurrentSatisfaction(), c.satisfactionAfter);
@@ -305,7 +311,8 @@ TEST_F(EvaluationTest, TheComboExplanationShowsOnceARunAndOnlyWhileNoComboIsOwne
         EXPECT_EQ(std::count(chain.begin(), chain.end(), "Tutorial.ShowTutoComboPopup"), c.popups);
         EXPECT_EQ(std::count(chain.begin(), chain.end(), "Board.PlayCombo Good_3 Good_2"), 2);
         if (c.popups == 1) {
-            EXPECT_TRUE(InOrder(chain, {"Tutorial.ShowTutoComboPopup", "Tutorial.Next", "Board.PlayCombo Good_3 Good_2"}))
+            EXPECT_TRUE(
+                InOrder(chain, {"Tutorial.ShowTutoComboPopup", "Tutorial.Next", "Board.PlayCombo Good_3 Good_2"}))
                 << "the animation waits for the explanation";
         }
     }
