@@ -14,6 +14,7 @@
 #include "engine/object/Ref.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Routine.h"
+#include "mission/BonusCardKinds.h"
 #include "mission/ProfilTraveller.h"
 #include "mission/records/DetailledTurn.h"
 #include "mission/records/ExtraPoint.h"
@@ -76,10 +77,40 @@ public:
     void EnabledInteractionWithGame(bool enabled);
 
     // --- The later steps of a turn -----------------------------------------------
-    // filled in by the card evaluation: the validate button starts it.
-    virtual void EvaluateCards_Start() {}
-    // filled in by the card evaluation: a new record for the turn being played.
-    virtual void InitCurrentDetailledTurn() {}
+    // --- Card evaluation ------------------------------------------------------------
+    // Seconds between two steps of the evaluation that follow a delay.
+    static constexpr float EVALUATION_PAUSE = 0.5f;
+    // The factor by which a bad item card takes satisfaction away.
+    static constexpr int BAD_CARD_SATISFACTION_FACTOR = 4;
+
+    // The validate button starts it; it then evaluates one board position per entry.
+    virtual void EvaluateCards_Start();
+    // A new record for the turn being played.
+    virtual void InitCurrentDetailledTurn();
+    // The item cards in their order, then the bonus cards in theirs; any other object is left out.
+    std::vector<eng::Ref<eng::SceneObject>> SortCardsFirstItemNextBonus(
+        const std::vector<eng::SceneObject*>& mixedCards);
+    int GetScoreforCurrentTurn() const { return currentDetailledTurn.score; }
+
+    void EvaluateCards_MatchingFeedbacks();
+    void EvaluateItemCard_ExecuteSatisfaction();
+    void EvaluateItemCard_ExecuteSatisfaction_StartHatching();
+    void EvaluateItemCard_ExecuteSatisfaction_Clean();
+    void EvaluateItemCard_ExecuteScore();
+    void EvaluateItemCard_ExecuteScore_Clean();
+    void EvaluateBonusCardPhase_ExecuteScore_Clean();
+    void EvaluateBonusCardPhase_ExecuteBudget_Clean();
+    void EvaluateBonusCardPhase_ExecuteSatisfaction_Clean();
+    void EvaluateCards_Clean();
+    void EvaluateCards_WaitBeforeNext();
+    void EvaluateCards_PlayCombo();
+    void EvaluateCards_PlayCombo_AddScore();
+    void EvaluateCards_AddSatisfactionToScore();
+    void EvaluateCards_AddSatisfactionToScore_AfterAnimation();
+
+    // filled in by the end of turn: clears the boards and reviews the played cards on the map.
+    // It follows a delay, so it leaves OnWaitTime first.
+    virtual void EndTurn_Start() { OnWaitTime.Remove(this, &GamePhaseManager::EndTurn_Start); }
     // filled in by the end of turn: the traveller's feedback popup.
     virtual void EndTurn_FeedbackClient() {}
     // filled in by the end of turn: the translators' aid shows the next feedback text.
@@ -127,6 +158,25 @@ protected:
     // The mission's current budget less the cost of the cards on the board.
     int BudgetLeft();
     void ShowRefusal(model::LocMarevoConsts::Loc_Consigne text);
+
+    // The card evaluation's parts.
+    void ValidateTurn();
+    void EvaluateItemCard();
+    void EvaluateTurnWideBonusCard();
+    void EndEvaluation();
+    // Subscribes the step to OnWaitTime and starts the wait.
+    void ContinueAfter(void (GamePhaseManager::*step)(), float seconds);
+    // The first bonus card linked to the evaluated card that acts on that property, in link order; null when none.
+    eng::SceneObject* NextLinkedBonusCard(BonusCardTargetProperty property);
+    // Applies the linked bonus card to the value and starts its link animation, which brings the step back.
+    void ApplyLinkedBonusCard(eng::SceneObject* bonusCard, int& value, model::Target_Property property,
+                              void (GamePhaseManager::*step)());
+    // The evaluated item card's applied bonus cards go back on the board.
+    void PutBackAppliedBonusCards();
+    // The panel's score: this turn's score on top of the mission's.
+    void ShowTurnScore();
+    // The item card evaluated at the current position, or null.
+    std::shared_ptr<model::ItemCard> EvaluatedItemCard();
 };
 
 }  // namespace jyr::managers

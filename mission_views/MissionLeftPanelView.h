@@ -118,6 +118,12 @@ public:
     virtual void SetMultiplierSatisfaction(int /*multiplier*/) {}
     virtual void SetSatisfactionGauge(int /*value*/) {}
     virtual void InitGaugeHatching() {}
+    virtual void SetSatisfactionGaugeWithLerp(int /*targetValue*/) {}
+    virtual void SetGaugeHatchingWithLerp(int /*targetValue*/, float /*deltaSpeed*/) {}
+    virtual void LaunchSatisfactionFeedbackGood(eng::SceneObject* /*cardObject*/, int /*satisfactionPoint*/,
+                                                int /*coefficientForParticle*/) {}
+    virtual void LaunchSatisfactionFeedbackBad(int /*satisfactionPoint*/, int /*coefficientForParticle*/) {}
+    virtual void LaunchFeedbackDiamond(eng::SceneObject* /*cardObject*/, int /*budget*/) {}
 
     void SetEnableDebugForTrad(bool enable) { enableDebugForTrad = enable; }
 

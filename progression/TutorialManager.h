@@ -57,6 +57,8 @@ public:
     OnNextTutorialStep OnSecondBonusCardDropped;
     // filled in by the tutorial
     OnNextTutorialStep OnCardDetailedViewClosed;
+    // filled in by the tutorial: the start of a validated turn's evaluation
+    OnNextTutorialStep OnTurnValidated;
     bool tutorialMap1IsDone = false;
     bool tutorialMap2IsDone = false;
     bool tutorialMap3IsDone = false;
@@ -66,6 +68,11 @@ public:
                            const std::string& /*missionId*/) {}
     // Closes the tutorial step on screen, if any, as its Next button would.
     virtual void CloseTutoPopups() {}
+    // filled in by the tutorial: the combo explanation; its Next button runs the continuation.
+    // Until the popup exists the continuation runs at once, so that the combo still plays.
+    virtual void ShowTutoComboPopup(std::function<void()> NextFunc, std::vector<std::any> /*args*/) {
+        if (NextFunc) NextFunc();
+    }
 };
 
 }  // namespace jyr::managers

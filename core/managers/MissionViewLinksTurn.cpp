@@ -37,6 +37,9 @@ public:
             Forward(hand->OnDragEnd, OnDragEnd, *hand);
             Forward(hand->OnClick, OnClick, *hand);
             Forward(hand->OnClickOverlay, OnClickOverlay, *hand);
+            Forward(hand->OnAnimationOnGameBoardEnded, OnAnimationOnGameBoardEnded, *hand);
+            Forward(hand->OnAnimationMatchingFeedbacksEnded, OnAnimationMatchingFeedbacksEnded, *hand);
+            Forward(hand->OnAnimationBonusLinkEnded, OnAnimationBonusLinkEnded, *hand);
             hand->PlayFX = [this](Sounds id, bool loop) {
                 if (PlayFX) PlayFX(id, loop);
             };
@@ -47,8 +50,16 @@ public:
             Forward(boards->OnExit, OnExit, *boards);
             Forward(boards->OnValidateTurn, OnValidateTurn, *boards);
             Forward(boards->PlayFXDelayed, PlayFXDelayed, *boards);
+            Forward(boards->OnAddScoreDuringCombo, OnAddScoreDuringCombo, *boards);
+            Forward(boards->OnAnimationComboEnded, OnAnimationComboEnded, *boards);
         }
         if (views::MissionLeftPanelView* left = panel.Get()) {
+            Forward(left->OnEndLerpSatisfactionGauge, OnEndLerpSatisfactionGauge, *left);
+            Forward(left->OnEndLerpSatisfactionHatching, OnEndLerpSatisfactionHatching, *left);
+            Forward(left->OnEndAnimationScoreTurn, OnEndAnimationScoreTurn, *left);
+            Forward(left->OnStartAnimation, OnStartAnimation, *left);
+            Forward(left->OnFirstDestroyAnimation, OnFirstDestroyAnimation, *left);
+            Forward(left->OnEndAnimation, OnEndAnimation, *left);
             left->OnPassFeedback.Add(eng::HandlerKey::Explicit(this), *left, [this] {
                 if (OnPassFeedback) OnPassFeedback();
             });
@@ -194,6 +205,55 @@ public:
     }
     void SetInteractibilityMapToggle(bool interactable) override {
         if (commun) commun->SetInteractibilityMapToggle(interactable);
+    }
+
+    // --- The card evaluation ---------------------------------------------------------
+    void EnableToggleOnAllCard(bool enable) override {
+        if (deck) deck->EnableToggleOnAllCard(enable);
+    }
+    void SetCardInFeedback(eng::SceneObject* card) override {
+        if (deck) deck->SetCardInFeedback(card);
+    }
+    void SetCardWithStampGood(eng::SceneObject* card) override {
+        if (deck) deck->SetCardWithStampGood(card);
+    }
+    void SetCardWithStampBad(eng::SceneObject* card) override {
+        if (deck) deck->SetCardWithStampBad(card);
+    }
+    void SetCardInCombo(eng::SceneObject* card) override {
+        if (deck) deck->SetCardInCombo(card);
+    }
+    void LaunchBonusLinkIndicatorAnimation(eng::SceneObject* card, const std::string& bonusCardID) override {
+        if (deck) deck->LaunchBonusLinkIndicatorAnimation(card, bonusCardID);
+    }
+    void SetCardMatchingFeedbacks(eng::SceneObject* card, bool isAccepted, bool bLocation, bool bCategories,
+                                  bool bProfil, bool bLengthOfStay) override {
+        if (board) board->SetCardMatchingFeedbacks(card, isAccepted, bLocation, bCategories, bProfil, bLengthOfStay);
+    }
+    void PlayCombo(eng::SceneObject* card1, eng::SceneObject* card2) override {
+        if (board) board->PlayCombo(card1, card2);
+    }
+    void SetScore(int score, bool animate) override {
+        if (panel) panel->SetScore(score, animate);
+    }
+    void LaunchScoreTurnFeedback(eng::SceneObject* card, const std::string& value) override {
+        if (panel) panel->LaunchScoreTurnFeedback(card, value);
+    }
+    void LaunchSatisfactionFeedbackGood(eng::SceneObject* card, int satisfactionPoint,
+                                        int coefficientForParticle) override {
+        if (panel) panel->LaunchSatisfactionFeedbackGood(card, satisfactionPoint, coefficientForParticle);
+    }
+    void LaunchSatisfactionFeedbackBad(int satisfactionPoint, int coefficientForParticle) override {
+        if (panel) panel->LaunchSatisfactionFeedbackBad(satisfactionPoint, coefficientForParticle);
+    }
+    void LaunchFeedbackDiamond(eng::SceneObject* card, int budget) override {
+        if (panel) panel->LaunchFeedbackDiamond(card, budget);
+    }
+    void SetGaugeHatchingWithLerp(int targetValue, float deltaSpeed) override {
+        if (panel) panel->SetGaugeHatchingWithLerp(targetValue, deltaSpeed);
+    }
+    void SetSatisfactionGaugeWithLerp(int targetValue) override {
+        if (panel) panel->SetSatisfactionGaugeWithLerp(targetValue);
     }
 
 private:

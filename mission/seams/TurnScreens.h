@@ -91,6 +91,29 @@ public:
     virtual void SetVisibilityMapToggle(bool visible) = 0;
     virtual void SetInteractibilityMapToggle(bool interactable) = 0;
 
+    // --- What the card evaluation drives ---------------------------------------------
+    // Empty by default, so that a face built for the set-up alone need not carry them.
+    // The hand.
+    virtual void EnableToggleOnAllCard(bool /*enable*/) {}
+    virtual void SetCardInFeedback(eng::SceneObject* /*card*/) {}
+    virtual void SetCardWithStampGood(eng::SceneObject* /*card*/) {}
+    virtual void SetCardWithStampBad(eng::SceneObject* /*card*/) {}
+    virtual void SetCardInCombo(eng::SceneObject* /*card*/) {}
+    virtual void LaunchBonusLinkIndicatorAnimation(eng::SceneObject* /*card*/, const std::string& /*bonusCardID*/) {}
+    // The boards.
+    virtual void SetCardMatchingFeedbacks(eng::SceneObject* /*card*/, bool /*isAccepted*/, bool /*bLocation*/,
+                                          bool /*bCategories*/, bool /*bProfil*/, bool /*bLengthOfStay*/) {}
+    virtual void PlayCombo(eng::SceneObject* /*card1*/, eng::SceneObject* /*card2*/) {}
+    // The mission panel's score, flights and gauge.
+    virtual void SetScore(int /*score*/, bool /*animate*/) {}
+    virtual void LaunchScoreTurnFeedback(eng::SceneObject* /*card*/, const std::string& /*value*/) {}
+    virtual void LaunchSatisfactionFeedbackGood(eng::SceneObject* /*card*/, int /*satisfactionPoint*/,
+                                                int /*coefficientForParticle*/) {}
+    virtual void LaunchSatisfactionFeedbackBad(int /*satisfactionPoint*/, int /*coefficientForParticle*/) {}
+    virtual void LaunchFeedbackDiamond(eng::SceneObject* /*card*/, int /*budget*/) {}
+    virtual void SetGaugeHatchingWithLerp(int /*targetValue*/, float /*deltaSpeed*/) {}
+    virtual void SetSatisfactionGaugeWithLerp(int /*targetValue*/) {}
+
     // Of the hand: a card's drag start and end, a tap on a card, a tap on the overlay.
     eng::Event<eng::SceneObject*> OnDragStart;
     eng::Event<eng::SceneObject*> OnDragEnd;
@@ -102,6 +125,20 @@ public:
     eng::Event<eng::SceneObject*> OnExit;
     eng::Event<> OnValidateTurn;
     eng::Event<Sounds, float, bool> PlayFXDelayed;
+    // Of the hand: the ends of a card's move onto the board, of its matching feedbacks and of a bonus link.
+    eng::Event<> OnAnimationOnGameBoardEnded;
+    eng::Event<> OnAnimationMatchingFeedbacksEnded;
+    eng::Event<> OnAnimationBonusLinkEnded;
+    // Of the boards' combo animation.
+    eng::Event<> OnAddScoreDuringCombo;
+    eng::Event<> OnAnimationComboEnded;
+    // Of the mission panel: the gauge's and hatching's lerps, the score feedback and the particle flights.
+    eng::Event<> OnEndLerpSatisfactionGauge;
+    eng::Event<> OnEndLerpSatisfactionHatching;
+    eng::Event<> OnEndAnimationScoreTurn;
+    eng::Event<> OnStartAnimation;
+    eng::Event<> OnFirstDestroyAnimation;
+    eng::Event<> OnEndAnimation;
     // Of the shared popup.
     eng::Event<> OnPopupIsHided;
     // Of the map toggle: true while the map is shown.

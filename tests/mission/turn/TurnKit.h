@@ -36,7 +36,7 @@ struct Journal {
 
 inline std::string Flag(bool value) { return value ? "true" : "false"; }
 
-class RecordingScreens final : public jyr::managers::TurnScreens {
+class RecordingScreens : public jyr::managers::TurnScreens {
 public:
     RecordingScreens(Journal& journal, int slots);
 
@@ -173,7 +173,7 @@ struct RecordingResults final : jyr::managers::BilanPhaseManager {
     Journal& journal;
 };
 
-struct RecordingSound final : jyr::managers::SoundManager {
+struct RecordingSound : jyr::managers::SoundManager {
     explicit RecordingSound(Journal& journal) : journal(journal) {}
     void PlayFX(jyr::managers::Sounds id, bool loop) override {
         journal.Note("Sound.PlayFX " + jyr::managers::SoundTable::Name(id) + " " + Flag(loop));
@@ -184,7 +184,7 @@ struct RecordingSound final : jyr::managers::SoundManager {
     Journal& journal;
 };
 
-struct RecordingTutorial final : jyr::managers::TutorialManager {
+struct RecordingTutorial : jyr::managers::TutorialManager {
     explicit RecordingTutorial(Journal& journal) : journal(journal) {}
     // Binds the step to the hook as a waiting step does; raising it notes the
     // hook's name and follows the step at once.
