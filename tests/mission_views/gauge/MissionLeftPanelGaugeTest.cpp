@@ -8,7 +8,9 @@
 
 #include "core/managers/GlobalViewsManager.h"
 #include "core/utils/SceneObjectHierarchy.h"
+#include "core/utils/SceneObjectUtils.h"
 #include "core/utils/UIConsts.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/anim/AnimationEventMethods.h"
 #include "engine/object/Lifetime.h"
 #include "engine/object/SceneObject.h"
@@ -251,7 +253,18 @@ TEST_F(MissionLeftPanelGaugeTest, TheBlocksTakeTheirColoursAndThePlusHatchKeepsI
 
 TEST_F(MissionLeftPanelGaugeTest, TheFlightsCarryTheirCountsAndReportTheirRun) {
     Init();
-    eng::SceneObject& card = Card(true);
+    // The shipped board cards carry the departure points of their flights.
+    for (const char* shipped : {"Gui_Assets/Prefabs/Card_Drag_MOBILE", "Gui_Assets/Prefabs/BonusCard_Drag_MOBILE"}) {
+        SCOPED_TRACE(shipped);
+        eng::SceneObject* built = eng::Instantiate(shipped);
+        ASSERT_NE(built, nullptr);
+        for (const char* point :
+             {"FeedbackGoodPoint0", "FeedbackGoodPoint1", "FeedbackDiamondPoint0", "FeedbackDiamondPoint1"}) {
+            EXPECT_NE(jyr::utils::SceneObjectUtils::GetSceneObjectInChildrenRecursivly(built, point, false), nullptr)
+                << point;
+        }
+    }
+    eng::SceneObject& card = *eng::Instantiate("Gui_Assets/Prefabs/Card_Drag_MOBILE");
     struct Case {
         std::string flight;
         int points, coefficient, particles;
