@@ -35,6 +35,12 @@ eng::RectTransform* FirstChildRect(eng::RectTransform& rect) {
     return &eng::RectTransform::Of(*object.GetChildren().front());
 }
 
+// The engine's slider holds a value only: the fill is drawn up to it here.
+void FillUpTo(eng::Slider& slider, eng::Image* fill) {
+    if (fill == nullptr) return;
+    eng::RectTransform::Of(fill->Object()).anchorMax.x = slider.GetNormalizedValue();
+}
+
 }  // namespace
 
 float MissionLeftPanelView::GaugeFraction(int value) const {
@@ -59,6 +65,7 @@ void MissionLeftPanelView::SetSatisfactionGauge(int value) {
     }
     targetValue_SatisfactionGauge_original = value;
     slider->SetValue(GaugeFraction(value));
+    FillUpTo(*slider, satisfactionColorImage.Get());
     deltaLerp_SatisfactionGauge = slider->GetValue();
     SetAspectSatisfactionGauge(slider->GetValue());
 }
@@ -99,6 +106,7 @@ void MissionLeftPanelView::StepGaugeLerp() {
     // The pending block shrinks by as much as the fill grows.
     SetGaugeHatching(GetGaugeHatchingValue() + (slider->GetValue() - value) * 100.0f);
     slider->SetValue(value);
+    FillUpTo(*slider, satisfactionColorImage.Get());
     SetAspectSatisfactionGauge(value);
     if (eng::Image* fill = satisfactionColorImage.Get()) {
         SetColorMinusBlock(fill->color);

@@ -156,6 +156,8 @@ TEST_F(MissionLeftPanelGaugeTest, TheSmileyAndFillColourFollowTheThresholds) {
         // The loss flight carries the gauge's colour.
         EXPECT_EQ(flights[1]->ParticleColor, ToColor(c.colour));
         EXPECT_EQ(Number(), std::to_string(c.value * 10));
+        // The fill is drawn up to the gauge's value.
+        EXPECT_FLOAT_EQ(eng::RectTransform::Of(Object(FILL)).anchorMax.x, c.value / 100.0f);
     }
 }
 
