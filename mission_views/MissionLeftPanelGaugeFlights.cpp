@@ -5,7 +5,6 @@
 
 #include "core/input/InteractionTouch.h"
 #include "core/log/JLog.h"
-#include "core/utils/SceneObjectHierarchy.h"
 #include "core/utils/SceneObjectUtils.h"
 #include "core/utils/UIConsts.h"
 #include "engine/anim/Animator.h"
@@ -40,7 +39,7 @@ void Fly(ParticlePathAnimation& flight) {
 
 }  // namespace
 
-void MissionLeftPanelView::BindFlights(utils::SceneObjectHierarchy& /*hierarchy*/) {
+void MissionLeftPanelView::BindFlights() {
     const auto wire = [this](ParticlePathAnimation* flight, const std::string& particle) {
         if (flight == nullptr) return;
         flight->ParticleTemplate = particle;

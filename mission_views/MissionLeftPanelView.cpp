@@ -125,7 +125,7 @@ void MissionLeftPanelView::Bind(utils::SceneObjectHierarchy& hierarchy) {
         hierarchy.GetComponent<ParticlePathAnimation>(FEEDBACKS + "/Happiness_FeedbackBad", true);
     budgetFeedbackDiamondPathAnimations =
         hierarchy.GetComponent<ParticlePathAnimation>(FEEDBACKS + "/Diamond_FeedbackGood", true);
-    BindFlights(hierarchy);
+    BindFlights();
 
     turnGOBynumberMaxTurn.clear();
     if (eng::SceneObject* pictos = pictoTurnGO.Get()) {

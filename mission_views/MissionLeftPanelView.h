@@ -247,7 +247,7 @@ protected:
     void Update() override;
 
 private:
-    void BindFlights(utils::SceneObjectHierarchy& hierarchy);
+    void BindFlights();
     // The share of the gauge a satisfaction value takes (unclamped).
     float GaugeFraction(int value) const;
     void StepHatchingLerp();
