@@ -195,6 +195,22 @@ TEST_F(MissionLeftPanelGaugeTest, TheGaugeLerpsToItsClampedTargetAndReportsItsEn
     EXPECT_EQ(Number(), "1200");
 }
 
+// A mission whose satisfaction bounds are equal has no range to divide: the
+// gauge sits at its start instead of taking an undefined value, and a lerp
+// there ends at once rather than never.
+TEST_F(MissionLeftPanelGaugeTest, EqualBoundsKeepTheGaugeAtItsStart) {
+    Init(50, 50);
+    panel->SetSatisfactionGauge(50);
+    EXPECT_EQ(Slider(), 0.0f);
+    EXPECT_EQ(Number(), "500");
+    notes.clear();
+    panel->SetSatisfactionGaugeWithLerp(70);
+    EXPECT_EQ(notes, std::vector<std::string>{"gauge end"});
+    panel->SetGaugeHatchingWithLerp(70, 1.0f);
+    kit.RunFor(1.0);
+    EXPECT_EQ(panel->GetGaugeHatchingValue(), 0.0f);
+}
+
 TEST_F(MissionLeftPanelGaugeTest, TheNumberNeverPassesTheTargetAndLandsOnIt) {
     Init();
     panel->SetSatisfactionGauge(5);
