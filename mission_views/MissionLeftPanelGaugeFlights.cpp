@@ -43,6 +43,10 @@ void MissionLeftPanelView::BindFlights() {
     const auto wire = [this](ParticlePathAnimation* flight, const std::string& particle) {
         if (flight == nullptr) return;
         flight->ParticleTemplate = particle;
+        // The path comes with the scene: the children of the flight's "Path", in order.
+        if (eng::SceneObject* path = flight->Object().FindChild("Path"); path != nullptr && flight->PathPoints.empty()) {
+            for (eng::SceneObject* point : path->GetChildren()) flight->PathPoints.emplace_back(point);
+        }
         flight->OnStartAnimation.Remove(this, &MissionLeftPanelView::StartParticleAnimation);
         flight->OnStartAnimation.Add(this, &MissionLeftPanelView::StartParticleAnimation);
         flight->OnFirstDestroy.Remove(this, &MissionLeftPanelView::FirstDestroyAnimation);

@@ -312,6 +312,22 @@ TEST_F(MissionLeftPanelGaugeTest, TheFlightsCarryTheirCountsAndReportTheirRun) {
         EXPECT_EQ(CardsOverlayShown(), c.overlay);
     }
     EXPECT_EQ(flights[0]->ParticleColor, ToColor(jyr::utils::UIConsts::GAUGE_HAPPY_COLOR));
+    // The gain and budget flights leave from the card's points and keep the scene's way to their counter;
+    // the loss flight keeps the scene's whole path.
+    struct Path {
+        int flight;
+        std::string first, second, last;
+    };
+    for (const Path& p : {Path{0, "FeedbackGoodPoint0", "FeedbackGoodPoint1", "Happiness_FeedbackGood/Path/Point3"},
+                          Path{1, "Point0", "Point1", "Happiness_FeedbackBad/Path/Point3"},
+                          Path{2, "FeedbackDiamondPoint0", "FeedbackDiamondPoint1", "Diamond_FeedbackGood/Path/Point3"}}) {
+        SCOPED_TRACE(p.flight);
+        const std::vector<eng::Ref<eng::SceneObject>>& points = flights[p.flight]->PathPoints;
+        ASSERT_EQ(points.size(), 4u);
+        EXPECT_EQ(points[0]->Name(), p.first);
+        EXPECT_EQ(points[1]->Name(), p.second);
+        EXPECT_EQ(points[3].Get(), root->RequireChild(MissionLeftPanelView::FEEDBACKS + "/" + p.last));
+    }
     // The real flight reports its end; the panel hides the cards overlay.
     flights[0]->OnEndAnimation.Invoke();
     EXPECT_FALSE(CardsOverlayShown());
