@@ -125,6 +125,7 @@ void MissionLeftPanelView::Bind(utils::SceneObjectHierarchy& hierarchy) {
         hierarchy.GetComponent<ParticlePathAnimation>(FEEDBACKS + "/Happiness_FeedbackBad", true);
     budgetFeedbackDiamondPathAnimations =
         hierarchy.GetComponent<ParticlePathAnimation>(FEEDBACKS + "/Diamond_FeedbackGood", true);
+    BindFlights();
 
     turnGOBynumberMaxTurn.clear();
     if (eng::SceneObject* pictos = pictoTurnGO.Get()) {
@@ -210,6 +211,8 @@ void MissionLeftPanelView::InitLeftPanel(const std::string& missionID, const Loc
     }
 
     SetActiveSatisfactionGauge(false);
+    InitGaugeHatching();
+    SetSatisfactionGauge(satisfactionMax);
     if (eng::Text* text = scoreText.Get()) text->text = "0";
     if (eng::SceneObject* scoreTurn = scoreTurnGO.Get()) scoreTurn->SetActive(false);
     if (eng::Text* text = scoreTurnText.Get()) text->text = "0";
@@ -487,6 +490,8 @@ void MissionLeftPanelView::ReadTranslatorChord() {
 }
 
 void MissionLeftPanelView::Update() {
+    if (lerpActive_SatisfactionHatching) StepHatchingLerp();
+    if (lerpActive_SatisfactionGauge) StepGaugeLerp();
     if (lerpActive_Score) StepScoreLerp();
     ReadTranslatorChord();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/views/LocString.h"
+#include "engine/object/Color.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Event.h"
@@ -113,17 +114,33 @@ public:
     // The satisfaction gauge's object.
     void SetActiveSatisfactionGauge(bool active);
 
-    // filled in by the satisfaction gauge
-    virtual void SetApertureSatisfactionGauge(bool /*open*/) {}
-    virtual void SetMultiplierSatisfaction(int /*multiplier*/) {}
-    virtual void SetSatisfactionGauge(int /*value*/) {}
-    virtual void InitGaugeHatching() {}
-    virtual void SetSatisfactionGaugeWithLerp(int /*targetValue*/) {}
-    virtual void SetGaugeHatchingWithLerp(int /*targetValue*/, float /*deltaSpeed*/) {}
-    virtual void LaunchSatisfactionFeedbackGood(eng::SceneObject* /*cardObject*/, int /*satisfactionPoint*/,
-                                                int /*coefficientForParticle*/) {}
-    virtual void LaunchSatisfactionFeedbackBad(int /*satisfactionPoint*/, int /*coefficientForParticle*/) {}
-    virtual void LaunchFeedbackDiamond(eng::SceneObject* /*cardObject*/, int /*budget*/) {}
+    // The satisfaction gauge: a slider over the mission's range, its number
+    // and smileys, moved at once or by a lerp that raises OnEndLerpSatisfactionGauge.
+    virtual void SetApertureSatisfactionGauge(bool open);
+    virtual void SetMultiplierSatisfaction(int multiplier);
+    virtual void SetSatisfactionGauge(int value);
+    virtual void SetSatisfactionGaugeWithLerp(int targetValue);
+    void SetAspectSatisfactionGauge(float value);
+
+    // The hatched blocks of a pending change, in hundredths of the gauge's
+    // range (positive: a gain, negative: a loss); their lerp raises
+    // OnEndLerpSatisfactionHatching.
+    virtual void InitGaugeHatching();
+    virtual void SetGaugeHatching(float value);
+    float GetGaugeHatchingValue();
+    virtual void SetGaugeHatchingWithLerp(int targetValue, float deltaSpeed);
+    virtual void SetColorMinusBlock(eng::Color color);
+    virtual void SetColorPlusBlock(eng::Color color);
+
+    // The particle flights from a card towards the gauge or the budget counter.
+    virtual void LaunchSatisfactionFeedbackGood(eng::SceneObject* cardObject, int satisfactionPoint,
+                                                int coefficientForParticle);
+    virtual void LaunchSatisfactionFeedbackBad(int satisfactionPoint, int coefficientForParticle);
+    virtual void LaunchFeedbackDiamond(eng::SceneObject* cardObject, int budget);
+    void StartParticleAnimation() { OnStartAnimation.Invoke(); }
+    void FirstDestroyAnimation() { OnFirstDestroyAnimation.Invoke(); }
+    void EndParticleAnimation();
+    virtual void InterruptParticlesAnimations();
 
     void SetEnableDebugForTrad(bool enable) { enableDebugForTrad = enable; }
 
@@ -199,6 +216,19 @@ public:
     float satisfactionLimitWin = 0.0f;
     float satisfactionGaugeHeight = 0.0f;
 
+    int multiplierSatisfaction = 10;
+    float deltaSpeed_SatisfactionGauge = 0.2f;
+    bool lerpActive_SatisfactionGauge = false;
+    bool isSuperior_SatisfactionGauge = false;
+    float deltaLerp_SatisfactionGauge = 0.0f;
+    float targetValue_SatisfactionGauge = 0.0f;
+    int targetValue_SatisfactionGauge_original = 0;
+    float deltaSpeed_SatisfactionHatching = 0.1f;
+    bool lerpActive_SatisfactionHatching = false;
+    bool isSuperior_SatisfactionHatching = false;
+    float deltaLerp_SatisfactionHatching = 0.5f;
+    float targetValue_SatisfactionHatching = 0.0f;
+
     float deltaSpeed_Score = 150.0f;
     bool lerpActive_Score = false;
     bool isSuperior_Score = false;
@@ -217,6 +247,13 @@ protected:
     void Update() override;
 
 private:
+    void BindFlights();
+    // The share of the gauge a satisfaction value takes (unclamped).
+    float GaugeFraction(int value) const;
+    void StepHatchingLerp();
+    void StepGaugeLerp();
+    // A flight that cannot fly or carries no particle reports its whole run at once.
+    void ReportFlightAtOnce();
     void StepScoreLerp();
     void ReadTranslatorChord();
     eng::Routine ScoreBackToNormalAfter(float time);

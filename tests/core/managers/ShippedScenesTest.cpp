@@ -270,6 +270,11 @@ const std::vector<std::string> QUIZ_AND_PANEL_PATHS = {
     "Canvas/UI/LeftPanel/Feedbacks/Happiness_FeedbackBad", "Canvas/UI/LeftPanel/Feedbacks/Diamond_FeedbackGood",
 };
 
+// --- the satisfaction gauge's hatch over a pending gain
+const std::vector<std::string> GAUGE_PATHS = {
+    "Canvas/UI/LeftPanel/Indicators/Happy_Indicator/Gauge/Mask/Fill Area/Fill/Block_plus/Image",
+};
+
 class ShippedScenesTest : public testing_support::MarevoFixture, public ::testing::WithParamInterface<int> {
 protected:
     bool AnyMissing() {
@@ -303,6 +308,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     for (const std::string& path : GAME_BOARD_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : LOCATION_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : QUIZ_AND_PANEL_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : GAUGE_PATHS) ui->GetSceneObject(path, true);
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }
