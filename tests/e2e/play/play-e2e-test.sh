@@ -48,5 +48,5 @@ curl -fsS -X POST "$base/service?service=register&username=piae2e&password=Secre
 line=$(grep "Activation code for account" "$MAREVO_SERVICE_DATA/service.log" | tail -n 1)
 curl -fsS "$base/service?service=activate&email=pia.e2e%40example.com&token=${line##* }" | grep -q '"code":0' ||
   fail "the account was not activated"
-"$runner" --assets "$source_dir/assets" --service "$address" --screen 1920x1080 --script "$here/road.play" \
+"$runner" --assets "$source_dir/assets" --service "$address" --screen 1920x1080 --seed 3 --script "$here/road.play" \
   --time-limit 120
