@@ -7,6 +7,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/runtime/Console.h"
+#include "engine/runtime/RandomSource.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
@@ -157,6 +158,10 @@ bool ScriptRunner::RunStep(const PlayStep& step, eng::Runtime& runtime, double e
 
         case PlayStep::Kind::Key:
             return Key(step.argument);
+
+        case PlayStep::Kind::Seed:
+            runtime.SetRandomSource(std::make_unique<eng::SystemRandomSource>(step.seed));
+            return true;
 
         case PlayStep::Kind::Screenshot: {
             // Headless there is no camera; that is reported and the script goes on.

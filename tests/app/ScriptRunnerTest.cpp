@@ -63,6 +63,19 @@ TEST_F(ScriptRunnerTest, WaitsEndWhenTheirConditionHolds) {
     EXPECT_NEAR(runtime.time.unscaledTime, 2.5, 1e-5) << "ready at 1.5 s, then a one-second wait";
 }
 
+// However many draws the frames before it took, a seed step starts the game's
+// draws again from the same point.
+TEST_F(ScriptRunnerTest, ASeedStepReplaysTheDrawsThatFollowIt) {
+    std::vector<double> draws[2];
+    for (int run = 0; run < 2; ++run) {
+        for (int i = 0; i < run * 5; ++i) runtime.Random().Real(0.0, 1.0);
+        ScriptRunner runner(Parse("seed 9\n"), console);
+        ASSERT_EQ(Run(runner), State::Succeeded);
+        for (int i = 0; i < 3; ++i) draws[run].push_back(runtime.Random().Real(0.0, 1.0));
+    }
+    EXPECT_EQ(draws[0], draws[1]);
+}
+
 TEST_F(ScriptRunnerTest, ALogWaitOnlyLooksPastTheLineThePreviousOneMatched) {
     eng::Console::Info("ready once");
     ScriptRunner runner(Parse("wait-log ready within 1\nwait-log ready within 1\n"), console);
