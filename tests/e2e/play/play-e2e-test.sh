@@ -4,7 +4,11 @@
 # in, play chosen, the mission files downloaded and the game launched on the
 # mission selection screen over the city map; the map zoomed, dragged and a
 # location chosen; the mission list, a mission's popup and its Start, which
-# charges the business hours, uploads the game record and starts the mission.
+# charges the business hours, uploads the game record and starts the mission;
+# then the mission itself: the opening quiz answered, a location and an
+# accommodation chosen (budget and score on the panel), the item and bonus
+# selections to the first turn's placement popup, cards dragged from the hand
+# onto the board, a refused drop, a bonus linked to its item, and Validate.
 #
 # The sign-in remembers the password in the platform's secret service: the
 # test runs on a private session bus with its own unlocked keyring, in a home
