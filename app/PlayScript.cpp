@@ -64,6 +64,7 @@ constexpr KindName KINDS[] = {
     {"type", PlayStep::Kind::Type, 1},
     {"key", PlayStep::Kind::Key, 1},
     {"screenshot", PlayStep::Kind::Screenshot, 1},
+    {"seed", PlayStep::Kind::Seed, 1},
 };
 
 }  // namespace
@@ -139,6 +140,11 @@ eng::Outcome<PlayScript> ParsePlayScript(const std::string& text) {
             if (!ParseSeconds(words[1], step.seconds)) return fail("'" + words[1] + "' is not a number of seconds");
         } else if (words[1].empty() && step.kind != PlayStep::Kind::Type) {
             return fail(std::string("'") + kind->name + "' needs a non-empty argument");
+        } else if (step.kind == PlayStep::Kind::Seed) {
+            const auto parsed = std::from_chars(words[1].data(), words[1].data() + words[1].size(), step.seed);
+            if (parsed.ec != std::errc() || parsed.ptr != words[1].data() + words[1].size()) {
+                return fail("'" + words[1] + "' is not a seed (a whole number of 0 or more)");
+            }
         } else if (step.kind == PlayStep::Kind::Key && !eng::KeyCodeFromName(words[1])) {
             return fail("'" + words[1] + "' is not a key name");
         } else {

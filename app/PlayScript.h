@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,13 +27,16 @@ namespace app {
 //   type "ada@example.org"                into the focused input field
 //   key Return                            a key's name as eng::KeyCode spells it
 //   screenshot shots/login.png
+//   seed 3                                the game's random draws start again from this
+//                                         seed, so what follows replays however long
+//                                         the waits before it took
 //
 // A wait without "within" gives up after DEFAULT_WITHIN seconds; a wait for a
 // text takes it after the text ("wait-text PATH TEXT within 5") and reads the
 // first Text component of the object and its descendants, inactive ones
 // included (a hidden gauge keeps its count).
 struct PlayStep {
-    enum class Kind { Wait, WaitActive, WaitInactive, WaitLog, WaitText, Tap, Drag, Type, Key, Screenshot };
+    enum class Kind { Wait, WaitActive, WaitInactive, WaitLog, WaitText, Tap, Drag, Type, Key, Screenshot, Seed };
 
     static constexpr double DEFAULT_WITHIN = 10.0;
 
@@ -42,6 +46,7 @@ struct PlayStep {
     double seconds = 0.0;  // wait: how long; the other waits: the limit
     int line = 0;
     std::string source;  // the line as written, for messages
+    std::uint64_t seed = 0;  // seed: the seed
 };
 
 struct PlayScript {

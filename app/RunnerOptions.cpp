@@ -13,7 +13,7 @@ bool Parse(const std::string& text, Number& out) {
 }
 
 const char* const NAMES[] = {"--frames", "--seconds",  "--assets", "--dt",       "--script",   "--time-limit",
-                             "--screen", "--dpi",      "--service", "--data-dir", "--config-dir"};
+                             "--screen", "--dpi",      "--service", "--data-dir", "--config-dir", "--seed"};
 
 bool Known(const std::string& name) {
     for (const char* known : NAMES) {
@@ -93,6 +93,10 @@ eng::Outcome<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& a
                 return fail("--service needs an http:// or https:// address, not '" + value + "'");
             }
             options.serviceAddress = value;
+        } else if (name == "--seed") {
+            std::uint64_t seed = 0;
+            if (!Parse(value, seed)) return fail("--seed needs a whole number of 0 or more, not '" + value + "'");
+            options.seed = seed;
         } else if (value.empty()) {
             return fail(name + " needs a folder");
         } else if (name == "--data-dir") {

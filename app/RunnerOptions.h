@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ struct RunnerOptions {
     std::optional<float> dpi;
     std::optional<std::string> serviceAddress;
     std::optional<std::filesystem::path> dataDir, configDir;
+    // The seed of the game's random draws; without it they are unseeded.
+    std::optional<std::uint64_t> seed;
     // --help (-h) and --version: print the usage or the version and exit 0.
     bool help = false;
     bool version = false;
@@ -37,7 +40,7 @@ struct RunnerOptions {
 
 // Reads --frames N, --seconds S, --dt SECONDS, --assets DIR, --script FILE,
 // --time-limit SECONDS, --screen WIDTHxHEIGHT, --dpi N, --service ADDRESS,
-// --data-dir DIR and --config-dir DIR (each also as --name=value), --help and
+// --data-dir DIR, --config-dir DIR and --seed N (each also as --name=value), --help and
 // --version. On a bad or unknown argument fails with the reason.
 eng::Outcome<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& arguments,
                                                const std::filesystem::path& defaultAssets);

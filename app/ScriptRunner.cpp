@@ -1,5 +1,7 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "engine/input/Input.h"
@@ -7,6 +9,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/runtime/Console.h"
+#include "engine/runtime/RandomSource.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
@@ -158,6 +161,10 @@ bool ScriptRunner::RunStep(const PlayStep& step, eng::Runtime& runtime, double e
         case PlayStep::Kind::Key:
             return Key(step.argument);
 
+        case PlayStep::Kind::Seed:
+            runtime.SetRandomSource(std::make_unique<eng::SystemRandomSource>(step.seed));
+            return true;
+
         case PlayStep::Kind::Screenshot: {
             // Headless there is no camera; that is reported and the script goes on.
             auto written = eng::ScreenCapture::CaptureToFile(step.argument);
@@ -265,15 +272,24 @@ bool ScriptRunner::Drag(const std::string& from, const std::string& to, eng::Run
         return false;
     }
     if (!InputDelivered()) return false;
-    // Phase 1 presses; phases 2 to DRAG_MOVES + 1 move one part of the way
-    // each, in frames of their own, as a hand moves; the last one releases.
+    // Phase 1 presses; phase 2 nudges the pointer 30 px along the way,
+    // as a hand starts a drag, so what tells a drag from a tap by a short move
+    // sees it while the pointer is still over the pressed object; phases 3 to
+    // DRAG_MOVES + 2 move one part of the way each, in frames of their own;
+    // the last one releases.
     constexpr int DRAG_MOVES = 4;
+    constexpr float DRAG_NUDGE = 30.0f;
     if (inputPhase == 1) {
         input.PressMouseButton(0);
-    } else if (inputPhase <= DRAG_MOVES + 1) {
-        const float along = static_cast<float>(inputPhase - 1) / static_cast<float>(DRAG_MOVES);
+    } else if (inputPhase == 2) {
+        const glm::vec2 way = dragTo - dragFrom;
+        const float length = std::sqrt(way.x * way.x + way.y * way.y);
+        const float along = length > 0.0f ? std::min(1.0f, DRAG_NUDGE / length) : 0.0f;
+        input.MoveMouse(dragFrom + way * along);
+    } else if (inputPhase <= DRAG_MOVES + 2) {
+        const float along = static_cast<float>(inputPhase - 2) / static_cast<float>(DRAG_MOVES);
         input.MoveMouse(dragFrom + (dragTo - dragFrom) * along);
-    } else if (inputPhase == DRAG_MOVES + 2) {
+    } else if (inputPhase == DRAG_MOVES + 3) {
         input.ReleaseMouseButton(0);
     } else {
         return true;

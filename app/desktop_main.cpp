@@ -26,6 +26,7 @@
 #include "engine/platform/sdl/SdlMixerBackend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/runtime/Console.h"
+#include "engine/runtime/RandomSource.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneSystem.h"
 
@@ -34,7 +35,7 @@ constexpr const char* BOOT_SCENE = "Boot";
 constexpr const char* USAGE =
     "usage: marevo-desktop [--frames N | --seconds S | --script FILE] [--time-limit SECONDS] [--dt SECONDS]\n"
     "                      [--assets DIR] [--data-dir DIR] [--config-dir DIR] [--screen WxH] [--dpi N]\n"
-    "                      [--service ADDRESS] [--help] [--version]\n"
+    "                      [--service ADDRESS] [--seed N] [--help] [--version]\n"
     "Without --frames, --seconds or --script it runs until the window is closed. F12 saves a screenshot.";
 }  // namespace
 
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     {
         eng::Runtime runtime(eng::Runtime::Settings{options->assets});
         eng::InstallModules(runtime, *platform);
+        if (options->seed) runtime.SetRandomSource(std::make_unique<eng::SystemRandomSource>(*options->seed));
         app::RegisterAppComponents();
         jyr::managers::RegisterMarevoComponents();
         auto boot = runtime.Scenes().LoadSceneAsync(BOOT_SCENE, eng::LoadSceneMode::Single);

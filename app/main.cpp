@@ -24,6 +24,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/Console.h"
+#include "engine/runtime/RandomSource.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
@@ -33,7 +34,7 @@ constexpr const char* BOOT_SCENE = "Boot";
 constexpr const char* USAGE =
     "usage: marevo [--frames N | --seconds S | --script FILE] [--time-limit SECONDS] [--dt SECONDS]\n"
     "              [--assets DIR] [--data-dir DIR] [--config-dir DIR] [--screen WxH] [--dpi N]\n"
-    "              [--service ADDRESS] [--help] [--version]";
+    "              [--service ADDRESS] [--seed N] [--help] [--version]";
 
 constexpr const char* DEFAULT_SCRIPT =
     "# The default run: boot to the main scene, let it run for a second, stop.\n"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     eng::HeadlessPlatform platform;
     eng::Runtime runtime(eng::Runtime::Settings{options->assets});
     eng::InstallModules(runtime, platform);
+    if (options->seed) runtime.SetRandomSource(std::make_unique<eng::SystemRandomSource>(*options->seed));
     app::RegisterAppComponents();
     // The system's components, so the shipped scenes can place them.
     jyr::managers::RegisterMarevoComponents();

@@ -11,6 +11,8 @@ SystemRandomSource::SystemRandomSource() {
     generator.seed(seed);
 }
 
+SystemRandomSource::SystemRandomSource(std::uint64_t seed) : generator(seed) {}
+
 int SystemRandomSource::Index(int count) {
     if (count <= 0) return 0;
     return std::uniform_int_distribution<int>(0, count - 1)(generator);

@@ -16,10 +16,12 @@ public:
     virtual double Real(double min, double max) = 0;
 };
 
-// Draws from a generator seeded by the operating system.
+// Draws from a generator seeded by the operating system, or from a given
+// seed so that a run can be replayed draw for draw.
 class SystemRandomSource final : public RandomSource {
 public:
     SystemRandomSource();
+    explicit SystemRandomSource(std::uint64_t seed);
     int Index(int count) override;
     double Real(double min, double max) override;
 

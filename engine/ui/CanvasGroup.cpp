@@ -53,16 +53,29 @@ void CanvasGroup::Register() {
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
+// "blocksRaycasts" is animated as a number (0 or 1) so that a popup's
+// controller can let it take taps only while it is shown.
 bool CanvasGroup::GetAnimatedProperty(std::string_view name, PropertyValue& value) const {
-    if (name != "alpha") return false;
-    value = alpha;
+    if (name == "alpha") {
+        value = alpha;
+    } else if (name == "blocksRaycasts") {
+        value = blocksRaycasts ? 1.0f : 0.0f;
+    } else {
+        return false;
+    }
     return true;
 }
 
 bool CanvasGroup::SetAnimatedProperty(std::string_view name, const PropertyValue& value) {
     const float* number = std::get_if<float>(&value);
-    if (name != "alpha" || number == nullptr) return false;
-    alpha = *number;
+    if (number == nullptr) return false;
+    if (name == "alpha") {
+        alpha = *number;
+    } else if (name == "blocksRaycasts") {
+        blocksRaycasts = *number >= 0.5f;
+    } else {
+        return false;
+    }
     return true;
 }
 

@@ -22,6 +22,7 @@ drag 10,20 Canvas/UI/Zoom/Button+
 type "ada \"the\" tester@example.org"
 key Return
 screenshot shots/login.png
+seed 42
 )");
     ASSERT_TRUE(script) << script.error;
     struct Expected {
@@ -44,6 +45,7 @@ screenshot shots/login.png
         {Kind::Type, "ada \"the\" tester@example.org", "", 0, 12},
         {Kind::Key, "Return", "", 0, 13},
         {Kind::Screenshot, "shots/login.png", "", 0, 14},
+        {Kind::Seed, "", "", 0, 15},
     };
     ASSERT_EQ(script->steps.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -54,6 +56,7 @@ screenshot shots/login.png
         EXPECT_EQ(step.seconds, expected[i].seconds) << i;
         EXPECT_EQ(step.line, expected[i].line) << i;
     }
+    EXPECT_EQ(script->steps.back().seed, 42u);
     EXPECT_EQ(script->steps[1].source, "wait-active MainRoot/Canvas within 3");
 }
 
@@ -76,6 +79,8 @@ TEST(PlayScriptTest, BadLinesAreRefusedWithTheirNumber) {
         {"drag A 10,2,3", "line 1: '10,2,3' is not a screen point X,Y"},
         {"wait-text A", "line 1: 'wait-text' takes two arguments"},
         {"wait-text A B within", "line 1: 'wait-text' takes two arguments"},
+        {"seed -4", "line 1: '-4' is not a seed (a whole number of 0 or more)"},
+        {"seed", "line 1: 'seed' takes one argument"},
         {"wait-inactive A within 2 more", "line 1: 'wait-inactive' takes one argument"},
     };
     for (const auto& [text, message] : cases) {

@@ -11,7 +11,7 @@ eng::Outcome<app::RunnerOptions> Parse(const std::vector<std::string>& arguments
 TEST(RunnerOptionsTest, EveryOptionIsRead) {
     auto options = Parse({"--script", "smoke.play", "--time-limit=30", "--screen", "2400x1080", "--dpi", "420",
                           "--service", "http://127.0.0.1:8080/links.txt", "--data-dir", "/tmp/d", "--config-dir=/tmp/c",
-                          "--dt", "0.02", "--assets", "/a"});
+                          "--dt", "0.02", "--assets", "/a", "--seed", "18446744073709551615"});
     ASSERT_TRUE(options) << options.error;
     EXPECT_EQ(options->script, std::filesystem::path("smoke.play"));
     EXPECT_EQ(options->timeLimit, 30.0);
@@ -23,6 +23,7 @@ TEST(RunnerOptionsTest, EveryOptionIsRead) {
     EXPECT_EQ(options->configDir, std::filesystem::path("/tmp/c"));
     EXPECT_EQ(options->frameTime, 0.02f);
     EXPECT_EQ(options->assets, std::filesystem::path("/a"));
+    EXPECT_EQ(options->seed, 18446744073709551615ULL);
     EXPECT_FALSE(options->runLengthGiven);
 
     auto defaults = Parse({});
@@ -30,6 +31,7 @@ TEST(RunnerOptionsTest, EveryOptionIsRead) {
     EXPECT_EQ(defaults->assets, std::filesystem::path("/default/assets"));
     EXPECT_FALSE(defaults->script);
     EXPECT_FALSE(defaults->runLengthGiven);
+    EXPECT_FALSE(defaults->seed);
 }
 
 TEST(RunnerOptionsTest, BadArgumentsAreRefusedWithAReason) {
@@ -40,6 +42,7 @@ TEST(RunnerOptionsTest, BadArgumentsAreRefusedWithAReason) {
         {{"--screen", "0x10"}, "--screen needs WIDTHxHEIGHT in pixels, for example 1920x1080, not '0x10'"},
         {{"--dpi", "-3"}, "--dpi needs a density above 0, not '-3'"},
         {{"--service", "ftp://host/links"}, "--service needs an http:// or https:// address, not 'ftp://host/links'"},
+        {{"--seed", "-1"}, "--seed needs a whole number of 0 or more, not '-1'"},
         {{"--time-limit", "0"}, "--time-limit needs a number of seconds above 0, not '0'"},
         {{"--data-dir="}, "--data-dir needs a folder"},
         {{"--frames", "5", "--script", "s.play"}, "--script cannot be combined with --frames or --seconds"},

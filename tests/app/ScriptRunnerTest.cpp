@@ -63,6 +63,19 @@ TEST_F(ScriptRunnerTest, WaitsEndWhenTheirConditionHolds) {
     EXPECT_NEAR(runtime.time.unscaledTime, 2.5, 1e-5) << "ready at 1.5 s, then a one-second wait";
 }
 
+// However many draws the frames before it took, a seed step starts the game's
+// draws again from the same point.
+TEST_F(ScriptRunnerTest, ASeedStepReplaysTheDrawsThatFollowIt) {
+    std::vector<double> draws[2];
+    for (int run = 0; run < 2; ++run) {
+        for (int i = 0; i < run * 5; ++i) runtime.Random().Real(0.0, 1.0);
+        ScriptRunner runner(Parse("seed 9\n"), console);
+        ASSERT_EQ(Run(runner), State::Succeeded);
+        for (int i = 0; i < 3; ++i) draws[run].push_back(runtime.Random().Real(0.0, 1.0));
+    }
+    EXPECT_EQ(draws[0], draws[1]);
+}
+
 TEST_F(ScriptRunnerTest, ALogWaitOnlyLooksPastTheLineThePreviousOneMatched) {
     eng::Console::Info("ready once");
     ScriptRunner runner(Parse("wait-log ready within 1\nwait-log ready within 1\n"), console);
@@ -199,10 +212,16 @@ TEST_F(ScriptRunnerUiTest, ADragPressesMovesAlongAndReleasesBetweenAnObjectAndAS
 
     ScriptRunner runner(Parse("drag MainRoot/Zoom 500,320\ndrag 460,310 MainRoot/Ok\n"), console);
     EXPECT_EQ(Run(runner, 40), State::Succeeded) << runner.Message();
-    // Pressed at the centre (50), four moves to the end; then pressed at 90
-    // and moved a quarter of the way to Ok's centre (98.75), past the
-    // slider's end from there on.
-    EXPECT_EQ(seen, (std::vector<float>{50.0f, 62.5f, 75.0f, 87.5f, 100.0f, 90.0f, 98.75f, 100.0f}));
+    // Pressed at the centre (50), nudged 30 px (57.5), four moves to the
+    // end; then pressed at 90, nudged 30 px toward Ok's centre, moved a
+    // quarter of the way there (98.75), past the slider's end from there on.
+    const std::vector<float> expected{50.0f, 57.5f, 62.5f, 75.0f, 87.5f, 100.0f, 90.0f, -1.0f, 98.75f, 100.0f};
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (expected[i] >= 0.0f) EXPECT_NEAR(seen[i], expected[i], 1e-4f) << i;
+    }
+    EXPECT_GT(seen[7], 90.0f);
+    EXPECT_LT(seen[7], 97.5f) << "30 px along a slanted way move the slider by less than 7.5";
     EXPECT_TRUE(journal.empty()) << "a drag that ends over a button is no click on it";
     EXPECT_FALSE(eng::Input::State().GetMouseButton(0)) << "released";
 }

@@ -4,7 +4,11 @@
 # in, play chosen, the mission files downloaded and the game launched on the
 # mission selection screen over the city map; the map zoomed, dragged and a
 # location chosen; the mission list, a mission's popup and its Start, which
-# charges the business hours, uploads the game record and starts the mission.
+# charges the business hours, uploads the game record and starts the mission;
+# then the mission itself: the opening quiz answered, a location and an
+# accommodation chosen (budget and score on the panel), the item and bonus
+# selections to the first turn's placement popup, cards dragged from the hand
+# onto the board, a refused drop, a bonus linked to its item, and Validate.
 #
 # The sign-in remembers the password in the platform's secret service: the
 # test runs on a private session bus with its own unlocked keyring, in a home
@@ -48,5 +52,5 @@ curl -fsS -X POST "$base/service?service=register&username=piae2e&password=Secre
 line=$(grep "Activation code for account" "$MAREVO_SERVICE_DATA/service.log" | tail -n 1)
 curl -fsS "$base/service?service=activate&email=pia.e2e%40example.com&token=${line##* }" | grep -q '"code":0' ||
   fail "the account was not activated"
-"$runner" --assets "$source_dir/assets" --service "$address" --screen 1920x1080 --script "$here/road.play" \
+"$runner" --assets "$source_dir/assets" --service "$address" --screen 1920x1080 --seed 3 --script "$here/road.play" \
   --time-limit 120

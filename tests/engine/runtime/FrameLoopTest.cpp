@@ -148,6 +148,20 @@ TEST(SystemRandomSourceTest, DrawsStayInTheirRanges) {
     EXPECT_EQ(random.Index(0), 0);
 }
 
+// A seed replays the same draws, so a scripted run of the game repeats itself.
+TEST(SystemRandomSourceTest, TheSameSeedGivesTheSameDraws) {
+    eng::SystemRandomSource first(7), second(7), other(8);
+    bool differs = false;
+    for (int i = 0; i < 20; ++i) {
+        const double a = first.Real(0.0, 1.0);
+        EXPECT_EQ(a, second.Real(0.0, 1.0));
+        differs = differs || a != other.Real(0.0, 1.0);
+        EXPECT_EQ(first.Index(10), second.Index(10));
+        other.Index(10);
+    }
+    EXPECT_TRUE(differs);
+}
+
 TEST(LocalDateTimeTest, SecondsSince1970RoundTrip) {
     const eng::LocalDateTime leapDay{2024, 2, 29, 23, 59, 59, 0};
     EXPECT_EQ(eng::LocalDateTime::FromSecondsSince1970(leapDay.SecondsSince1970()), leapDay);

@@ -59,6 +59,40 @@ TEST_F(AnimatedUiTest, AnimatorCurvesFadeColourAndScaleTheUi) {
     EXPECT_NEAR(eng::RectTransform::Of(panel).GetWorldRect().Size().x, 800.0f, 1e-3f);
 }
 
+// A popup that closes on a tap: its scrim takes the pointer only while the
+// controller shows it, so a hidden popup never swallows a tap meant for what
+// lies under it.
+TEST_F(AnimatedUiTest, ACurveLetsAPopupTakeTapsOnlyWhileShown) {
+    eng::SceneObject& popup = uitest::MakeBox(canvas, "Popup", {0, 0}, {400, 300});
+    eng::CanvasGroup& group = popup.AddComponent<eng::CanvasGroup>();
+    group.blocksRaycasts = false;
+    eng::Animator& animator = popup.AddComponent<eng::Animator>();
+    animator.SetController(animtest::ParseController(R"(
+<controller><parameter name="Show" type="trigger"/><parameter name="Hide" type="trigger"/>
+<layer name="Base Layer" default="Hidden">
+  <state name="Hidden" length="0.25"><curve property="blocksRaycasts"><key time="0" value="0"/></curve></state>
+  <state name="Shown" length="0.25"><curve property="blocksRaycasts"><key time="0" value="1"/></curve></state>
+  <anyState>
+    <transition to="Shown"><condition parameter="Show" mode="if"/></transition>
+    <transition to="Hidden"><condition parameter="Hide" mode="if"/></transition>
+  </anyState>
+</layer></controller>)"));
+    EXPECT_TRUE(kit.Console().Texts(eng::ConsoleStream::Error).empty()) << "the curve finds its property";
+    const glm::vec2 centre = eng::RectTransform::Of(popup).GetWorldRect().Center();
+    kit.Frames(2, DT);
+    EXPECT_EQ(eng::Raycaster::Raycast(centre).object.Get(), nullptr);
+
+    animator.SetTrigger("Show");
+    kit.Frames(2, DT);
+    EXPECT_TRUE(group.blocksRaycasts);
+    EXPECT_EQ(eng::Raycaster::Raycast(centre).object.Get(), &popup);
+
+    animator.SetTrigger("Hide");
+    kit.Frames(2, DT);
+    EXPECT_FALSE(group.blocksRaycasts);
+    EXPECT_EQ(eng::Raycaster::Raycast(centre).object.Get(), nullptr);
+}
+
 TEST_F(AnimatedUiTest, TweensMoveAndScaleRectTransformsInScreenSpace) {
     Owner& owner = eng::CreateObject("Hand").AddComponent<Owner>();
     eng::SceneObject& card = uitest::MakeBox(canvas, "Card", {100, 100}, {50, 80});
