@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FontFaces.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -251,7 +252,11 @@ void UiRenderer::DrawImage(const Image& image, Color color, float fill) {
     }
     batch.SetTexture(sprite->texture);
     if (!sprite->Sliced()) {
-        batch.Add(min, max, {0, 0}, {fill, 1}, color, QuadBatch::Kind::Image);
+        // The material's main texture placement picks the part of the sprite shown (sprite-sheet frames).
+        const TextureTransform placement =
+            image.material ? image.material->GetTextureTransform(Material::MAIN_TEXTURE) : TextureTransform{};
+        batch.Add(min, max, placement.offset, placement.offset + placement.scale * glm::vec2(fill, 1.0f), color,
+                  QuadBatch::Kind::Image);
         return;
     }
     // Nine pieces: the borders keep their pixel size (in UI units, scaled
