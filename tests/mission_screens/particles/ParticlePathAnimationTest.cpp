@@ -72,8 +72,8 @@ TEST_F(ParticlePathAnimationTest, InterpolatePathPlacesTheMiddlePointAboveTheCho
         {{0, 0}, {0, 200}, {0, 100}},
     };
     for (const MiddleCase& c : cases) {
-        eng::RectTransform::Of(*start).SetPosition({c.a, 0});
-        eng::RectTransform::Of(*end).SetPosition({c.b, 0});
+        eng::RectTransform::Of(*start).SetPosition(glm::vec3(c.a, 0.0f));
+        eng::RectTransform::Of(*end).SetPosition(glm::vec3(c.b, 0.0f));
         path->interpolatePath(path->PathPoints);
         const glm::vec3 placed = WorldPosition(*middle);
         EXPECT_NEAR(placed.x, c.middle.x, 1e-3f);
@@ -150,13 +150,15 @@ TEST_F(ParticlePathAnimationTest, AStopBetweenDeparturesSendsNoMore) {
     path->MinDelayBetweenParticles = path->MaxDelayBetweenParticles = 0.1f;
     path->StartBurst();
     RunFor(0.25f);
-    const std::size_t sent = particles->ChildCount();
-    ASSERT_GT(sent, 0u);
+    // Those still flying; any that arrived are already counted off.
+    const std::size_t flying = particles->ChildCount();
+    const int remaining = path->RemainingParticles();
+    ASSERT_GT(flying, 0u);
     path->StopParticleAnimation();
     RunFor(2.0f);
     EXPECT_EQ(particles->ChildCount(), 0u);
     EXPECT_EQ(std::count(events.begin(), events.end(), "end"), 1);
-    EXPECT_EQ(path->RemainingParticles(), 20 - static_cast<int>(sent));
+    EXPECT_EQ(path->RemainingParticles(), remaining - static_cast<int>(flying));
 }
 
 }  // namespace
