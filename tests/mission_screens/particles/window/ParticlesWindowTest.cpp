@@ -51,13 +51,13 @@ protected:
         transform.sizeDelta = size;
         return object;
     }
-    // The bright pixels of a square of the capture around the screen's centre.
+    // The sun-yellow pixels of a square of the capture around the screen's centre.
     static int BrightPixels(const eng::PixelImage& image, int half) {
         int count = 0;
         for (int y = image.height / 2 - half; y < image.height / 2 + half; ++y) {
             for (int x = image.width / 2 - half; x < image.width / 2 + half; ++x) {
                 const std::uint8_t* pixel = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
-                if (pixel[0] > 200 && pixel[1] > 150) ++count;
+                if (pixel[0] > 200 && pixel[1] > 150 && pixel[2] < 140) ++count;
             }
         }
         return count;
