@@ -109,6 +109,14 @@ void BM_ParticlesFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ParticlesFrame)->Unit(benchmark::kMicrosecond);
 
+// The same frame without particles: what the bound scene costs by itself.
+void BM_BoundSceneFrame(benchmark::State& state) {
+    BoundInterface bound;
+    for (int frame = 0; frame < 180; ++frame) bound.runtime.Tick(FRAME);
+    for (auto _ : state) bound.runtime.Tick(FRAME);
+}
+BENCHMARK(BM_BoundSceneFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

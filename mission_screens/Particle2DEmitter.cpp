@@ -160,13 +160,14 @@ void Particle2DEmitter::CreateParticle() {
     currentParticle = eng::Ref<eng::SceneObject>(&particle);
     ParticleInstance instance;
     instance.object = currentParticle;
+    instance.transform = eng::Ref<eng::RectTransform>(particle.GetComponent<eng::RectTransform>());
     instance.lifetime = Uniform(particleLifetime);
 
     const glm::vec2 size = emitter ? emitter->GetSize() : glm::vec2(0.0f);
     const glm::vec3 centre = EmitterPosition();
     const glm::vec2 offset = StartOffset(size);
     const glm::vec3 start = centre + glm::vec3(offset / 2.0f, 0.0f);
-    if (auto* transform = particle.GetComponent<eng::RectTransform>()) transform->SetPosition(start);
+    if (instance.transform) instance.transform->SetPosition(start);
     instance.velocity = StartVelocity(start);
 
     instance.SetColor(GetParticleColor());
@@ -175,7 +176,7 @@ void Particle2DEmitter::CreateParticle() {
     instance.SetSize(Uniform(particleStartScale));
     instance.scalingSpeed = Uniform(particleScalingSpeed);
     const float angle = Uniform(particleStartingRotation);
-    if (auto* transform = particle.GetComponent<eng::RectTransform>()) transform->localRotation = angle;
+    if (instance.transform) instance.transform->localRotation = angle;
     instance.rotationSpeed = Uniform(particleRotationSpeed);
     if (twoSidesRotation && eng::Runtime::Current()->Random().Index(2) == 1) instance.rotationSpeed = -instance.rotationSpeed;
     instance.SetShow(true);
@@ -184,8 +185,11 @@ void Particle2DEmitter::CreateParticle() {
 
 void Particle2DEmitter::Update() {
     const float dt = eng::Runtime::Current()->time.deltaTime;
+    // Particles are created under particlesParent; with no parent they are roots.
+    const auto* parent = particlesParent ? particlesParent->GetComponent<eng::RectTransform>() : nullptr;
+    const glm::vec3 parentScale = parent != nullptr ? parent->GetLossyScale() : glm::vec3(1.0f);
     for (std::size_t i = 0; i < aliveParticles.size(); ++i) {
-        if (aliveParticles[i].Update(dt)) IndexesToKill.push_back(i);
+        if (aliveParticles[i].Update(dt, parentScale)) IndexesToKill.push_back(i);
     }
     // From the highest position down, so that each removal leaves the
     // positions still to remove in place.

@@ -27,6 +27,8 @@ enum class ParticleEmissionDirection { Out = 0, Right = 1, Left = 2, Up = 3, Dow
 // fades out ("Hide") for its last `disappearingDuration` seconds.
 struct ParticleInstance {
     eng::Ref<eng::SceneObject> object;
+    // The object's rect transform, looked up once.
+    eng::Ref<eng::RectTransform> transform;
     glm::vec3 velocity{0.0f};
     float rotationSpeed = 0.0f;
     float lifetime = 0.0f;
@@ -43,8 +45,10 @@ struct ParticleInstance {
     void SetSize(float size);
     // Sets the animator's trigger "Show", or "Hide".
     void SetShow(bool show);
-    // Steps the particle by dt seconds; true once its life is over.
-    bool Update(float dt);
+    // Steps the particle by dt seconds; true once its life is over. The move
+    // is made in the parent's space, whose world scale is `parentScale`
+    // (one lookup per frame for all the particles of a parent).
+    bool Update(float dt, glm::vec3 parentScale = glm::vec3(1.0f));
 };
 
 // Emits 2D particles from a rectangle of the layout, each with a random

@@ -30,15 +30,10 @@ void ParticleInstance::SetColor(eng::Color color) {
     if (eng::Graphic* graphic = FirstChildGraphic(object)) graphic->color = color;
 }
 
-float ParticleInstance::GetSize() const {
-    const auto* transform = object ? object->GetComponent<eng::RectTransform>() : nullptr;
-    return transform != nullptr ? transform->localScale.x : 1.0f;
-}
+float ParticleInstance::GetSize() const { return transform ? transform->localScale.x : 1.0f; }
 
 void ParticleInstance::SetSize(float size) {
-    if (auto* transform = object ? object->GetComponent<eng::RectTransform>() : nullptr) {
-        transform->localScale = glm::vec3(size);
-    }
+    if (transform) transform->localScale = glm::vec3(size);
 }
 
 void ParticleInstance::SetShow(bool show) {
@@ -47,10 +42,13 @@ void ParticleInstance::SetShow(bool show) {
     }
 }
 
-bool ParticleInstance::Update(float dt) {
-    auto* transform = object ? object->GetComponent<eng::RectTransform>() : nullptr;
-    if (transform != nullptr && !(stopMovingOnDisappear && isDisappearing)) {
-        transform->SetPosition(transform->GetPosition() + velocity * dt);
+bool ParticleInstance::Update(float dt, glm::vec3 parentScale) {
+    if (transform && !(stopMovingOnDisappear && isDisappearing)) {
+        // Moving the anchored position moves the world position by as much,
+        // scaled by the parent: no walk up the hierarchy per particle.
+        const glm::vec3 step = velocity * dt / parentScale;
+        transform->anchoredPosition += glm::vec2(step);
+        transform->z += step.z;
         transform->localRotation += rotationSpeed * dt;
         transform->localScale += transform->localScale * scalingSpeed * dt;
     }
