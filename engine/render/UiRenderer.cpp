@@ -255,8 +255,17 @@ void UiRenderer::DrawImage(const Image& image, Color color, float fill) {
         // The material's main texture placement picks the part of the sprite shown (sprite-sheet frames).
         const TextureTransform placement =
             image.material ? image.material->GetTextureTransform(Material::MAIN_TEXTURE) : TextureTransform{};
-        batch.Add(min, max, placement.offset, placement.offset + placement.scale * glm::vec2(fill, 1.0f), color,
-                  QuadBatch::Kind::Image);
+        const glm::vec2 uvMax = placement.offset + placement.scale * glm::vec2(fill, 1.0f);
+        // Turned images (particles) turn about their own centre by the turn of their whole chain.
+        float turn = 0.0f;
+        for (const RectTransform* rect = &image.GetRectTransform(); rect != nullptr; rect = rect->ParentRect()) {
+            turn += rect->localRotation;
+        }
+        if (turn != 0.0f) {
+            batch.AddTurned(min, max, placement.offset, uvMax, color, QuadBatch::Kind::Image, turn);
+        } else {
+            batch.Add(min, max, placement.offset, uvMax, color, QuadBatch::Kind::Image);
+        }
         return;
     }
     // Nine pieces: the borders keep their pixel size (in UI units, scaled

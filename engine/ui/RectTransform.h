@@ -26,8 +26,9 @@ class SceneObject;
 // callers that move objects in 3D. World space is screen space for overlay
 // canvases: the canvas's own rect transform maps its units to pixels.
 // Rotation about the screen's normal is kept (`localRotation`, degrees,
-// counter-clockwise) for what turns on screen, such as particles; it does
-// not enter the rectangles, so layout and hit-tests ignore it.
+// counter-clockwise) for what turns on screen, such as particles: the desktop
+// renderer turns an image about its centre by the sum along its chain. It
+// does not enter the rectangles, so layout and hit-tests ignore it.
 //
 // Tweens and animator curves move it by "position" (world) and scale it by
 // "localScale".
