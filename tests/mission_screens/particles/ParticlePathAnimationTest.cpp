@@ -125,6 +125,18 @@ TEST_F(ParticlePathAnimationTest, ABurstOfNoParticleEndsAtOnce) {
     EXPECT_EQ(particles->ChildCount(), 0u);
 }
 
+// With no path point the move cannot start: each particle is counted off at
+// once, so the burst still ends instead of leaving its caller waiting.
+TEST_F(ParticlePathAnimationTest, ABurstWithoutPathPointsStillEnds) {
+    path->PathPoints.clear();
+    path->ParticlesNumber = 2;
+    path->StartBurst();
+    RunFor(0.5f);
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "first", "end"}));
+    EXPECT_EQ(path->RemainingParticles(), 0);
+    EXPECT_EQ(particles->ChildCount(), 0u);
+}
+
 // A stop while particles fly: they are hidden and destroyed at once, no more
 // leave, OnFirstDestroy comes as none had arrived, and the end comes once.
 TEST_F(ParticlePathAnimationTest, AStopHidesAndDestroysTheParticlesAndEndsOnce) {
