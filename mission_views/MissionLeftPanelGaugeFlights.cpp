@@ -9,6 +9,7 @@
 #include "core/utils/UIConsts.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/Image.h"
 #include "mission_screens/ParticlePathAnimation.h"
 #include "mission_views/MissionLeftPanelView.h"
@@ -42,7 +43,17 @@ void Fly(ParticlePathAnimation& flight) {
 void MissionLeftPanelView::BindFlights() {
     const auto wire = [this](ParticlePathAnimation* flight, const std::string& particle) {
         if (flight == nullptr) return;
-        flight->ParticleTemplate = particle;
+        // The bursts copy one particle made from the template, kept under a hidden holder of the flight.
+        if (!flight->ParticleTemplate) {
+            eng::SceneObject& holder = flight->Object().CreateChild("ParticleTemplate_Holder");
+            holder.SetActive(false);
+            if (eng::SceneObject* made = eng::Instantiate(particle, &holder)) {
+                flight->ParticleTemplate = eng::Ref<eng::SceneObject>(made);
+            } else {
+                utils::JLog::Error(*this, "The particle template " + particle + " cannot be built");
+            }
+        }
+        if (!flight->ParticlesParent) flight->ParticlesParent = eng::Ref<eng::SceneObject>(&flight->Object());
         // The path comes with the scene: the children of the flight's "Path", in order.
         if (eng::SceneObject* path = flight->Object().FindChild("Path"); path != nullptr && flight->PathPoints.empty()) {
             for (eng::SceneObject* point : path->GetChildren()) flight->PathPoints.emplace_back(point);

@@ -70,10 +70,10 @@ void RegisterMarevoComponents() {
     ComponentRegistry::Register<views::InteractionHover>("InteractionHover");
     ComponentRegistry::Register<views::InteractionSlotView>("InteractionSlotView");
     ComponentRegistry::Register<views::ToggleEventBypass>("ToggleEventBypass");
-    ComponentRegistry::Register<views::ParticlePathAnimation>("ParticlePathAnimation");
+    views::ParticlePathAnimation::Register();
     views::CardAnimations::Register();
     views::CardComboAnimations::Register();
-    ComponentRegistry::Register<views::Particle2DEmitter>("Particle2DEmitter");
+    views::Particle2DEmitter::Register();
     ComponentRegistry::Register<views::DontScaleWithMapZoom>("DontScaleWithMapZoom");
     // filled in by the card animations: the combo animation the game boards carry.
     ComponentRegistry::Register<views::CardComboAnimations>("CardComboAnimations")

@@ -1,5 +1,7 @@
 #include "engine/render/QuadBatch.h"
 
+#include <cmath>
+
 #include <epoxy/gl.h>
 
 #include <cstddef>
@@ -108,6 +110,26 @@ void QuadBatch::Add(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvM
     const Vertex br{max.x, min.y, uvMax.x, uvMin.y, c.r, c.g, c.b, c.a, k};
     const Vertex tl{min.x, max.y, uvMin.x, uvMax.y, c.r, c.g, c.b, c.a, k};
     const Vertex tr{max.x, max.y, uvMax.x, uvMax.y, c.r, c.g, c.b, c.a, k};
+    vertices.insert(vertices.end(), {bl, br, tr, bl, tr, tl});
+}
+
+void QuadBatch::AddTurned(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color c, Kind kind,
+                          float degrees) {
+    if (max.x <= min.x || max.y <= min.y) return;
+    const float k = kind == Kind::Glyph ? 1.0f : 0.0f;
+    const glm::vec2 centre = (min + max) * 0.5f;
+    const float radians = degrees * 3.14159265358979f / 180.0f;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    auto corner = [&](glm::vec2 at, glm::vec2 uv) {
+        const glm::vec2 d = at - centre;
+        return Vertex{centre.x + d.x * cosine - d.y * sine, centre.y + d.x * sine + d.y * cosine, uv.x, uv.y,
+                      c.r, c.g, c.b, c.a, k};
+    };
+    const Vertex bl = corner(min, uvMin);
+    const Vertex br = corner({max.x, min.y}, {uvMax.x, uvMin.y});
+    const Vertex tl = corner({min.x, max.y}, {uvMin.x, uvMax.y});
+    const Vertex tr = corner(max, uvMax);
     vertices.insert(vertices.end(), {bl, br, tr, bl, tr, tl});
 }
 

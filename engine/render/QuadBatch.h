@@ -31,6 +31,9 @@ public:
     void SetClip(const ClipRect* clip);
     // Corners bottom-left and top-right, texture corners likewise.
     void Add(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color, Kind kind);
+    // The same quad turned by `degrees` (counter-clockwise) about its centre.
+    void AddTurned(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color, Kind kind,
+                   float degrees);
     void Flush();
     int DrawCalls() const { return drawCalls; }
 

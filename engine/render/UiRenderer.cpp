@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FontFaces.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -251,7 +252,20 @@ void UiRenderer::DrawImage(const Image& image, Color color, float fill) {
     }
     batch.SetTexture(sprite->texture);
     if (!sprite->Sliced()) {
-        batch.Add(min, max, {0, 0}, {fill, 1}, color, QuadBatch::Kind::Image);
+        // The material's main texture placement picks the part of the sprite shown (sprite-sheet frames).
+        const TextureTransform placement =
+            image.material ? image.material->GetTextureTransform(Material::MAIN_TEXTURE) : TextureTransform{};
+        const glm::vec2 uvMax = placement.offset + placement.scale * glm::vec2(fill, 1.0f);
+        // Turned images (particles) turn about their own centre by the turn of their whole chain.
+        float turn = 0.0f;
+        for (const RectTransform* rect = &image.GetRectTransform(); rect != nullptr; rect = rect->ParentRect()) {
+            turn += rect->localRotation;
+        }
+        if (turn != 0.0f) {
+            batch.AddTurned(min, max, placement.offset, uvMax, color, QuadBatch::Kind::Image, turn);
+        } else {
+            batch.Add(min, max, placement.offset, uvMax, color, QuadBatch::Kind::Image);
+        }
         return;
     }
     // Nine pieces: the borders keep their pixel size (in UI units, scaled

@@ -29,7 +29,8 @@ class Graphic;
 // pixels), then shown letterboxed in the window; captures read that target.
 //
 // What it draws: images (colour, sprite, sliced sprite, fill amount from the
-// left), raw images as their colour, texts (font, size, colour, alignment,
+// left, the part of the sprite their material's main texture places, turned
+// about their centre by their chain's rotation), raw images as their colour, texts (font, size, colour, alignment,
 // wrapping, rich-text colours) laid out by the same layout the headless game
 // uses, canvas-group transparency, scroll-rect clipping to the viewport, and
 // the widgets' states: the target graphic of a selectable tinted when

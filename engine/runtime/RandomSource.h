@@ -29,4 +29,18 @@ private:
     std::mt19937_64 generator;
 };
 
+// Draws from a generator seeded with a given number: the same seed gives the
+// same sequence, so a component that keeps its own generator can be replayed.
+class SeededRandomSource final : public RandomSource {
+public:
+    explicit SeededRandomSource(std::uint64_t seed) : generator(seed) {}
+    int Index(int count) override;
+    double Real(double min, double max) override;
+    // A uniform draw in [0, 1).
+    double Unit();
+
+private:
+    std::mt19937_64 generator;
+};
+
 }  // namespace eng

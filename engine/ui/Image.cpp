@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/object/ComponentRegistry.h"
+#include "engine/ui/MaterialField.h"
 
 namespace eng {
 
@@ -14,6 +15,7 @@ void Image::Register() {
         .Field("color", &Image::color)
         .Field("raycastTarget", &Image::raycastTarget)
         .Field("sprite", &Image::sprite)
+        .Field("material", &Image::material)
         .Field("fillAmount", &Image::fillAmount);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Material.h"
 
 namespace eng {
 
@@ -11,6 +13,9 @@ namespace eng {
 class Image : public Graphic {
 public:
     std::string sprite;
+    // The material the sprite is drawn with (null: the whole sprite). Shared,
+    // so that one sheet animation moves every image that holds it.
+    std::shared_ptr<Material> material;
 
     // How much of the sprite is shown, 0 to 1 (gauges and timers).
     float GetFillAmount() const { return fillAmount; }

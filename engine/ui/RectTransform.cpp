@@ -147,6 +147,7 @@ void RectTransform::Register() {
         .Field("anchoredPosition", &RectTransform::anchoredPosition)
         .Field("sizeDelta", &RectTransform::sizeDelta)
         .Field("localScale", &RectTransform::localScale)
+        .Field("localRotation", &RectTransform::localRotation)
         .Field("z", &RectTransform::z);
 }
 

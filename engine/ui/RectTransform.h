@@ -25,7 +25,10 @@ class SceneObject;
 // where that pivot sits in the parent's local space, plus a depth `z` used by
 // callers that move objects in 3D. World space is screen space for overlay
 // canvases: the canvas's own rect transform maps its units to pixels.
-// Rotation is not modelled: UI objects are only moved and scaled.
+// Rotation about the screen's normal is kept (`localRotation`, degrees,
+// counter-clockwise) for what turns on screen, such as particles: the desktop
+// renderer turns an image about its centre by the sum along its chain. It
+// does not enter the rectangles, so layout and hit-tests ignore it.
 //
 // Tweens and animator curves move it by "position" (world) and scale it by
 // "localScale".
@@ -42,6 +45,7 @@ public:
     glm::vec2 sizeDelta{100.0f};
     glm::vec3 localScale{1.0f};
     float z = 0.0f;
+    float localRotation = 0.0f;
 
     static RectTransform& Of(SceneObject& object);
     // The rect transform of the object's parent, or null.

@@ -10,6 +10,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpritesheetAnimation.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +30,7 @@ void RegisterUiComponents() {
     CanvasGroup::Register();
     Image::Register();
     RawImage::Register();
+    SpritesheetAnimation::Register();
     Text::Register();
     Button::Register();
     Toggle::Register();

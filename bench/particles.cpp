@@ -1,0 +1,122 @@
+// The per-frame logic of the 2D particle effects on the bound user-interface
+// scene: an emitter keeping about 200 particles alive (10 every 0.1 s, living
+// 2 s) and a burst of 50 particles flying along a path, restarted as it ends.
+// One iteration is one frame of the runtime at 60 frames per second.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/managers/ComponentTypes.h"
+#include "core/managers/GlobalManager.h"
+#include "core/managers/GlobalViewsManager.h"
+#include "core/managers/SceneManager.h"
+#include "core/utils/PlayerPreferencesManager.h"
+#include "engine/Engine.h"
+#include "engine/object/SceneObject.h"
+#include "engine/runtime/RandomSource.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "mission_screens/Particle2DEmitter.h"
+#include "mission_screens/ParticlePathAnimation.h"
+
+namespace {
+
+using jyr::managers::ESceneLoadMode;
+using jyr::managers::ESceneType;
+using jyr::managers::GlobalManager;
+using jyr::managers::GlobalViewsManager;
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+eng::SceneObject& Place(eng::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
+    eng::SceneObject& object = parent.CreateChild(name);
+    auto& transform = object.AddComponent<eng::RectTransform>();
+    transform.anchoredPosition = at;
+    transform.sizeDelta = size;
+    return object;
+}
+
+struct BoundInterface {
+    eng::Runtime runtime{eng::Runtime::Settings{MAREVO_ASSETS_DIR}};
+    GlobalManager* registry = nullptr;
+    GlobalViewsManager* views = nullptr;
+
+    BoundInterface() {
+        eng::InstallModules(runtime);
+        runtime.SetRandomSource(std::make_unique<eng::SeededRandomSource>(200));
+        jyr::managers::RegisterMarevoComponents();
+        eng::CreateObject("MainRoot").AddComponent<jyr::utils::PlayerPreferencesManager>();
+        registry = GlobalManager::Instance();
+        views = GlobalViewsManager::Instance();
+        registry->sceneManager->LoadScene("UIScene_Mobile", ESceneType::UIScene, ESceneLoadMode::Additive);
+        for (int frame = 0; frame < 100 && registry->sceneManager->scenesInLoading > 0; ++frame) runtime.Tick(FRAME);
+        views->BindViews();
+    }
+    ~BoundInterface() {
+        GlobalManager::Reset();
+        GlobalViewsManager::Reset();
+        eng::ResetModules();
+    }
+};
+
+void BM_ParticlesFrame(benchmark::State& state) {
+    BoundInterface bound;
+    eng::SceneObject& ui =
+        *bound.registry->sceneManager->GetRootOfSceneType(ESceneType::UIScene)->RequireChild("Canvas/UI");
+    eng::SceneObject& particle = Place(ui, "BenchParticle", {0, 0}, {20, 20});
+    Place(particle, "Image", {0, 0}, {20, 20}).AddComponent<eng::Image>();
+    eng::SceneObject& area = Place(ui, "BenchEmitter", {0, 0}, {400, 200});
+    eng::SceneObject& particles = Place(ui, "BenchParticles", {0, 0}, {100, 100});
+    auto& emitter = area.AddComponent<jyr::views::Particle2DEmitter>();
+    emitter.particleTemplate = eng::Ref<eng::SceneObject>(&particle);
+    emitter.particlesParent = eng::Ref<eng::SceneObject>(&particles);
+    emitter.emitter = eng::Ref<eng::RectTransform>(&eng::RectTransform::Of(area));
+    emitter.multipier = 10;
+    emitter.delayBetweenParticles = {0.1f, 0.1f};
+    emitter.emissionOrigin = jyr::views::ParticleEmissionOrigin::Surface;
+
+    eng::SceneObject& from = Place(ui, "BenchFrom", {-600, -300}, {10, 10});
+    eng::SceneObject& middle = Place(ui, "BenchMiddle", {0, 0}, {10, 10});
+    eng::SceneObject& to = Place(ui, "BenchTo", {600, 300}, {10, 10});
+    eng::SceneObject& flights = Place(ui, "BenchFlights", {0, 0}, {100, 100});
+    auto& burst = area.AddComponent<jyr::views::ParticlePathAnimation>();
+    burst.ParticleTemplate = eng::Ref<eng::SceneObject>(&particle);
+    burst.ParticlesParent = eng::Ref<eng::SceneObject>(&flights);
+    burst.ParticlesNumber = 50;
+    burst.MinDelayBetweenParticles = burst.MaxDelayBetweenParticles = 0.005f;
+    burst.PathPoints = {eng::Ref<eng::SceneObject>(&from), eng::Ref<eng::SceneObject>(&middle),
+                        eng::Ref<eng::SceneObject>(&to)};
+    bound.runtime.Tick(FRAME);
+    bool ended = true;
+    eng::Connection restart = burst.OnEndAnimation.Add(eng::HandlerKey::Explicit(&ended), [&] { ended = true; });
+
+    emitter.StartEmitting(0.0f);
+    // Until the emitter has reached its steady count.
+    for (int frame = 0; frame < 180; ++frame) bound.runtime.Tick(FRAME);
+    std::size_t alive = 0;
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        if (ended) {
+            ended = false;
+            burst.StartBurst();
+        }
+        bound.runtime.Tick(FRAME);
+        alive += emitter.AliveParticles().size() + flights.ChildCount();
+        ++frames;
+    }
+    state.counters["particles_alive"] = frames > 0 ? static_cast<double>(alive) / static_cast<double>(frames) : 0.0;
+}
+BENCHMARK(BM_ParticlesFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame without particles: what the bound scene costs by itself.
+void BM_BoundSceneFrame(benchmark::State& state) {
+    BoundInterface bound;
+    for (int frame = 0; frame < 180; ++frame) bound.runtime.Tick(FRAME);
+    for (auto _ : state) bound.runtime.Tick(FRAME);
+}
+BENCHMARK(BM_BoundSceneFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
