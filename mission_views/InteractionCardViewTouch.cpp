@@ -27,7 +27,12 @@ void InteractionCardViewTouch::Update() {
 }
 
 void InteractionCardViewTouch::UpdatePointerState() {
-    if (AnotherCardIsDragged()) return;
+    if (AnotherCardIsDragged()) {
+        // The press is the dragged card's: its release is no tap of this one.
+        _touchState = TOUCH_STATE::UP;
+        _clickDelayCountdown = -1.0f;
+        return;
+    }
     if (_touchState == TOUCH_STATE::DOWN) {
         _clickDelayCountdown -= eng::Runtime::Get().time.deltaTime;
         if (!PrimaryPointer::IsDown()) Release();

@@ -331,6 +331,10 @@ void MissionGameBoardView::SetCardInGameBoardContainer(eng::SceneObject* cardGO,
         cardRect->SetPosition(settings->GetPosition());
         cardRect->SetLocalPosition(settings->GetLocalPosition());
         cardRect->localScale = settings->localScale;
+        // The hand's layout leaves its own anchors on the card: the slot's place is the settings' one.
+        cardRect->anchorMin = settings->anchorMin;
+        cardRect->anchorMax = settings->anchorMax;
+        cardRect->pivot = settings->pivot;
         cardRect->sizeDelta = settings->sizeDelta;
         cardRect->anchoredPosition = settings->anchoredPosition;
     }

@@ -97,6 +97,9 @@ TEST_F(GameBoardCardsTest, ADroppedCardSettlesInItsSlot) {
     card.SetParent(&Object("Canvas/UI"));
     InteractionCardView& input = card.AddComponent<InteractionCardView>();
     kit.Frames(2);
+    // As the hand's layout leaves it: anchored at its parent's top left corner.
+    eng::RectTransform::Of(card).anchorMin = eng::RectTransform::Of(card).anchorMax = glm::vec2(0.0f, 1.0f);
+    eng::RectTransform::Of(card).pivot = glm::vec2(0.0f, 1.0f);
 
     eng::SceneObject& slot = Slot(3, 2);
     view->SetCardInGameBoardContainer(&card, &slot);

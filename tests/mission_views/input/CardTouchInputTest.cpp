@@ -141,6 +141,39 @@ TEST_F(CardTouchInputTest, WhileOneCardIsDraggedTheOthersRaiseNothing) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "A.DragEnd"), 1);
 }
 
+// A drag that ends over another card is no tap of that card, whichever of
+// the two polls first in the release frame.
+TEST_F(CardTouchInputTest, ADragReleasedOverAnotherCardIsNoClickOfIt) {
+    for (const bool draggedFirst : {true, false}) {
+        journal.clear();
+        InteractionCardViewTouch* first = nullptr;
+        InteractionCardViewTouch* second = nullptr;
+        if (draggedFirst) {
+            first = &TouchCard("A", {100.0f, 100.0f});
+            second = &TouchCard("B", {600.0f, 100.0f});
+        } else {
+            second = &TouchCard("B", {600.0f, 100.0f});
+            first = &TouchCard("A", {100.0f, 100.0f});
+        }
+        const glm::vec2 start = Centre(first->Object());
+        Press(start);
+        MoveTo(start + glm::vec2(0.0f, 15.0f));
+        ASSERT_TRUE(first->_isDragging);
+        // As the boards do: their cards let the drag through to the slots, and take hits again at the drop.
+        GroupOf(*second).blocksRaycasts = false;
+        MoveTo(Centre(second->Object()));
+        Release();
+        GroupOf(*second).blocksRaycasts = true;
+        Frames(3);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "B.Click"), 0) << draggedFirst;
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "B.ClickForZoom"), 0) << draggedFirst;
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "A.DragEnd"), 1) << draggedFirst;
+        eng::Destroy(first->Object());
+        eng::Destroy(second->Object());
+        Frames(1);
+    }
+}
+
 // A drag the rules cancel by forbidding drags ends without a drag end, and
 // the card takes hits again so it can still be tapped.
 TEST_F(CardTouchInputTest, ForbiddingDragsDuringADragCancelsItSilentlyAndKeepsTheCardTappable) {
