@@ -118,6 +118,8 @@ TEST_P(LocationWindowTest, TheNeighbourhoodAndAccommodationPopupsAreDrawnOnTheMa
     const eng::PixelImage hood = window->Capture();
     Save(hood, "location_hood");
     eng::SceneObject& hoodPopup = *view->popup;
+    const desktop_test::PixelRect banner = Pixels(*ui->RequireChild("Canvas/UI/Consigne"));
+    EXPECT_GE(Pixels(*hoodPopup.RequireChild("Title")).top, banner.bottom) << "the title clears the banner";
     const desktop_test::PixelRect hoodRect = Pixels(hoodPopup);
     EXPECT_TRUE(Near(PixelAt(hood, hoodRect.left + 30, (hoodRect.top + hoodRect.bottom) / 2), SAND, 16));
     EXPECT_GT(NotSand(hood, *hoodPopup.RequireChild("Content/Text")), 300) << "the description is written";
@@ -136,7 +138,6 @@ TEST_P(LocationWindowTest, TheNeighbourhoodAndAccommodationPopupsAreDrawnOnTheMa
     }
     // The banner stays up over the popups: the title band must clear it, and the
     // lent profile box must sit inside the popup, clear of its title and buttons.
-    const desktop_test::PixelRect banner = Pixels(*ui->RequireChild("Canvas/UI/Consigne"));
     const desktop_test::PixelRect popupRect = Pixels(*view->popupPart2);
     const desktop_test::PixelRect titleRect = Pixels(*view->popupPart2->RequireChild("Title"));
     EXPECT_GE(titleRect.top, banner.bottom) << "the title sits under the instruction banner";
@@ -154,6 +155,7 @@ TEST_P(LocationWindowTest, TheNeighbourhoodAndAccommodationPopupsAreDrawnOnTheMa
     window->Frames(30);
     const eng::PixelImage buildings = window->Capture();
     Save(buildings, "location_buildings");
+    EXPECT_GE(Pixels(*view->popupPart3->RequireChild("Title")).top, banner.bottom) << "the title clears the banner";
     eng::SceneObject& list = *view->buildingButtonContainer;
     ASSERT_GT(list.ChildCount(), 0U);
     for (eng::SceneObject* button : list.GetChildren()) {
