@@ -1,7 +1,8 @@
 // The location popups as the window draws them at 1920 x 1080 (and the wide
 // layout): a sample location's neighbourhood and accommodation popups on a
-// booted game, read back through the capture service and written as PNGs into
-// the test's temporary folder.
+// booted game, with the instruction banner up and the traveller profile box lent
+// to the accommodation popup, read back through the capture service and written
+// as PNGs into the test's temporary folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "mission_views/MissionLeftPanelView.h"
 #include "mission_views/MissionLocationSelectionView.h"
 #include "tests/desktop/GameWindow.h"
 #include "tests/desktop/VirtualDisplay.h"
@@ -104,14 +106,20 @@ TEST_P(LocationWindowTest, TheNeighbourhoodAndAccommodationPopupsAreDrawnOnTheMa
     view->GetLocTitle = [&texts](const std::string& id) {
         return texts.GetMiscLoc_Value(id, Consts::Loc_Media_Video::Title);
     };
+    jyr::views::MissionLeftPanelView* panel =
+        jyr::managers::GlobalViewsManager::Instance()->missionLeftPanelView.Get();
+    ASSERT_NE(panel, nullptr);
+    panel->SetVisibilityConsigne(true);
     const auto location = SampleLocation("Location_OldTown");
-    view->SetLocation(nullptr, location, texts.GetMapLoc_Value(location->id, Consts::Loc_Location::Name),
+    view->SetLocation(panel, location, texts.GetMapLoc_Value(location->id, Consts::Loc_Location::Name),
                       texts.GetMapLoc_Value(location->id, Consts::Loc_Location::Description), false);
     view->ShowPopup();
     window->Frames(30);
     const eng::PixelImage hood = window->Capture();
     Save(hood, "location_hood");
     eng::SceneObject& hoodPopup = *view->popup;
+    const desktop_test::PixelRect banner = Pixels(*ui->RequireChild("Canvas/UI/Consigne"));
+    EXPECT_GE(Pixels(*hoodPopup.RequireChild("Title")).top, banner.bottom) << "the title clears the banner";
     const desktop_test::PixelRect hoodRect = Pixels(hoodPopup);
     EXPECT_TRUE(Near(PixelAt(hood, hoodRect.left + 30, (hoodRect.top + hoodRect.bottom) / 2), SAND, 16));
     EXPECT_GT(NotSand(hood, *hoodPopup.RequireChild("Content/Text")), 300) << "the description is written";
@@ -128,6 +136,18 @@ TEST_P(LocationWindowTest, TheNeighbourhoodAndAccommodationPopupsAreDrawnOnTheMa
         EXPECT_GT(NotSand(accomodation, *toggle->RequireChild("Info_Budget/Text")), 40) << toggle->Name();
         EXPECT_GT(NotSand(accomodation, *toggle->RequireChild("Info_Type/Text")), 100) << toggle->Name();
     }
+    // The banner stays up over the popups: the title band must clear it, and the
+    // lent profile box must sit inside the popup, clear of its title and buttons.
+    const desktop_test::PixelRect popupRect = Pixels(*view->popupPart2);
+    const desktop_test::PixelRect titleRect = Pixels(*view->popupPart2->RequireChild("Title"));
+    EXPECT_GE(titleRect.top, banner.bottom) << "the title sits under the instruction banner";
+    eng::SceneObject& container = *view->popupPart2->RequireChild("Profil_Popup_Container");
+    ASSERT_GT(container.ChildCount(), 0U) << "the profile box is lent to the popup";
+    const desktop_test::PixelRect box = Pixels(*container.GetChildren().front());
+    EXPECT_GE(box.top, titleRect.bottom);
+    EXPECT_LE(box.bottom, popupRect.bottom);
+    EXPECT_GE(box.left, popupRect.left);
+    EXPECT_LE(box.right, Pixels(content).left) << "the box leaves the accommodation toggles alone";
     const desktop_test::PixelRect hoodNow = Pixels(hoodPopup);
     EXPECT_EQ(hoodNow.right - hoodNow.left, 0) << "the neighbourhood popup went away";
 
@@ -135,6 +155,7 @@ TEST_P(LocationWindowTest, TheNeighbourhoodAndAccommodationPopupsAreDrawnOnTheMa
     window->Frames(30);
     const eng::PixelImage buildings = window->Capture();
     Save(buildings, "location_buildings");
+    EXPECT_GE(Pixels(*view->popupPart3->RequireChild("Title")).top, banner.bottom) << "the title clears the banner";
     eng::SceneObject& list = *view->buildingButtonContainer;
     ASSERT_GT(list.ChildCount(), 0U);
     for (eng::SceneObject* button : list.GetChildren()) {
