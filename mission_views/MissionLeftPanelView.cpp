@@ -279,8 +279,19 @@ void MissionLeftPanelView::EnableOverlayInteraction(bool enable) {
 void MissionLeftPanelView::setParent(eng::SceneObject* parent, bool isreplaced, int locIndexInSiblings) {
     eng::SceneObject* popup = travellerProfilPopup.Get();
     if (popup == nullptr || parent == nullptr) return;
-    if (!isreplaced) indexInSiblings = static_cast<int>(popup->GetSiblingIndex());
-    eng::RectTransform::Of(*popup).SetParent(parent, true);
+    eng::RectTransform& rect = eng::RectTransform::Of(*popup);
+    if (!isreplaced) {
+        indexInSiblings = static_cast<int>(popup->GetSiblingIndex());
+        homePlacement = HomePlacement{rect.Anchoring(), rect.localScale};
+    }
+    rect.SetParent(parent, true);
+    // Lent while its new parent may still be opening (scaled 0), the popup comes
+    // back to the place it had in the panel rather than to where the lending left it.
+    if (isreplaced && homePlacement) {
+        rect.SetAnchoring(homePlacement->anchoring);
+        rect.localScale = homePlacement->scale;
+        homePlacement.reset();
+    }
     PlaceAmongSiblings(*popup, isreplaced ? indexInSiblings : locIndexInSiblings);
 }
 

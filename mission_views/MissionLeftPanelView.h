@@ -2,8 +2,11 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "data/views/LocString.h"
 #include "engine/object/Color.h"
@@ -11,6 +14,7 @@
 #include "engine/object/Ref.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Routine.h"
+#include "engine/ui/RectMath.h"
 
 namespace eng {
 class Animator;
@@ -238,6 +242,12 @@ public:
 
     bool isAlreadyOpenLeftPopup = false;
     int indexInSiblings = -1;
+    // The profile popup's placement in the panel while it is lent to another screen.
+    struct HomePlacement {
+        eng::RectAnchoring anchoring;
+        glm::vec3 scale{1.0f};
+    };
+    std::optional<HomePlacement> homePlacement;
     bool enableDebugForTrad = false;
     LocalisationView* localisationView = nullptr;
     LocString loc_turn;

@@ -275,6 +275,11 @@ TEST_F(MissionLeftPanelViewTest, ThePopupMovedAwayComesBackToItsSiblingPosition)
         int index;
         std::size_t placed;
     };
+    // Lent to a screen still opening: its container is scaled to nothing.
+    container.AddComponent<eng::RectTransform>().localScale = glm::vec3(0.0f);
+    const eng::RectTransform& rect = eng::RectTransform::Of(popup);
+    const glm::vec2 place = rect.anchoredPosition, size = rect.sizeDelta;
+    const glm::vec3 scale = rect.localScale;
     // -1 is the last place.
     for (const Case& c : {Case{1, 1}, Case{-1, 3}}) {
         SCOPED_TRACE(c.index);
@@ -284,6 +289,9 @@ TEST_F(MissionLeftPanelViewTest, ThePopupMovedAwayComesBackToItsSiblingPosition)
         panel->setParent(&home, true, 0);
         EXPECT_EQ(popup.Parent(), &home);
         EXPECT_EQ(popup.GetSiblingIndex(), position);
+        EXPECT_EQ(rect.anchoredPosition, place) << "back where it was in the panel";
+        EXPECT_EQ(rect.sizeDelta, size);
+        EXPECT_EQ(rect.localScale, scale);
     }
 }
 
