@@ -1,6 +1,7 @@
 #include "core/managers/MissionViewLinks.h"
 
 #include "core/managers/GlobalViewsManager.h"
+#include "core/managers/ViewEventForwarding.h"
 #include "core/views/CommunElementsView.h"
 #include "core/views/PopupView.h"
 #include "data/views/LocalisationView.h"
@@ -25,15 +26,6 @@ namespace {
 
 // Each face forwards the rules' calls to the registry's view and raises its
 // own events when the view raises its. A face whose view is gone does nothing.
-
-// Forwards one event of a view to the same event of a face, for as long as
-// the view lives; linking again replaces the forwarding.
-template <class... Args>
-void Forward(eng::Event<Args...>& from, eng::Event<Args...>& to, const eng::Component& view) {
-    const eng::HandlerKey key = eng::HandlerKey::Explicit(&to);
-    from.Remove(key);
-    from.Add(key, view, [&to](Args... args) { to.Invoke(args...); });
-}
 
 class SelectionFace final : public BusinessHourScreen {
 public:

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/managers/GlobalViewsManager.h"
+#include "core/managers/ViewEventForwarding.h"
 #include "core/views/CommunElementsView.h"
 #include "core/views/PopupView.h"
 #include "data/views/LocalisationView.h"
@@ -20,15 +21,6 @@ namespace {
 // Each face forwards the deck phase's calls to the registry's view and raises
 // its own events when the view raises its. A face whose view is gone does nothing.
 
-// Forwards one event of a view to the matching event of a face, for as long
-// as the view lives; linking again replaces the forwarding.
-template <class ViewEvent, class FaceEvent>
-void Relay(ViewEvent& from, FaceEvent& to, const eng::Component& view) {
-    const eng::HandlerKey key = eng::HandlerKey::Explicit(&to);
-    from.Remove(key);
-    from.Add(key, view, [&to](auto... args) { to.Invoke(args...); });
-}
-
 class CardSelectionFace final : public CardSelectionScreen {
 public:
     void Link(GlobalViewsManager& views) {
@@ -37,12 +29,12 @@ public:
         localisationView = views.localisationView;
         views::MissionCardSelectionView* screen = view.Get();
         if (screen == nullptr) return;
-        Relay(screen->OnValidateCardsSelected, OnValidateCardsSelected, *screen);
-        Relay(screen->OnEndAnimation, OnEndAnimation, *screen);
-        Relay(screen->OnEndCardInDeckAnimation, OnEndCardInDeckAnimation, *screen);
-        Relay(screen->OnEndBonusCardInDeckAnimation, OnEndBonusCardInDeckAnimation, *screen);
-        Relay(screen->OnModifyStateSelectCard, OnModifyStateSelectCard, *screen);
-        Relay(screen->PlayFX, PlayFX, *screen);
+        Forward(screen->OnValidateCardsSelected, OnValidateCardsSelected, *screen);
+        Forward(screen->OnEndAnimation, OnEndAnimation, *screen);
+        Forward(screen->OnEndCardInDeckAnimation, OnEndCardInDeckAnimation, *screen);
+        Forward(screen->OnEndBonusCardInDeckAnimation, OnEndBonusCardInDeckAnimation, *screen);
+        Forward(screen->OnModifyStateSelectCard, OnModifyStateSelectCard, *screen);
+        Forward(screen->PlayFX, PlayFX, *screen);
     }
     void InitLocalisation(const views::LocString& front, const views::LocString& back,
                           const views::LocString& bonus) override {
@@ -151,15 +143,15 @@ public:
         view = views.zoomCardView;
         views::ZoomCardView* popup = view.Get();
         if (popup == nullptr) return;
-        Relay(popup->OnPrevious, OnPrevious, *popup);
-        Relay(popup->OnNext, OnNext, *popup);
-        Relay(popup->OnClickOnPreviousID, OnClickOnPreviousID, *popup);
-        Relay(popup->OnClickOnNextID, OnClickOnNextID, *popup);
-        Relay(popup->OnSelectCurrent, OnSelectCurrent, *popup);
-        Relay(popup->OnClickOnCardGO, OnClickOnCardGO, *popup);
-        Relay(popup->OnEndAnimation, OnEndAnimation, *popup);
-        Relay(popup->OnEndTurnCardEvent, OnEndTurnCardEvent, *popup);
-        Relay(popup->OnHide, OnHide, *popup);
+        Forward(popup->OnPrevious, OnPrevious, *popup);
+        Forward(popup->OnNext, OnNext, *popup);
+        Forward(popup->OnClickOnPreviousID, OnClickOnPreviousID, *popup);
+        Forward(popup->OnClickOnNextID, OnClickOnNextID, *popup);
+        Forward(popup->OnSelectCurrent, OnSelectCurrent, *popup);
+        Forward(popup->OnClickOnCardGO, OnClickOnCardGO, *popup);
+        Forward(popup->OnEndAnimation, OnEndAnimation, *popup);
+        Forward(popup->OnEndTurnCardEvent, OnEndTurnCardEvent, *popup);
+        Forward(popup->OnHide, OnHide, *popup);
     }
     void SetCard(const std::shared_ptr<model::Card>& card) override {
         if (view) view->SetCard(card.get());
@@ -198,7 +190,7 @@ public:
     void Link(GlobalViewsManager& views) {
         popup = views.popupView;
         commun = views.communElementsView;
-        if (views::CommunElementsView* topBar = commun.Get()) Relay(topBar->OnSwitch, OnSwitch, *topBar);
+        if (views::CommunElementsView* topBar = commun.Get()) Forward(topBar->OnSwitch, OnSwitch, *topBar);
     }
     void ShowPopup(const views::LocString& title, const views::LocString& content, float closeAfterTime,
                    bool isWithDiamond, views::TypePicto typePicto, int turn, int maxTurn) override {

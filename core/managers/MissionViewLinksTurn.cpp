@@ -1,5 +1,6 @@
 #include "core/managers/GlobalViewsManager.h"
 #include "core/managers/MissionViewLinks.h"
+#include "core/managers/ViewEventForwarding.h"
 #include "core/views/CommunElementsView.h"
 #include "core/views/PopupView.h"
 #include "engine/object/Ref.h"
@@ -12,15 +13,6 @@
 namespace jyr::managers {
 
 namespace {
-
-// Forwards one event of a view to the same event of the face, for as long as
-// the view lives; linking again replaces the forwarding.
-template <class... Args>
-void Forward(eng::Event<Args...>& from, eng::Event<Args...>& to, const eng::Component& view) {
-    const eng::HandlerKey key = eng::HandlerKey::Explicit(&to);
-    from.Remove(key);
-    from.Add(key, view, [&to](Args... args) { to.Invoke(args...); });
-}
 
 // The turn's screens over the registry's hand, boards, panel, shared popup
 // and top bar. A call whose view is gone does nothing.
