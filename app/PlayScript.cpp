@@ -61,6 +61,8 @@ constexpr KindName KINDS[] = {
     {"wait-text", PlayStep::Kind::WaitText, 2},
     {"tap", PlayStep::Kind::Tap, 1},
     {"drag", PlayStep::Kind::Drag, 2},
+    {"touch-tap", PlayStep::Kind::TouchTap, 1},
+    {"touch-drag", PlayStep::Kind::TouchDrag, 2},
     {"type", PlayStep::Kind::Type, 1},
     {"key", PlayStep::Kind::Key, 1},
     {"screenshot", PlayStep::Kind::Screenshot, 1},
@@ -125,8 +127,8 @@ eng::Outcome<PlayScript> ParsePlayScript(const std::string& text) {
         }
         if (kind->arguments == 2) {
             if (words[1].empty()) return fail(std::string("'") + kind->name + "' needs a non-empty argument");
-            if (step.kind == PlayStep::Kind::Drag) {
-                if (words[2].empty()) return fail("'drag' needs a non-empty argument");
+            if (step.kind == PlayStep::Kind::Drag || step.kind == PlayStep::Kind::TouchDrag) {
+                if (words[2].empty()) return fail(std::string("'") + kind->name + "' needs a non-empty argument");
                 for (int end = 1; end <= 2; ++end) {
                     if (words[end].find_first_not_of("0123456789.,-") == std::string::npos &&
                         !ParseScreenPoint(words[end])) {

@@ -24,6 +24,10 @@ namespace app {
 //   drag Canvas/Slider/Handle 900,540     the mouse presses at one end, moves to the other
 //                                         and releases there; an end is an object's
 //                                         centre or a screen point X,Y in pixels
+//   touch-tap Canvas/UI/Map/Pin           as tap, with a finger: it goes down over the
+//                                         centre and lifts there
+//   touch-drag Canvas/Deck/Card 900,540   as drag, with a finger that goes down, moves
+//                                         and lifts
 //   type "ada@example.org"                into the focused input field
 //   key Return                            a key's name as eng::KeyCode spells it
 //   screenshot shots/login.png
@@ -36,7 +40,21 @@ namespace app {
 // first Text component of the object and its descendants, inactive ones
 // included (a hidden gauge keeps its count).
 struct PlayStep {
-    enum class Kind { Wait, WaitActive, WaitInactive, WaitLog, WaitText, Tap, Drag, Type, Key, Screenshot, Seed };
+    enum class Kind {
+        Wait,
+        WaitActive,
+        WaitInactive,
+        WaitLog,
+        WaitText,
+        Tap,
+        Drag,
+        TouchTap,
+        TouchDrag,
+        Type,
+        Key,
+        Screenshot,
+        Seed
+    };
 
     static constexpr double DEFAULT_WITHIN = 10.0;
 

@@ -13,7 +13,8 @@ bool Parse(const std::string& text, Number& out) {
 }
 
 const char* const NAMES[] = {"--frames", "--seconds",  "--assets", "--dt",       "--script",   "--time-limit",
-                             "--screen", "--dpi",      "--service", "--data-dir", "--config-dir", "--seed"};
+                             "--screen", "--dpi",      "--service", "--data-dir", "--config-dir", "--seed",
+                             "--platform"};
 
 bool Known(const std::string& name) {
     for (const char* known : NAMES) {
@@ -21,7 +22,24 @@ bool Known(const std::string& name) {
     }
     return false;
 }
+struct PlatformName {
+    const char* name;
+    eng::RuntimePlatform platform;
+};
+
+constexpr PlatformName PLATFORMS[] = {
+    {"linux", eng::RuntimePlatform::LinuxPlayer},   {"windows", eng::RuntimePlatform::WindowsPlayer},
+    {"osx", eng::RuntimePlatform::OSXPlayer},       {"android", eng::RuntimePlatform::Android},
+    {"iphone", eng::RuntimePlatform::IPhonePlayer}, {"webgl", eng::RuntimePlatform::WebGLPlayer},
+};
 }  // namespace
+
+std::optional<eng::RuntimePlatform> PlatformFromName(const std::string& name) {
+    for (const PlatformName& known : PLATFORMS) {
+        if (name == known.name) return known.platform;
+    }
+    return std::nullopt;
+}
 
 eng::Outcome<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& arguments,
                                                const std::filesystem::path& defaultAssets) {
@@ -97,6 +115,11 @@ eng::Outcome<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& a
             std::uint64_t seed = 0;
             if (!Parse(value, seed)) return fail("--seed needs a whole number of 0 or more, not '" + value + "'");
             options.seed = seed;
+        } else if (name == "--platform") {
+            options.platform = PlatformFromName(value);
+            if (!options.platform) {
+                return fail("--platform needs linux, windows, osx, android, iphone or webgl, not '" + value + "'");
+            }
         } else if (value.empty()) {
             return fail(name + " needs a folder");
         } else if (name == "--data-dir") {

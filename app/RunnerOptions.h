@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/SystemInfo.h"
 #include "engine/runtime/Outcome.h"
 
 namespace app {
@@ -33,6 +34,9 @@ struct RunnerOptions {
     std::optional<std::filesystem::path> dataDir, configDir;
     // The seed of the game's random draws; without it they are unseeded.
     std::optional<std::uint64_t> seed;
+    // The device kind the game believes it runs on (--platform android plays
+    // as a phone: the first touch is the pointer); LinuxPlayer when not given.
+    std::optional<eng::RuntimePlatform> platform;
     // --help (-h) and --version: print the usage or the version and exit 0.
     bool help = false;
     bool version = false;
@@ -40,8 +44,11 @@ struct RunnerOptions {
 
 // Reads --frames N, --seconds S, --dt SECONDS, --assets DIR, --script FILE,
 // --time-limit SECONDS, --screen WIDTHxHEIGHT, --dpi N, --service ADDRESS,
-// --data-dir DIR, --config-dir DIR and --seed N (each also as --name=value), --help and
+// --data-dir DIR, --config-dir DIR, --seed N and --platform NAME (each also as --name=value), --help and
 // --version. On a bad or unknown argument fails with the reason.
+// The device kinds --platform takes: linux, windows, osx, android, iphone and webgl.
+std::optional<eng::RuntimePlatform> PlatformFromName(const std::string& name);
+
 eng::Outcome<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& arguments,
                                                const std::filesystem::path& defaultAssets);
 

@@ -150,10 +150,16 @@ bool ScriptRunner::RunStep(const PlayStep& step, eng::Runtime& runtime, double e
         }
 
         case PlayStep::Kind::Tap:
-            return Tap(step.argument, runtime);
+            return Tap(step.argument, Pointer::Mouse, runtime);
 
         case PlayStep::Kind::Drag:
-            return Drag(step.argument, step.second, runtime);
+            return Drag(step.argument, step.second, Pointer::Mouse, runtime);
+
+        case PlayStep::Kind::TouchTap:
+            return Tap(step.argument, Pointer::Finger, runtime);
+
+        case PlayStep::Kind::TouchDrag:
+            return Drag(step.argument, step.second, Pointer::Finger, runtime);
 
         case PlayStep::Kind::Type:
             return Type(step.argument);
@@ -186,7 +192,34 @@ bool ScriptRunner::InputDelivered() {
     return !eng::Input::State().HasPendingEvents();
 }
 
-bool ScriptRunner::Tap(const std::string& path, eng::Runtime& runtime) {
+void ScriptRunner::Press(Pointer pointer, glm::vec2 at) {
+    eng::InputState& input = eng::Input::State();
+    if (pointer == Pointer::Mouse) {
+        input.PressMouseButton(0);
+    } else {
+        input.TouchDown(FINGER, at);
+    }
+}
+
+void ScriptRunner::MoveTo(Pointer pointer, glm::vec2 to) {
+    eng::InputState& input = eng::Input::State();
+    if (pointer == Pointer::Mouse) {
+        input.MoveMouse(to);
+    } else {
+        input.TouchMove(FINGER, to);
+    }
+}
+
+void ScriptRunner::Release(Pointer pointer) {
+    eng::InputState& input = eng::Input::State();
+    if (pointer == Pointer::Mouse) {
+        input.ReleaseMouseButton(0);
+    } else {
+        input.TouchUp(FINGER);
+    }
+}
+
+bool ScriptRunner::Tap(const std::string& path, Pointer pointer, eng::Runtime& runtime) {
     eng::InputState& input = eng::Input::State();
     if (inputPhase == 0) {
         if (eng::EventSystem::Current() == nullptr) {
@@ -215,15 +248,17 @@ bool ScriptRunner::Tap(const std::string& path, eng::Runtime& runtime) {
             End(State::Failed, "'" + path + "' is covered by '" + hit->GetFullPath() + "'");
             return false;
         }
-        // The mouse arrives over the object in one frame, then presses and releases.
-        input.MoveMouse(tapPoint);
+        // The mouse arrives over the object in one frame, then presses and
+        // releases; a finger has no hover and goes down there at once.
+        tapAt = tapPoint;
+        if (pointer == Pointer::Mouse) input.MoveMouse(tapPoint);
         inputPhase = 1;
         return false;
     }
     if (inputPhase == 1) {
         if (!InputDelivered()) return false;
-        input.PressMouseButton(0);
-        input.ReleaseMouseButton(0);
+        Press(pointer, tapAt);
+        Release(pointer);
         inputPhase = 2;
         return false;
     }
@@ -254,7 +289,7 @@ std::optional<glm::vec2> ScriptRunner::DragEnd(const std::string& end, bool pres
     return centre;
 }
 
-bool ScriptRunner::Drag(const std::string& from, const std::string& to, eng::Runtime& runtime) {
+bool ScriptRunner::Drag(const std::string& from, const std::string& to, Pointer pointer, eng::Runtime& runtime) {
     eng::InputState& input = eng::Input::State();
     if (inputPhase == 0) {
         if (eng::EventSystem::Current() == nullptr) {
@@ -267,7 +302,7 @@ bool ScriptRunner::Drag(const std::string& from, const std::string& to, eng::Run
         if (!end) return false;
         dragFrom = *start;
         dragTo = *end;
-        input.MoveMouse(dragFrom);
+        if (pointer == Pointer::Mouse) input.MoveMouse(dragFrom);
         inputPhase = 1;
         return false;
     }
@@ -280,17 +315,17 @@ bool ScriptRunner::Drag(const std::string& from, const std::string& to, eng::Run
     constexpr int DRAG_MOVES = 4;
     constexpr float DRAG_NUDGE = 30.0f;
     if (inputPhase == 1) {
-        input.PressMouseButton(0);
+        Press(pointer, dragFrom);
     } else if (inputPhase == 2) {
         const glm::vec2 way = dragTo - dragFrom;
         const float length = std::sqrt(way.x * way.x + way.y * way.y);
         const float along = length > 0.0f ? std::min(1.0f, DRAG_NUDGE / length) : 0.0f;
-        input.MoveMouse(dragFrom + way * along);
+        MoveTo(pointer, dragFrom + way * along);
     } else if (inputPhase <= DRAG_MOVES + 2) {
         const float along = static_cast<float>(inputPhase - 2) / static_cast<float>(DRAG_MOVES);
-        input.MoveMouse(dragFrom + (dragTo - dragFrom) * along);
+        MoveTo(pointer, dragFrom + (dragTo - dragFrom) * along);
     } else if (inputPhase == DRAG_MOVES + 3) {
-        input.ReleaseMouseButton(0);
+        Release(pointer);
     } else {
         return true;
     }

@@ -44,9 +44,15 @@ private:
     // releases there; it fails when something else lies over that point.
     // A drag presses at its start, moves to its end in a few frames and
     // releases there; a start on an object fails when something else lies
-    // over it. Typing needs a focused input field to type into.
-    bool Tap(const std::string& path, eng::Runtime& runtime);
-    bool Drag(const std::string& from, const std::string& to, eng::Runtime& runtime);
+    // over it. Typing needs a focused input field to type into. The touch
+    // steps do the same with one finger instead of the mouse.
+    enum class Pointer { Mouse, Finger };
+    static constexpr int FINGER = 0;
+    bool Tap(const std::string& path, Pointer pointer, eng::Runtime& runtime);
+    bool Drag(const std::string& from, const std::string& to, Pointer pointer, eng::Runtime& runtime);
+    static void Press(Pointer pointer, glm::vec2 at);
+    static void MoveTo(Pointer pointer, glm::vec2 to);
+    static void Release(Pointer pointer);
     // A drag's end as a screen point; nothing (and the script ended) when it
     // names no active UI object or, where the press lands, a covered one.
     std::optional<glm::vec2> DragEnd(const std::string& end, bool pressedThere, eng::Runtime& runtime);
@@ -61,6 +67,7 @@ private:
     double stepStart = 0.0;
     std::size_t logCursor = 0;
     int inputPhase = 0;  // how far the current input step has got
+    glm::vec2 tapAt{0.0f};
     glm::vec2 dragFrom{0.0f};
     glm::vec2 dragTo{0.0f};
     State state = State::Running;

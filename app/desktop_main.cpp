@@ -23,6 +23,7 @@
 #include "engine/platform/LaunchSettings.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/platform/sdl/SdlMixerBackend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/runtime/Console.h"
@@ -35,7 +36,7 @@ constexpr const char* BOOT_SCENE = "Boot";
 constexpr const char* USAGE =
     "usage: marevo-desktop [--frames N | --seconds S | --script FILE] [--time-limit SECONDS] [--dt SECONDS]\n"
     "                      [--assets DIR] [--data-dir DIR] [--config-dir DIR] [--screen WxH] [--dpi N]\n"
-    "                      [--service ADDRESS] [--seed N] [--help] [--version]\n"
+    "                      [--service ADDRESS] [--seed N] [--platform NAME] [--help] [--version]\n"
     "Without --frames, --seconds or --script it runs until the window is closed. F12 saves a screenshot.";
 }  // namespace
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     if (options->dataDir) eng::Paths::SetPersistentDataPath(*options->dataDir);
     if (options->configDir) eng::Paths::SetConfigurationPath(*options->configDir);
     if (options->serviceAddress) eng::LaunchSettings::SetServiceLinksAddress(*options->serviceAddress);
+    if (options->platform) eng::SystemInfo::SetPlatform(*options->platform);
     app::ConsoleTap console;
 
     std::optional<app::PlayScript> script;

@@ -23,6 +23,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/runtime/Console.h"
 #include "engine/runtime/RandomSource.h"
 #include "engine/runtime/Runtime.h"
@@ -34,7 +35,7 @@ constexpr const char* BOOT_SCENE = "Boot";
 constexpr const char* USAGE =
     "usage: marevo [--frames N | --seconds S | --script FILE] [--time-limit SECONDS] [--dt SECONDS]\n"
     "              [--assets DIR] [--data-dir DIR] [--config-dir DIR] [--screen WxH] [--dpi N]\n"
-    "              [--service ADDRESS] [--seed N] [--help] [--version]";
+    "              [--service ADDRESS] [--seed N] [--platform NAME] [--help] [--version]";
 
 constexpr const char* DEFAULT_SCRIPT =
     "# The default run: boot to the main scene, let it run for a second, stop.\n"
@@ -47,6 +48,7 @@ void ApplySettings(const app::RunnerOptions& options) {
     if (options.screenWidth) eng::Screen::SetResolution(*options.screenWidth, *options.screenHeight);
     if (options.dpi) eng::Screen::SetDpi(*options.dpi);
     if (options.serviceAddress) eng::LaunchSettings::SetServiceLinksAddress(*options.serviceAddress);
+    if (options.platform) eng::SystemInfo::SetPlatform(*options.platform);
 }
 
 std::optional<app::PlayScript> LoadScript(const app::RunnerOptions& options) {

@@ -23,6 +23,8 @@ type "ada \"the\" tester@example.org"
 key Return
 screenshot shots/login.png
 seed 42
+touch-tap Canvas/UI/Map/Pin
+touch-drag Canvas/Deck/Card 900,540
 )");
     ASSERT_TRUE(script) << script.error;
     struct Expected {
@@ -46,6 +48,8 @@ seed 42
         {Kind::Key, "Return", "", 0, 13},
         {Kind::Screenshot, "shots/login.png", "", 0, 14},
         {Kind::Seed, "", "", 0, 15},
+        {Kind::TouchTap, "Canvas/UI/Map/Pin", "", 0, 16},
+        {Kind::TouchDrag, "Canvas/Deck/Card", "900,540", 0, 17},
     };
     ASSERT_EQ(script->steps.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -56,7 +60,7 @@ seed 42
         EXPECT_EQ(step.seconds, expected[i].seconds) << i;
         EXPECT_EQ(step.line, expected[i].line) << i;
     }
-    EXPECT_EQ(script->steps.back().seed, 42u);
+    EXPECT_EQ(script->steps[12].seed, 42u);
     EXPECT_EQ(script->steps[1].source, "wait-active MainRoot/Canvas within 3");
 }
 
@@ -77,6 +81,10 @@ TEST(PlayScriptTest, BadLinesAreRefusedWithTheirNumber) {
         {"drag A \"\"", "line 1: 'drag' needs a non-empty argument"},
         {"drag 10 A", "line 1: '10' is not a screen point X,Y"},
         {"drag A 10,2,3", "line 1: '10,2,3' is not a screen point X,Y"},
+        {"touch-tap", "line 1: 'touch-tap' takes one argument"},
+        {"touch-drag A", "line 1: 'touch-drag' takes two arguments"},
+        {"touch-drag A \"\"", "line 1: 'touch-drag' needs a non-empty argument"},
+        {"touch-drag 10 A", "line 1: '10' is not a screen point X,Y"},
         {"wait-text A", "line 1: 'wait-text' takes two arguments"},
         {"wait-text A B within", "line 1: 'wait-text' takes two arguments"},
         {"seed -4", "line 1: '-4' is not a seed (a whole number of 0 or more)"},

@@ -1,5 +1,7 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
@@ -182,6 +184,8 @@ TEST_F(ScriptRunnerUiTest, InputStepsThatCannotDoWhatTheySayFailNamingWhy) {
         {"tap MainRoot/Plain", "'MainRoot/Plain' is not a UI object"},
         {"tap MainRoot/Bare", "nothing at the centre of 'MainRoot/Bare' takes the pointer"},
         {"tap MainRoot/Ok", "'MainRoot/Ok' is covered by 'MainRoot/Cover'"},
+        {"touch-tap MainRoot/Ok", "'MainRoot/Ok' is covered by 'MainRoot/Cover'"},
+        {"touch-tap MainRoot/Bare", "nothing at the centre of 'MainRoot/Bare' takes the pointer"},
         {"type hello", "nothing is selected to type into"},
     };
     for (const auto& [text, why] : cases) {
@@ -226,6 +230,36 @@ TEST_F(ScriptRunnerUiTest, ADragPressesMovesAlongAndReleasesBetweenAnObjectAndAS
     EXPECT_FALSE(eng::Input::State().GetMouseButton(0)) << "released";
 }
 
+// The touch steps go through the input state with one finger, as a phone's
+// player would: the button takes the finger's tap, the slider follows the
+// finger's drag as it follows the mouse's, and no mouse is ever seen.
+TEST_F(ScriptRunnerUiTest, TouchStepsTapAndDragWithAFingerInsteadOfTheMouse) {
+    eng::SceneObject& zoom = Box(root, "Zoom", {100, 300}, {400, 40});
+    zoom.AddComponent<eng::Image>();
+    eng::Slider& slider = zoom.AddComponent<eng::Slider>();
+    slider.SetMaxValue(100.0f);
+    std::vector<float> seen;
+    slider.onValueChanged.Add(eng::HandlerKey::Explicit(this), [&](float value) { seen.push_back(value); }).Release();
+    std::vector<int> fingersDown;
+
+    ScriptRunner runner(Parse("touch-tap MainRoot/Ok\ntouch-drag MainRoot/Zoom 500,320\n"), console);
+    EXPECT_EQ(Run(runner, 40,
+                  [&](int) {
+                      const eng::InputState& input = eng::Input::State();
+                      fingersDown.push_back(input.GetTouchCount() > 0 ? input.GetTouch(0)->fingerId : -1);
+                  }),
+              State::Succeeded)
+        << runner.Message();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Ok"}));
+    const std::vector<float> expected{50.0f, 57.5f, 62.5f, 75.0f, 87.5f, 100.0f};
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(seen[i], expected[i], 1e-4f) << i;
+    EXPECT_FALSE(eng::Input::State().IsMousePresent()) << "a touch step moves no mouse";
+    EXPECT_EQ(std::count(fingersDown.begin(), fingersDown.end(), 0), 2 + 7) << "tap: down, up; drag: down to up";
+    runtime.Tick(0.1f);
+    EXPECT_EQ(eng::Input::State().GetTouchCount(), 0) << "the finger is lifted";
+}
+
 TEST_F(ScriptRunnerUiTest, ADragThatCannotStartWhereItSaysFailsNamingWhy) {
     Box(root, "Cover", {450, 50}, {400, 200}).AddComponent<eng::Image>();  // drawn over Ok
     root.CreateChild("Plain");
@@ -234,6 +268,8 @@ TEST_F(ScriptRunnerUiTest, ADragThatCannotStartWhereItSaysFailsNamingWhy) {
         {"drag MainRoot/Plain 10,10", "'MainRoot/Plain' is not a UI object"},
         {"drag MainRoot/Ok 10,10", "'MainRoot/Ok' is covered by 'MainRoot/Cover'"},
         {"drag 10,10 MainRoot/Gone", "'MainRoot/Gone' does not exist"},
+        {"touch-drag MainRoot/Ok 10,10", "'MainRoot/Ok' is covered by 'MainRoot/Cover'"},
+        {"touch-drag 10,10 MainRoot/Plain", "'MainRoot/Plain' is not a UI object"},
     };
     for (const auto& [text, why] : cases) {
         ScriptRunner runner(Parse(text), console);

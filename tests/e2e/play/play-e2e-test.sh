@@ -13,7 +13,10 @@
 # The sign-in remembers the password in the platform's secret service: the
 # test runs on a private session bus with its own unlocked keyring, in a home
 # of its own, so no keyring of the machine is touched.
-#   play-e2e-test.sh SOURCE_DIR SERVICE_BINARY RUNNER_BINARY
+#   play-e2e-test.sh SOURCE_DIR SERVICE_BINARY RUNNER_BINARY [SCRIPT [RUNNER_OPTION...]]
+# SCRIPT is a play script beside this file (road.play when not given); the
+# runner options that follow it are given to the runner as they are (for
+# example "--platform android" to play the road as a phone would).
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../private-session.sh
@@ -23,13 +26,15 @@ run_on_private_session "$@"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 if [[ ${1:-} != --inner ]]; then
-  source_dir=$1 service=$2 runner=$3
+  source_dir=$1 service=$2 runner=$3 road=${4:-road.play}
+  road_options=("${@:5}")
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   export MAREVO_SERVICE_DATA=$work/service MAREVO_CONFIG_DIR=$work/config MAREVO_DATA_DIR=$work/data
   mkdir -p "$MAREVO_CONFIG_DIR" "$MAREVO_DATA_DIR"
   # The service logs each request at the debug level: the uploads are counted there.
   MAREVO_SERVICE_OPTIONS="--log-level debug" "$source_dir/scripts/with-service" "$service" bash "${BASH_SOURCE[0]}" --inner "$source_dir" "$runner" \
+    "$road" "${road_options[@]}" \
     >"$work/road.out" 2>&1 || fail "the road: $(tail -n 20 "$work/road.out")"
   log=$MAREVO_SERVICE_DATA/service.log
   # One upload of the new profile when play is chosen, one at the mission's start.
@@ -43,7 +48,8 @@ if [[ ${1:-} != --inner ]]; then
 fi
 
 # ---- inner part, under with-service: "--service ADDRESS" are the last two arguments ----
-source_dir=$2 runner=$3 address=${@: -1}
+source_dir=$2 runner=$3 road=$4 address=${@: -1}
+road_options=("${@:5:$#-6}")
 base=${address%/StreamingAssets/links.txt}
 echo "service at $address"
 curl -fsS -X POST "$base/service?service=register&username=piae2e&password=Secret-Pass-52" \
@@ -52,5 +58,5 @@ curl -fsS -X POST "$base/service?service=register&username=piae2e&password=Secre
 line=$(grep "Activation code for account" "$MAREVO_SERVICE_DATA/service.log" | tail -n 1)
 curl -fsS "$base/service?service=activate&email=pia.e2e%40example.com&token=${line##* }" | grep -q '"code":0' ||
   fail "the account was not activated"
-"$runner" --assets "$source_dir/assets" --service "$address" --screen 1920x1080 --seed 3 --script "$here/road.play" \
-  --time-limit 120
+"$runner" --assets "$source_dir/assets" --service "$address" --screen 1920x1080 --seed 3 --script "$here/$road" \
+  --time-limit 120 "${road_options[@]}"
