@@ -1,6 +1,9 @@
 // The per-frame logic of the 2D particle effects on the bound user-interface
 // scene: an emitter keeping about 200 particles alive (10 every 0.1 s, living
-// 2 s) and a burst of 50 particles flying along a path, restarted as it ends.
+// 2 s) and a burst of 50 particles flying along a path, restarted as it ends;
+// and the same emitter under the mission panel's own satisfaction flight (its
+// path, template and animator come with the shipped scene), launched again as
+// it ends, so every timed frame has it flying.
 // One iteration is one frame of the runtime at 60 frames per second.
 #include <benchmark/benchmark.h>
 
@@ -19,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "mission_screens/Particle2DEmitter.h"
 #include "mission_screens/ParticlePathAnimation.h"
+#include "mission_views/MissionLeftPanelView.h"
 
 namespace {
 
@@ -60,10 +64,19 @@ struct BoundInterface {
     }
 };
 
-void BM_ParticlesFrame(benchmark::State& state) {
-    BoundInterface bound;
-    eng::SceneObject& ui =
-        *bound.registry->sceneManager->GetRootOfSceneType(ESceneType::UIScene)->RequireChild("Canvas/UI");
+// Canvas/UI of the bound scene.
+eng::SceneObject& InterfaceRoot(BoundInterface& bound) {
+    return *bound.registry->sceneManager->GetRootOfSceneType(ESceneType::UIScene)->RequireChild("Canvas/UI");
+}
+
+// An emitter of 10 particles every 0.1 s over a 400 x 200 area, with its particle template.
+struct BackgroundEmitter {
+    eng::SceneObject* particle = nullptr;
+    eng::SceneObject* area = nullptr;
+    jyr::views::Particle2DEmitter* emitter = nullptr;
+};
+
+BackgroundEmitter AddBackgroundEmitter(eng::SceneObject& ui) {
     eng::SceneObject& particle = Place(ui, "BenchParticle", {0, 0}, {20, 20});
     Place(particle, "Image", {0, 0}, {20, 20}).AddComponent<eng::Image>();
     eng::SceneObject& area = Place(ui, "BenchEmitter", {0, 0}, {400, 200});
@@ -75,6 +88,16 @@ void BM_ParticlesFrame(benchmark::State& state) {
     emitter.multipier = 10;
     emitter.delayBetweenParticles = {0.1f, 0.1f};
     emitter.emissionOrigin = jyr::views::ParticleEmissionOrigin::Surface;
+    return {&particle, &area, &emitter};
+}
+
+void BM_ParticlesFrame(benchmark::State& state) {
+    BoundInterface bound;
+    eng::SceneObject& ui = InterfaceRoot(bound);
+    const BackgroundEmitter background = AddBackgroundEmitter(ui);
+    eng::SceneObject& particle = *background.particle;
+    eng::SceneObject& area = *background.area;
+    jyr::views::Particle2DEmitter& emitter = *background.emitter;
 
     eng::SceneObject& from = Place(ui, "BenchFrom", {-600, -300}, {10, 10});
     eng::SceneObject& middle = Place(ui, "BenchMiddle", {0, 0}, {10, 10});
@@ -108,6 +131,44 @@ void BM_ParticlesFrame(benchmark::State& state) {
     state.counters["particles_alive"] = frames > 0 ? static_cast<double>(alive) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_ParticlesFrame)->Unit(benchmark::kMicrosecond);
+
+// The mission panel's loss flight over the background emitter.
+void BM_PanelFlightFrame(benchmark::State& state) {
+    BoundInterface bound;
+    jyr::views::MissionLeftPanelView* panel = bound.views->missionLeftPanelView.Get();
+    jyr::views::ParticlePathAnimation* flight = panel ? panel->satisfactionFeedbackBadPathAnimations.Get() : nullptr;
+    if (flight == nullptr) {
+        state.SkipWithError("the bound scene has no panel flight");
+        return;
+    }
+    jyr::views::Particle2DEmitter& emitter = *AddBackgroundEmitter(InterfaceRoot(bound)).emitter;
+    bound.runtime.Tick(FRAME);
+
+    eng::SceneObject& flying = flight->ParticlesParent ? *flight->ParticlesParent.Get() : flight->Object();
+    const std::size_t idleChildren = flying.ChildCount();
+    bool ended = true;
+    eng::Connection restart = panel->OnEndAnimation.Add(eng::HandlerKey::Explicit(&ended), [&] { ended = true; });
+    emitter.StartEmitting(0.0f);
+    for (int frame = 0; frame < 180; ++frame) bound.runtime.Tick(FRAME);
+    std::size_t alive = 0;
+    std::size_t flightParticles = 0;
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        if (ended) {
+            ended = false;
+            panel->LaunchSatisfactionFeedbackBad(50, 3);
+        }
+        bound.runtime.Tick(FRAME);
+        const std::size_t inFlight = flying.ChildCount() > idleChildren ? flying.ChildCount() - idleChildren : 0;
+        flightParticles += inFlight;
+        alive += emitter.AliveParticles().size() + inFlight;
+        ++frames;
+    }
+    const double count = frames > 0 ? static_cast<double>(frames) : 1.0;
+    state.counters["particles_alive"] = static_cast<double>(alive) / count;
+    state.counters["flight_particles"] = static_cast<double>(flightParticles) / count;
+}
+BENCHMARK(BM_PanelFlightFrame)->Unit(benchmark::kMicrosecond);
 
 // The same frame without particles: what the bound scene costs by itself.
 void BM_BoundSceneFrame(benchmark::State& state) {
