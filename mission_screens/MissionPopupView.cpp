@@ -5,13 +5,12 @@
 #include "core/input/InteractionTouch.h"
 #include "core/log/JLog.h"
 #include "core/managers/GlobalViewsManager.h"
-#include "core/ui/UIRectUtil.h"
+#include "core/ui/VideoStripPaging.h"
 #include "core/utils/SceneObjectHierarchy.h"
 #include "core/utils/SceneObjectUtils.h"
 #include "core/utils/UIConsts.h"
 #include "core/views/LocalisedText.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/Tweens.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
@@ -276,38 +275,17 @@ void MissionPopupView::SetMiniatureForVideo(eng::SceneObject& videoButton, const
     image->sprite = picture;
 }
 
-void MissionPopupView::SetVideoIndicator(int index, bool on) {
-    if (index < 0 || index >= static_cast<int>(videoIndicators.size())) return;
-    if (eng::Toggle* toggle = videoIndicators[static_cast<std::size_t>(index)].Get()) toggle->SetIsOn(on);
+utils::ui::VideoStripPaging MissionPopupView::VideoStrip() {
+    return {videoBtnContainer, maskTransform, videoIndicators, videoNextButton, videoPreviousButton, videoOnFocusIndex};
 }
+
+void MissionPopupView::SetVideoIndicator(int index, bool on) { VideoStrip().SetIndicator(index, on); }
 
 void MissionPopupView::TurnVideoPage(int direction) {
-    const int last = static_cast<int>(videoIndicators.size()) - 1;
-    if (direction > 0 && videoOnFocusIndex >= last) return;
-    if (direction < 0 && videoOnFocusIndex <= 0) return;
-    eng::SceneObject* buttons = videoBtnContainer.Get();
-    if (buttons == nullptr) return;
-    const float width = maskTransform ? utils::ui::UIRectUtil::GetScreenRect(*maskTransform, nullptr).Width() : 0.0f;
-    eng::Tweens::MoveBy(*this, *buttons, glm::vec3(-static_cast<float>(direction) * width, 0.0f, 0.0f),
-                        videoContainerAnimationTime,
-                        eng::TweenOptions(eng::Ease::Linear, {}, [this] { OnVideoPageTurnOverMission(); }));
-    SetVideoIndicator(videoOnFocusIndex, false);
-    SetInteractable(videoNextButton.Get(), false);
-    SetInteractable(videoPreviousButton.Get(), false);
-    videoOnFocusIndex += direction;
-    SetVideoIndicator(videoOnFocusIndex, true);
+    VideoStrip().TurnPage(*this, direction, videoContainerAnimationTime, [this] { OnVideoPageTurnOverMission(); });
 }
 
-void MissionPopupView::OnVideoPageTurnOverMission() {
-    const int last = static_cast<int>(videoIndicators.size()) - 1;
-    if (videoOnFocusIndex >= last) {
-        SetInteractable(videoNextButton.Get(), false);
-        SetInteractable(videoPreviousButton.Get(), true);
-    } else {
-        SetInteractable(videoPreviousButton.Get(), videoOnFocusIndex != 0);
-        SetInteractable(videoNextButton.Get(), true);
-    }
-}
+void MissionPopupView::OnVideoPageTurnOverMission() { VideoStrip().SettleArrows(); }
 
 void MissionPopupView::OnNextButtonClicked(const std::string& missionId) {
     if (eng::Button* start = nextButton.Get()) start->onClick.Clear();

@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/ui/VideoStripPaging.h"
 #include "data/views/LocString.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -125,6 +126,8 @@ public:
 private:
     void TurnVideoPage(int direction);
     void SetVideoIndicator(int index, bool on);
+    // The videos strip's parts, paged together.
+    utils::ui::VideoStripPaging VideoStrip();
 };
 
 }  // namespace jyr::views

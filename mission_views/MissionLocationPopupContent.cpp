@@ -4,7 +4,7 @@
 
 #include "core/log/JLog.h"
 #include "core/managers/GlobalManager.h"
-#include "core/ui/UIRectUtil.h"
+#include "core/ui/VideoStripPaging.h"
 #include "core/utils/Collation.h"
 #include "core/utils/SceneObjectUtils.h"
 #include "core/utils/UIConsts.h"
@@ -19,7 +19,6 @@
 #include "data/model/Location.h"
 #include "data/xml/ValueConvert.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/Tweens.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
@@ -196,38 +195,17 @@ void MissionLocationSelectionView::OnNextVideoClicked() { TurnVideoPage(+1); }
 
 void MissionLocationSelectionView::OnPreviousVideoClicked() { TurnVideoPage(-1); }
 
-void MissionLocationSelectionView::SetVideoIndicator(int index, bool on) {
-    if (index < 0 || index >= static_cast<int>(videoIndicators.size())) return;
-    if (eng::Toggle* toggle = videoIndicators[static_cast<std::size_t>(index)].Get()) toggle->SetIsOn(on);
+utils::ui::VideoStripPaging MissionLocationSelectionView::VideoStrip() {
+    return {videoBtnContainer, maskTransform, videoIndicators, videoNextButton, videoPreviousButton, videoOnFocusIndex};
 }
+
+void MissionLocationSelectionView::SetVideoIndicator(int index, bool on) { VideoStrip().SetIndicator(index, on); }
 
 void MissionLocationSelectionView::TurnVideoPage(int direction) {
-    const int last = static_cast<int>(videoIndicators.size()) - 1;
-    if (direction > 0 && videoOnFocusIndex >= last) return;
-    if (direction < 0 && videoOnFocusIndex <= 0) return;
-    eng::SceneObject* strip = videoBtnContainer.Get();
-    if (strip == nullptr) return;
-    const float step = maskTransform ? utils::ui::UIRectUtil::GetScreenRect(*maskTransform, nullptr).Width() : 0.0f;
-    eng::Tweens::MoveBy(*this, *strip, glm::vec3(-static_cast<float>(direction) * step, 0.0f, 0.0f),
-                        videoContainerAnimationTime,
-                        eng::TweenOptions(eng::Ease::Linear, {}, [this] { OnVideoPageTurnOverLocation(); }));
-    SetVideoIndicator(videoOnFocusIndex, false);
-    SetInteractable(videoNextButton.Get(), false);
-    SetInteractable(videoPreviousButton.Get(), false);
-    videoOnFocusIndex += direction;
-    SetVideoIndicator(videoOnFocusIndex, true);
+    VideoStrip().TurnPage(*this, direction, videoContainerAnimationTime, [this] { OnVideoPageTurnOverLocation(); });
 }
 
-void MissionLocationSelectionView::OnVideoPageTurnOverLocation() {
-    const int last = static_cast<int>(videoIndicators.size()) - 1;
-    if (videoOnFocusIndex >= last) {
-        SetInteractable(videoNextButton.Get(), false);
-        SetInteractable(videoPreviousButton.Get(), true);
-    } else {
-        SetInteractable(videoPreviousButton.Get(), videoOnFocusIndex != 0);
-        SetInteractable(videoNextButton.Get(), true);
-    }
-}
+void MissionLocationSelectionView::OnVideoPageTurnOverLocation() { VideoStrip().SettleArrows(); }
 
 void MissionLocationSelectionView::PlayVideo(const std::string& id) {
     PlayClick();

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/sound/Sounds.h"
+#include "core/ui/VideoStripPaging.h"
 #include "data/views/LocString.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -198,6 +199,8 @@ private:
     void RefreshBuildings();
     void TurnVideoPage(int direction);
     void SetVideoIndicator(int index, bool on);
+    // The videos strip's parts, paged together.
+    utils::ui::VideoStripPaging VideoStrip();
     LocString BuildingName(const std::string& id) const;
     int BuildingSavedState(const std::string& id) const;
 };
