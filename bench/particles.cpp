@@ -20,26 +20,22 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "bench/BackgroundEmitter.h"
 #include "mission_screens/Particle2DEmitter.h"
 #include "mission_screens/ParticlePathAnimation.h"
 #include "mission_views/MissionLeftPanelView.h"
 
 namespace {
 
+using bench::AddBackgroundEmitter;
+using bench::BackgroundEmitter;
+using bench::Place;
 using jyr::managers::ESceneLoadMode;
 using jyr::managers::ESceneType;
 using jyr::managers::GlobalManager;
 using jyr::managers::GlobalViewsManager;
 
 constexpr float FRAME = 1.0f / 60.0f;
-
-eng::SceneObject& Place(eng::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
-    eng::SceneObject& object = parent.CreateChild(name);
-    auto& transform = object.AddComponent<eng::RectTransform>();
-    transform.anchoredPosition = at;
-    transform.sizeDelta = size;
-    return object;
-}
 
 struct BoundInterface {
     eng::Runtime runtime{eng::Runtime::Settings{MAREVO_ASSETS_DIR}};
@@ -67,28 +63,6 @@ struct BoundInterface {
 // Canvas/UI of the bound scene.
 eng::SceneObject& InterfaceRoot(BoundInterface& bound) {
     return *bound.registry->sceneManager->GetRootOfSceneType(ESceneType::UIScene)->RequireChild("Canvas/UI");
-}
-
-// An emitter of 10 particles every 0.1 s over a 400 x 200 area, with its particle template.
-struct BackgroundEmitter {
-    eng::SceneObject* particle = nullptr;
-    eng::SceneObject* area = nullptr;
-    jyr::views::Particle2DEmitter* emitter = nullptr;
-};
-
-BackgroundEmitter AddBackgroundEmitter(eng::SceneObject& ui) {
-    eng::SceneObject& particle = Place(ui, "BenchParticle", {0, 0}, {20, 20});
-    Place(particle, "Image", {0, 0}, {20, 20}).AddComponent<eng::Image>();
-    eng::SceneObject& area = Place(ui, "BenchEmitter", {0, 0}, {400, 200});
-    eng::SceneObject& particles = Place(ui, "BenchParticles", {0, 0}, {100, 100});
-    auto& emitter = area.AddComponent<jyr::views::Particle2DEmitter>();
-    emitter.particleTemplate = eng::Ref<eng::SceneObject>(&particle);
-    emitter.particlesParent = eng::Ref<eng::SceneObject>(&particles);
-    emitter.emitter = eng::Ref<eng::RectTransform>(&eng::RectTransform::Of(area));
-    emitter.multipier = 10;
-    emitter.delayBetweenParticles = {0.1f, 0.1f};
-    emitter.emissionOrigin = jyr::views::ParticleEmissionOrigin::Surface;
-    return {&particle, &area, &emitter};
 }
 
 void BM_ParticlesFrame(benchmark::State& state) {

@@ -34,12 +34,14 @@
 #include "mission/DragAndDropCardManager.h"
 #include "mission/GamePhaseManager.h"
 #include "mission/MissionGameManager.h"
+#include "bench/BackgroundEmitter.h"
 #include "mission_screens/Particle2DEmitter.h"
 #include "mission_views/MissionDeckView.h"
 #include "mission_views/MissionLeftPanelView.h"
 
 namespace {
 
+using bench::AddBackgroundEmitter;
 using jyr::managers::ESceneLoadMode;
 using jyr::managers::ESceneType;
 using jyr::managers::GamePhaseManager;
@@ -65,30 +67,6 @@ struct EvaluationOnly final : GamePhaseManager {
     }
     bool ended = false;
 };
-
-eng::SceneObject& Place(eng::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
-    eng::SceneObject& object = parent.CreateChild(name);
-    auto& transform = object.AddComponent<eng::RectTransform>();
-    transform.anchoredPosition = at;
-    transform.sizeDelta = size;
-    return object;
-}
-
-// An emitter of 10 particles every 0.1 s living 2 s: about 200 alive.
-jyr::views::Particle2DEmitter& AddBackgroundEmitter(eng::SceneObject& ui) {
-    eng::SceneObject& particle = Place(ui, "BenchParticle", {0, 0}, {20, 20});
-    Place(particle, "Image", {0, 0}, {20, 20}).AddComponent<eng::Image>();
-    eng::SceneObject& area = Place(ui, "BenchEmitter", {0, 0}, {400, 200});
-    eng::SceneObject& particles = Place(ui, "BenchParticles", {0, 0}, {100, 100});
-    auto& emitter = area.AddComponent<jyr::views::Particle2DEmitter>();
-    emitter.particleTemplate = eng::Ref<eng::SceneObject>(&particle);
-    emitter.particlesParent = eng::Ref<eng::SceneObject>(&particles);
-    emitter.emitter = eng::Ref<eng::RectTransform>(&eng::RectTransform::Of(area));
-    emitter.multipier = 10;
-    emitter.delayBetweenParticles = {0.1f, 0.1f};
-    emitter.emissionOrigin = jyr::views::ParticleEmissionOrigin::Surface;
-    return emitter;
-}
 
 struct EvaluatedTurn {
     eng::Runtime runtime{eng::Runtime::Settings{MAREVO_ASSETS_DIR}};
@@ -212,7 +190,7 @@ void BM_TurnEvaluationFrame(benchmark::State& state) {
         state.SkipWithError(failure.what());
         return;
     }
-    jyr::views::Particle2DEmitter& emitter = AddBackgroundEmitter(*turn->ui);
+    jyr::views::Particle2DEmitter& emitter = *AddBackgroundEmitter(*turn->ui).emitter;
     turn->Tick();
     emitter.StartEmitting(0.0f);
     for (int frame = 0; frame < 180; ++frame) turn->Tick();
