@@ -9,18 +9,14 @@
 
 #include <memory>
 
-#include "core/managers/ComponentTypes.h"
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
-#include "core/managers/SceneManager.h"
-#include "core/utils/PlayerPreferencesManager.h"
-#include "engine/Engine.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/RandomSource.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "bench/BackgroundEmitter.h"
+#include "bench/BoundInterface.h"
 #include "mission_screens/Particle2DEmitter.h"
 #include "mission_screens/ParticlePathAnimation.h"
 #include "mission_views/MissionLeftPanelView.h"
@@ -29,45 +25,13 @@ namespace {
 
 using bench::AddBackgroundEmitter;
 using bench::BackgroundEmitter;
+using bench::BoundInterface;
+using bench::FRAME;
 using bench::Place;
-using jyr::managers::ESceneLoadMode;
-using jyr::managers::ESceneType;
-using jyr::managers::GlobalManager;
-using jyr::managers::GlobalViewsManager;
-
-constexpr float FRAME = 1.0f / 60.0f;
-
-struct BoundInterface {
-    eng::Runtime runtime{eng::Runtime::Settings{MAREVO_ASSETS_DIR}};
-    GlobalManager* registry = nullptr;
-    GlobalViewsManager* views = nullptr;
-
-    BoundInterface() {
-        eng::InstallModules(runtime);
-        runtime.SetRandomSource(std::make_unique<eng::SeededRandomSource>(200));
-        jyr::managers::RegisterMarevoComponents();
-        eng::CreateObject("MainRoot").AddComponent<jyr::utils::PlayerPreferencesManager>();
-        registry = GlobalManager::Instance();
-        views = GlobalViewsManager::Instance();
-        registry->sceneManager->LoadScene("UIScene_Mobile", ESceneType::UIScene, ESceneLoadMode::Additive);
-        for (int frame = 0; frame < 100 && registry->sceneManager->scenesInLoading > 0; ++frame) runtime.Tick(FRAME);
-        views->BindViews();
-    }
-    ~BoundInterface() {
-        GlobalManager::Reset();
-        GlobalViewsManager::Reset();
-        eng::ResetModules();
-    }
-};
-
-// Canvas/UI of the bound scene.
-eng::SceneObject& InterfaceRoot(BoundInterface& bound) {
-    return *bound.registry->sceneManager->GetRootOfSceneType(ESceneType::UIScene)->RequireChild("Canvas/UI");
-}
 
 void BM_ParticlesFrame(benchmark::State& state) {
     BoundInterface bound;
-    eng::SceneObject& ui = InterfaceRoot(bound);
+    eng::SceneObject& ui = bound.InterfaceRoot();
     const BackgroundEmitter background = AddBackgroundEmitter(ui);
     eng::SceneObject& particle = *background.particle;
     eng::SceneObject& area = *background.area;
@@ -115,7 +79,7 @@ void BM_PanelFlightFrame(benchmark::State& state) {
         state.SkipWithError("the bound scene has no panel flight");
         return;
     }
-    jyr::views::Particle2DEmitter& emitter = *AddBackgroundEmitter(InterfaceRoot(bound)).emitter;
+    jyr::views::Particle2DEmitter& emitter = *AddBackgroundEmitter(bound.InterfaceRoot()).emitter;
     bound.runtime.Tick(FRAME);
 
     eng::SceneObject& flying = flight->ParticlesParent ? *flight->ParticlesParent.Get() : flight->Object();

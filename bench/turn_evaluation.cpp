@@ -16,18 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "core/managers/ComponentTypes.h"
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
-#include "core/managers/SceneManager.h"
-#include "core/utils/PlayerPreferencesManager.h"
 #include "data/managers/DataManager.h"
-#include "engine/Engine.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/RandomSource.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "mission/CardManager.h"
 #include "mission/ComboManager.h"
 #include "mission/DeckPhaseManager.h"
@@ -35,6 +27,7 @@
 #include "mission/GamePhaseManager.h"
 #include "mission/MissionGameManager.h"
 #include "bench/BackgroundEmitter.h"
+#include "bench/BoundInterface.h"
 #include "mission_screens/Particle2DEmitter.h"
 #include "mission_views/MissionDeckView.h"
 #include "mission_views/MissionLeftPanelView.h"
@@ -42,13 +35,12 @@
 namespace {
 
 using bench::AddBackgroundEmitter;
-using jyr::managers::ESceneLoadMode;
-using jyr::managers::ESceneType;
+using bench::BoundInterface;
+using bench::FRAME;
 using jyr::managers::GamePhaseManager;
 using jyr::managers::GlobalManager;
 using jyr::managers::GlobalViewsManager;
 
-constexpr float FRAME = 1.0f / 60.0f;
 constexpr int BUDGET = 100000;
 
 std::vector<std::uint8_t> ReadContent(const std::string& relative) {
@@ -69,36 +61,22 @@ struct EvaluationOnly final : GamePhaseManager {
 };
 
 struct EvaluatedTurn {
-    eng::Runtime runtime{eng::Runtime::Settings{MAREVO_ASSETS_DIR}};
-    GlobalManager* registry = nullptr;
-    GlobalViewsManager* views = nullptr;
     EvaluationOnly* phase = nullptr;
-    eng::SceneObject* ui = nullptr;
-
-    EvaluatedTurn() {
-        eng::InstallModules(runtime);
-        runtime.SetRandomSource(std::make_unique<eng::SeededRandomSource>(200));
-        jyr::managers::RegisterMarevoComponents();
-        eng::CreateObject("MainRoot").AddComponent<jyr::utils::PlayerPreferencesManager>();
-        registry = GlobalManager::Instance();
-        views = GlobalViewsManager::Instance();
+    BoundInterface bound{[this](GlobalManager& registry) {
         auto evaluationOnly = std::make_unique<EvaluationOnly>();
         phase = evaluationOnly.get();
-        registry->gamePhaseManager = std::move(evaluationOnly);
-        registry->sceneManager->LoadScene("UIScene_Mobile", ESceneType::UIScene, ESceneLoadMode::Additive);
-        for (int frame = 0; frame < 100 && registry->sceneManager->scenesInLoading > 0; ++frame) Tick();
-        views->BindViews();
-        ui = registry->sceneManager->GetRootOfSceneType(ESceneType::UIScene)->RequireChild("Canvas/UI");
+        registry.gamePhaseManager = std::move(evaluationOnly);
+    }};
+    GlobalManager* registry = bound.registry;
+    GlobalViewsManager* views = bound.views;
+    eng::SceneObject* ui = &bound.InterfaceRoot();
+
+    EvaluatedTurn() {
         LoadSampleContent();
         LayFirstTurn();
     }
-    ~EvaluatedTurn() {
-        GlobalManager::Reset();
-        GlobalViewsManager::Reset();
-        eng::ResetModules();
-    }
 
-    void Tick() { runtime.Tick(FRAME); }
+    void Tick() { bound.runtime.Tick(FRAME); }
 
     void LoadSampleContent() {
         jyr::managers::DataManager& data = *registry->dataManager;
