@@ -90,10 +90,12 @@ void CarouselDisplay::CalculateCarouselLimits() {
 
     eng::RectTransform& rect = rectTransform ? *rectTransform : eng::RectTransform::Of(Object());
     const glm::vec2 size = rect.GetSize();
-    // The pivot may sit anywhere in the rectangle; the span is centred on its middle.
-    centerPosition = rect.GetPosition() + RIGHT * ((0.5f - rect.pivot.x) * size.x) +
-                     UP * ((0.5f - rect.pivot.y) * size.y);
     const glm::vec3 worldScale = rect.GetLossyScale();
+    // The pivot may sit anywhere in the rectangle; the span is centred on its
+    // middle. NOTE: the pivot's offset is scaled like the span, or a scaled
+    // canvas would move the middle off the rectangle.
+    centerPosition = rect.GetPosition() + RIGHT * ((0.5f - rect.pivot.x) * size.x * worldScale.x) +
+                     UP * ((0.5f - rect.pivot.y) * size.y * worldScale.y);
     const bool horizontal = IsHorizontal(carouselAxis);
     const float length = horizontal ? size.x : size.y;
     const float half = spanFactor * length * (horizontal ? worldScale.x : worldScale.y) / 2.0f;
@@ -145,7 +147,9 @@ float CarouselDisplay::DeltaAt(glm::vec3 screenPoint) const {
 }
 
 glm::vec3 CarouselDisplay::ApplyMouseConstraints(glm::vec3 screenPoint) const {
-    const glm::vec2 rectSize = rectTransform ? rectTransform->GetSize() : glm::vec2(0.0f);
+    // Screen points are compared with the rectangle as the screen shows it.
+    glm::vec2 rectSize{0.0f};
+    if (rectTransform) rectSize = rectTransform->GetSize() * glm::vec2(rectTransform->GetLossyScale());
     return CarouselScrolling::ApplyMouseConstraints(screenPoint, mouseConstraint, centerPosition, rectSize,
                                                     eng::UiScreen::Size());
 }
