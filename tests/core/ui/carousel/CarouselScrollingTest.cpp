@@ -119,6 +119,27 @@ TEST_F(CarouselScrollingTest, OnlyASingleFingerOnTheCarouselsLineScrolls) {
     EXPECT_NEAR(carousel.CalculateMouseDelta(), (940.0f / 960 - 0.2f) / 0.8f, 1e-5f);
 }
 
+// Fingers are screen points, so the band they count in is the rectangle as
+// the screen shows it, scaled.
+TEST_F(CarouselScrollingTest, TheFingerBandIsTheRectangleAsShown) {
+    CarouselDisplay& carousel = MakeCarousel(5);
+    eng::RectTransform::Of(carousel.Object()).localScale = glm::vec3(0.5f);
+    carousel.Object().SetActive(false);
+    carousel.Object().SetActive(true);
+    struct Case {
+        float fingerY;
+        bool scrolls;
+    };
+    for (const Case& c : {Case{CENTRE_Y + HEIGHT / 4 - 1, true}, Case{CENTRE_Y + HEIGHT / 4 + 1, false},
+                          Case{CENTRE_Y - HEIGHT / 4 - 1, false}}) {
+        eng::Input::State().TouchDown(0, {1900.0f, c.fingerY});
+        kit.Tick(DT);
+        EXPECT_EQ(carousel.currentSpeed > 0.9f, c.scrolls) << c.fingerY;
+        eng::Input::State().TouchUp(0);
+        kit.Tick(DT);
+    }
+}
+
 TEST_F(CarouselScrollingTest, EachAxisTakesTheDeflectionInItsOwnDirection) {
     struct Case {
         CarouselAxis axis;
