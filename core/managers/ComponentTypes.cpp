@@ -14,6 +14,7 @@
 #include "core/sound/AudioHelpers.h"
 #include "core/ui/AnimationHelpers.h"
 #include "core/ui/AnimatorStateMachine.h"
+#include "core/ui/CarouselDisplay.h"
 #include "core/ui/DontOverlap.h"
 #include "core/ui/GridLayoutHelpers.h"
 #include "core/ui/UIOverrides.h"
@@ -121,6 +122,8 @@ void RegisterMarevoComponents() {
         .Field("InversePriority", &Assets::Scripts::IntegrationHelpers::DontOverlap::InversePriority)
         .Field("zoomLevelAppearance", &Assets::Scripts::IntegrationHelpers::DontOverlap::zoomLevelAppearance);
     Assets::Scripts::IntegrationHelpers::AnimationHelpers::Register();
+    // The looping carousel the rewards screen lays its cards out on.
+    Assets::Scripts::IntegrationHelpers::CarouselDisplay::Register();
     AudioHelpers::Register();
     utils::AnimatorStateMachine::Register();
     // The localisation view and the helpers it adds to texts, so copies of a localised text keep their saved font.
