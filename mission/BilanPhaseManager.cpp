@@ -94,8 +94,8 @@ void BilanPhaseManager::Localize() {
     }
 }
 
-void BilanPhaseManager::LaunchBilan(std::vector<DetailledTurn>& turns, const ExtraPoint& extraPoints,
-                                    bool isVictory, const views::LocString& feedback) {
+void BilanPhaseManager::LaunchBilan(std::vector<DetailledTurn>& turns, const ExtraPoint& extraPoints, bool isVictory,
+                                    const views::LocString& feedback) {
     ResultsScreens* results = screens();
     if (results != nullptr) {
         results->SetIsUnlocked(false);

@@ -56,8 +56,8 @@ void BilanPhaseManager::OpenDetailledView(int turnID) {
                 // A page shows the combo's first two cards; a shorter combo leaves the missing one empty.
                 const std::string first = ComboCardId(*combo, 0);
                 const std::string second = ComboCardId(*combo, 1);
-                combos.push_back({-1, first.empty() ? nullptr : GetCard(first),
-                                  second.empty() ? nullptr : GetCard(second)});
+                combos.push_back(
+                    {-1, first.empty() ? nullptr : GetCard(first), second.empty() ? nullptr : GetCard(second)});
             }
         }
         const std::string missionId = mission ? mission->id : std::string();

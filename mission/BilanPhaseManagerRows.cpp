@@ -64,8 +64,7 @@ bool BilanPhaseManager::AddTurnToPopup() {
 }
 
 void BilanPhaseManager::SkipAddTurnAnimation() {
-    while (!AddTurnToPopup()) {
-    }
+    while (!AddTurnToPopup()) {}
 }
 
 }  // namespace jyr::managers

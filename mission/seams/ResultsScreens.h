@@ -33,9 +33,9 @@ public:
     virtual void AddTurnToPopup(const views::LocString& loc_turn, int turnID, int score, bool hasQte,
                                 int nbCardsSelected, int nbCardsUnselected, int nbCombos, int satisfactionAddedToScore,
                                 bool victory) = 0;
-    virtual void AddExtraPointsToPopup(const views::LocString& loc_extraPoint, int score, int turnScore,
-                                       int videoScore, int satisfactionScore, int budgetScore, int accomodationScore,
-                                       int lastTurnID, bool victory) = 0;
+    virtual void AddExtraPointsToPopup(const views::LocString& loc_extraPoint, int score, int turnScore, int videoScore,
+                                       int satisfactionScore, int budgetScore, int accomodationScore, int lastTurnID,
+                                       bool victory) = 0;
     virtual void AddVisualTurn() = 0;
     virtual void AddVisualQte() = 0;
     // Runs the gauge up to the score; OnEndAnimation follows when it gets there.

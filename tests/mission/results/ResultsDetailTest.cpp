@@ -39,10 +39,11 @@ TEST_F(ResultsDetailTest, ThePageShowsTheTurnOfTheCurrentMission) {
     ShowAll({Turn(1, 30), Turn(2, 40), Turn(3, 50)}, false);
     journal.calls.clear();
     screens->OnClickOnSearch.Invoke(2);
-    EXPECT_EQ(journal.calls,
-              (Strings{"Sound.PlayFX clic false", "Bilan.SetActiveParticles false",
-                       "Bilan.SetVisibilityBilanPopup false", "Expanded.InitExpandedView Mission4 2 3 score 40",
-                       "Expanded.SetVisibilityExpandedBilanPopup true", "Expanded.SetStateVictoryExpandedBilan false"}));
+    EXPECT_EQ(
+        journal.calls,
+        (Strings{"Sound.PlayFX clic false", "Bilan.SetActiveParticles false", "Bilan.SetVisibilityBilanPopup false",
+                 "Expanded.InitExpandedView Mission4 2 3 score 40", "Expanded.SetVisibilityExpandedBilanPopup true",
+                 "Expanded.SetStateVictoryExpandedBilan false"}));
     EXPECT_EQ(results.currentViewedTurn, 2);
 
     journal.calls.clear();

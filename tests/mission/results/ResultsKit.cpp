@@ -1,6 +1,7 @@
 #include "tests/mission/results/ResultsKit.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -22,6 +23,12 @@ std::string Ids(const jyr::model::List<int>& list) {
     std::string text;
     for (int value : *list) text += (text.empty() ? "" : ",") + std::to_string(value);
     return "[" + text + "]";
+}
+
+std::string OneDecimal(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+    return text;
 }
 
 std::string TypeName(AchievementType type) {
@@ -60,9 +67,9 @@ void RecordingResultsScreens::AddExtraPointsToPopup(const LocString& loc_extraPo
                                                     int videoScore, int satisfactionScore, int budgetScore,
                                                     int accomodationScore, int lastTurnID, bool victory) {
     Timed("Bilan.AddExtraPointsToPopup " + loc_extraPoint.content + " " + std::to_string(score) + " " +
-          std::to_string(turnScore) + " " + std::to_string(videoScore) + " " + std::to_string(satisfactionScore) +
-          " " + std::to_string(budgetScore) + " " + std::to_string(accomodationScore) + " " +
-          std::to_string(lastTurnID) + " " + Flag(victory));
+          std::to_string(turnScore) + " " + std::to_string(videoScore) + " " + std::to_string(satisfactionScore) + " " +
+          std::to_string(budgetScore) + " " + std::to_string(accomodationScore) + " " + std::to_string(lastTurnID) +
+          " " + Flag(victory));
 }
 
 bool RecordingResultsScreens::ShowLocationBackground(const std::string& location) {
@@ -109,6 +116,15 @@ void RecordingSound::Stop(jyr::managers::Sounds id, bool fadeOut) {
 
 void RecordingSound::InitFadeOut(jyr::managers::Sounds id, bool stop) {
     journal.Note("Sound.InitFadeOut " + jyr::managers::SoundTable::Name(id) + " " + Flag(stop));
+}
+
+void RecordingSound::PlayFXDelayed(jyr::managers::Sounds id, float delay, bool loop) {
+    journal.Note("Sound.PlayFXDelayed " + jyr::managers::SoundTable::Name(id) + " " + OneDecimal(delay) + " " +
+                 Flag(loop));
+}
+
+void RecordingSound::AdjustPitch(jyr::managers::Sounds id, float pitch) {
+    journal.Note("Sound.AdjustPitch " + jyr::managers::SoundTable::Name(id) + " " + OneDecimal(pitch));
 }
 
 eng::Routine RecordingAchievements::CheckForAchievement(std::vector<AchievementType> types) {

@@ -49,9 +49,7 @@ public:
         Timed("Bilan.StartGauge " + std::to_string(targetValue) + " " + Flag(isSuccess));
     }
     void SetVisibilityBilanPopup(bool visible) override { Note("Bilan.SetVisibilityBilanPopup " + Flag(visible)); }
-    void SetStateVictoryBilanPopup(bool victory) override {
-        Note("Bilan.SetStateVictoryBilanPopup " + Flag(victory));
-    }
+    void SetStateVictoryBilanPopup(bool victory) override { Note("Bilan.SetStateVictoryBilanPopup " + Flag(victory)); }
     void SetInteractabilityNextButton(bool interactable) override {
         Note("Bilan.SetInteractabilityNextButton " + Flag(interactable));
     }
@@ -125,6 +123,8 @@ struct RecordingSound final : jyr::managers::SoundManager {
     void Play(jyr::managers::Sounds id, bool fadeIn, bool loop) override;
     void Stop(jyr::managers::Sounds id, bool fadeOut) override;
     void InitFadeOut(jyr::managers::Sounds id, bool stop) override;
+    void PlayFXDelayed(jyr::managers::Sounds id, float delay, bool loop) override;
+    void AdjustPitch(jyr::managers::Sounds id, float pitch) override;
     Journal& journal;
 };
 

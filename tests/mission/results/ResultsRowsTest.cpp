@@ -14,13 +14,13 @@ TEST_F(ResultsRowsTest, TheScreenOpensAndFillsItsHeaderBeforeTheFirstRow) {
     game.currentProfil.selectedLocation = std::make_shared<jyr::model::Location>();
     game.currentProfil.selectedLocation->id = "Area_Old_Town";
     Launch({Turn(1, 40)}, 25, true);
-    EXPECT_EQ(journal.calls,
-              (Strings{"Expanded.InitLocalisation Characteristics / More information / TURN", "Bilan.InitLocalisation",
-                       "Bilan.isUnlocked false", "Bilan.SetVisibilityBilanPopup true",
-                       "Bilan.SetStateVictoryBilanPopup true", "Bilan.SetInteractabilityNextButton false",
-                       "Expanded.SetVisibilityExpandedBilanPopup false", "Bilan.SetActiveParticles true",
-                       "Bilan.InitPopup VICTORY 120 [100,200,300] 2200",
-                       "Bilan.ShowLocationBackground Area_Old_Town"}));
+    EXPECT_EQ(
+        journal.calls,
+        (Strings{"Expanded.InitLocalisation Characteristics / More information / TURN", "Bilan.InitLocalisation",
+                 "Bilan.isUnlocked false", "Bilan.SetVisibilityBilanPopup true", "Bilan.SetStateVictoryBilanPopup true",
+                 "Bilan.SetInteractabilityNextButton false", "Expanded.SetVisibilityExpandedBilanPopup false",
+                 "Bilan.SetActiveParticles true", "Bilan.InitPopup VICTORY 120 [100,200,300] 2200",
+                 "Bilan.ShowLocationBackground Area_Old_Town"}));
 
     // Lost, with a location that has no background of its name: the stars
     // stay off, the title says so, and the background falls back to "Temp".
@@ -68,8 +68,8 @@ TEST_F(ResultsRowsTest, RowsComeEveryTwoSecondsThenTheGaugeOrTheUnlock) {
         double unlockedAt = -1;
         kit.UpdateUntil(2000, [&] {
             if (unlockedAt < 0 && journal.Has("Bilan.isUnlocked true")) unlockedAt = kit.Time().time - start;
-            return !screens->timed.empty() && (screens->timed.back().call.rfind("Bilan.StartGauge", 0) == 0 ||
-                                               unlockedAt >= 0);
+            return !screens->timed.empty() &&
+                   (screens->timed.back().call.rfind("Bilan.StartGauge", 0) == 0 || unlockedAt >= 0);
         });
         ASSERT_EQ(screens->timed.size(), c.rowTimes.size() + (c.gauge ? 1 : 0));
         for (std::size_t index = 0; index < c.rowTimes.size(); ++index) {
@@ -106,19 +106,22 @@ TEST_F(ResultsRowsTest, EachRowCarriesItsTurnAndTheExtraRowItsPoints) {
     second.combos = nullptr;
     DetailledTurn third = Turn(3, 0);
     std::vector<DetailledTurn> turns{first, second, third};
-    jyr::managers::ExtraPoint extra{.pointsForTurns = 6, .pointsForVideos = 5, .pointsForSatisfaction = 4,
-                                    .pointForBudget = 3, .pointForAccomodation = 2, .score = 20};
+    jyr::managers::ExtraPoint extra{.pointsForTurns = 6,
+                                    .pointsForVideos = 5,
+                                    .pointsForSatisfaction = 4,
+                                    .pointForBudget = 3,
+                                    .pointForAccomodation = 2,
+                                    .score = 20};
     results.InitData();
     results.LaunchBilan(turns, extra, false, LocString("feedback", "Feedback_Id"));
     // The phase takes the turns over.
     EXPECT_TRUE(turns.empty());
     kit.RunFor(10.1);
-    EXPECT_EQ(Calls("Bilan.Add"),
-              (Strings{"Bilan.AddTurnToPopup TURN 1 1 40 true 2 1 1 7 false", "Bilan.AddVisualTurn",
-                       "Bilan.AddVisualQte", "Bilan.AddTurnToPopup TURN 2 2 35 false 0 0 0 0 false",
-                       "Bilan.AddVisualTurn", "Bilan.AddTurnToPopup TURN 3 3 0 false 0 0 0 0 false",
-                       "Bilan.AddVisualTurn", "Bilan.AddVisualQte",
-                       "Bilan.AddExtraPointsToPopup EXTRA POINTS 20 6 5 4 3 2 3 false"}));
+    EXPECT_EQ(Calls("Bilan.Add"), (Strings{"Bilan.AddTurnToPopup TURN 1 1 40 true 2 1 1 7 false", "Bilan.AddVisualTurn",
+                                           "Bilan.AddVisualQte", "Bilan.AddTurnToPopup TURN 2 2 35 false 0 0 0 0 false",
+                                           "Bilan.AddVisualTurn", "Bilan.AddTurnToPopup TURN 3 3 0 false 0 0 0 0 false",
+                                           "Bilan.AddVisualTurn", "Bilan.AddVisualQte",
+                                           "Bilan.AddExtraPointsToPopup EXTRA POINTS 20 6 5 4 3 2 3 false"}));
     EXPECT_EQ(results.maxTurnNumber, 3);
     EXPECT_EQ(results.extraPoint.score, -1);
     // Lost with a positive score: the gauge runs, with no reward steps.
@@ -177,9 +180,8 @@ TEST_F(ResultsRowsTest, HandlersAreBoundOnceAndTheSoundRequestsReachTheSoundMana
     screens->PlayMusic(jyr::managers::Sounds::musicMenu, true, true);
     screens->FadeOut(jyr::managers::Sounds::musicGameplay, false);
     screens->ExpandedPlayFX(jyr::managers::Sounds::clic, false);
-    EXPECT_EQ(journal.calls,
-              (Strings{"Sound.PlayFX missionEndWin false", "Sound.Play musicMenu true true",
-                       "Sound.InitFadeOut musicGameplay false", "Sound.PlayFX clic false"}));
+    EXPECT_EQ(journal.calls, (Strings{"Sound.PlayFX missionEndWin false", "Sound.Play musicMenu true true",
+                                      "Sound.InitFadeOut musicGameplay false", "Sound.PlayFX clic false"}));
     // Print produces nothing.
     screens->OnClickOnPrint.Invoke();
     EXPECT_EQ(journal.calls.size(), 4u);

@@ -21,10 +21,14 @@ TEST_F(ResultsUnlockTest, StarsCountTheThresholdsReachedInOrder) {
         int threshold1, threshold2, threshold3, score, stars;
     };
     const std::vector<Case> cases{
-        {100, 200, 300, 99, 0},   {100, 200, 300, 199, 1}, {100, 200, 300, 200, 2},
-        {100, 200, 300, 300, 3},  {100, 200, 300, 5000, 3},
+        {100, 200, 300, 99, 0},
+        {100, 200, 300, 199, 1},
+        {100, 200, 300, 200, 2},
+        {100, 200, 300, 300, 3},
+        {100, 200, 300, 5000, 3},
         // The count stops at the first threshold missed.
-        {100, 500, 200, 300, 1},  {100, 200, 300, -10, 0},
+        {100, 500, 200, 300, 1},
+        {100, 200, 300, -10, 0},
     };
     RunMission();
     for (const Case& c : cases) {
@@ -84,10 +88,10 @@ TEST_F(ResultsUnlockTest, TheUnlockSavesTheResultAndThenOpensTheButtons) {
             unlocked = unlocked || call == "Bilan.isUnlocked true";
             if (unlocked) after.push_back(call);
         }
-        EXPECT_EQ(after, (Strings{"Bilan.isUnlocked true",
-                                  "Achievements.CheckForAchievement ScoreMission ScoreTotal MissionWon MissionPerfect",
-                                  "Bilan.SetInteractabilityNextButton true",
-                                  "Bilan.SetInteractabilityAllTurnElement true"}));
+        EXPECT_EQ(after,
+                  (Strings{"Bilan.isUnlocked true", "Sound.AdjustPitch scoreBip 1.0",
+                           "Achievements.CheckForAchievement ScoreMission ScoreTotal MissionWon MissionPerfect",
+                           "Bilan.SetInteractabilityNextButton true", "Bilan.SetInteractabilityAllTurnElement true"}));
     }
 }
 
