@@ -114,6 +114,7 @@ void BilanPhaseManager::LaunchBilan(std::vector<DetailledTurn>& turns, const Ext
     maxTurnCount = static_cast<int>(detailledTurns.size());
     extraPoint = extraPoints;
     isExtraPointShown = false;
+    isWaitingForNext = true;
     currentScore = 0;
 
     const views::LocString& title = victory ? loc_victory : loc_failed;
@@ -155,6 +156,8 @@ void BilanPhaseManager::SetVisibilityBackground(bool visibility) {
 }
 
 void BilanPhaseManager::FinishPhase() {
+    if (!isWaitingForNext) return;
+    isWaitingForNext = false;
     if (ResultsScreens* results = screens()) {
         results->HideAllLocationsBackground();
         results->SetActiveParticles(false);

@@ -111,6 +111,9 @@ private:
     // once shown: a genuine total of -1 must still get its row. True while no
     // launch waits for its rows, so a stray skip adds nothing.
     bool isExtraPointShown = true;
+    // The Next button stays pressable while the screen hides: a second press
+    // must not pay the rewards out twice. Set by LaunchBilan, cleared by FinishPhase.
+    bool isWaitingForNext = false;
 };
 
 }  // namespace jyr::managers

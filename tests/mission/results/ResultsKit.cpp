@@ -186,12 +186,15 @@ void ResultsTest::Launch(std::vector<DetailledTurn> turns, int extraScore, bool 
 }
 
 void ResultsTest::RunToUnlock() {
-    kit.UpdateUntil(2000, [this] {
-        if (!screens->timed.empty() && screens->timed.back().call.rfind("Bilan.StartGauge", 0) == 0 &&
-            !journal.Has("Bilan.isUnlocked true")) {
+    const int before = journal.Count("Bilan.isUnlocked true");
+    const std::size_t rowsBefore = screens->timed.size();
+    kit.UpdateUntil(2000, [&] {
+        const bool unlocked = journal.Count("Bilan.isUnlocked true") > before;
+        if (!unlocked && screens->timed.size() > rowsBefore &&
+            screens->timed.back().call.rfind("Bilan.StartGauge", 0) == 0) {
             screens->OnEndAnimation.Invoke();
         }
-        return journal.Has("Bilan.isUnlocked true");
+        return journal.Count("Bilan.isUnlocked true") > before;
     });
 }
 

@@ -169,8 +169,7 @@ TEST_F(ResultsRowsTest, HandlersAreBoundOnceAndTheSoundRequestsReachTheSoundMana
     RunMission();
     results.InitData();
     results.InitData();
-    screens->OnClickOnMapButton.Invoke();
-    EXPECT_EQ(rewards->launches.size(), 1u);
+    EXPECT_EQ(screens->OnClickOnMapButton.Count(), 1u);
     EXPECT_EQ(screens->OnClickOnSearch.Count(), 1u);
     EXPECT_EQ(screens->OnClickOnClose.Count(), 1u);
     EXPECT_EQ(screens->OnClickOnPrint.Count(), 1u);

@@ -171,6 +171,25 @@ TEST_F(ResultsUnlockTest, NextHandsThePlayedIdsToTheRewardsInTheirOrder) {
     EXPECT_EQ(launch.bonus->size(), 2u);
 }
 
+TEST_F(ResultsUnlockTest, ASecondPressOfNextPaysNothingMore) {
+    RunMission();
+    // Before any result there is nothing to hand on.
+    screens->OnClickOnMapButton.Invoke();
+    EXPECT_TRUE(rewards->launches.empty());
+    Launch({Turn(1, 150)}, 0, true);
+    RunToUnlock();
+    screens->OnClickOnMapButton.Invoke();
+    screens->OnClickOnMapButton.Invoke();
+    EXPECT_EQ(rewards->launches.size(), 1u);
+    EXPECT_EQ(journal.Count("Rewards.InitData"), 1);
+    // The next mission's result is handed on again.
+    Launch({Turn(1, 250)}, 0, true);
+    RunToUnlock();
+    screens->OnClickOnMapButton.Invoke();
+    ASSERT_EQ(rewards->launches.size(), 2u);
+    EXPECT_EQ(rewards->launches[1].stars, 2);
+}
+
 TEST_F(ResultsUnlockTest, AMissionWithStartingBonusCardsChargesNoBonusCard) {
     RunMission();
     mission->startingBonusCardsIds = jyr::model::NewList<std::string>();
