@@ -64,7 +64,7 @@ TEST_F(ResultsDetailTest, AnUnknownTurnOpensThePageWithItsPreviousContent) {
     EXPECT_EQ(results.currentViewedTurn, 5);
 }
 
-TEST_F(ResultsDetailTest, OnlyTheFirstQuizHasAPageAndACombeShowsItsFirstTwoCards) {
+TEST_F(ResultsDetailTest, OnlyTheFirstQuizHasAPageAndAComboShowsItsFirstTwoCards) {
     RunMission();
     DetailledTurn turn = Turn(1, 10);
     auto second = std::make_shared<jyr::model::Qte>();
