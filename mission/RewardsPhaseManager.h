@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/managers/BaseManager.h"
+#include "data/model/List.h"
 #include "data/model/Mission.h"
 #include "mission/RewardType.h"
 
@@ -19,6 +21,13 @@ public:
     // filled in by the rewards phase
     // One kind per reward list of the mission.
     virtual std::vector<RewardType> GetAllRewardsType(const std::shared_ptr<model::Mission>& /*mission*/) { return {}; }
+    // Pays out a mission; the lists are the results phase's own, shared.
+    virtual void LaunchPhase(int /*nbRewardsObtain*/, const model::List<std::string>& /*selectedItemCardsPlayed*/,
+                             bool /*missionVictory*/, int /*missionScore*/,
+                             const model::List<std::string>& /*missionBonusCardsUsed*/,
+                             const model::List<std::string>& /*combosPlayed*/,
+                             const model::List<std::string>& /*qtesFailed*/,
+                             const model::List<std::string>& /*qtesSuccess*/) {}
 };
 
 }  // namespace jyr::managers

@@ -59,6 +59,10 @@ public:
     OnNextTutorialStep OnCardDetailedViewClosed;
     // filled in by the tutorial: the start of a validated turn's evaluation
     OnNextTutorialStep OnTurnValidated;
+    // filled in by the tutorial: the results screen unlocked, a turn's detailed page opened and closed
+    OnNextTutorialStep OnDebriefingShown;
+    OnNextTutorialStep OnClickOnTurnDetails;
+    OnNextTutorialStep OnTurnDetailsClosed;
     bool tutorialMap1IsDone = false;
     bool tutorialMap2IsDone = false;
     bool tutorialMap3IsDone = false;

@@ -12,5 +12,7 @@ void LinkMissionViews(GlobalViewsManager& views);
 void LinkDeckViews(GlobalViewsManager& views);
 // The screens of a turn (hand, boards, panel, shared popup, map toggle).
 void LinkTurnViews(GlobalViewsManager& views);
+// The results screen and the detailed page of a turn.
+void LinkResultsViews(GlobalViewsManager& views);
 
 }  // namespace jyr::managers

@@ -41,11 +41,11 @@ public:
     void Update() override;
 
     virtual void PlayFX(Sounds id, bool loop);
-    void PlayFXDelayed(Sounds id, float delay, bool loop);
+    virtual void PlayFXDelayed(Sounds id, float delay, bool loop);
     virtual void Play(Sounds id, bool fadeIn, bool loop);
     virtual void Stop(Sounds id, bool fadeOut);
     virtual void AdjustVolume(Sounds id, float volume);
-    void AdjustPitch(Sounds id, float pitch);
+    virtual void AdjustPitch(Sounds id, float pitch);
     virtual void InitFadeIn(Sounds id);
     void InitFadeIn(Sounds id, float delay);
     virtual void InitFadeOut(Sounds id, bool stop);
