@@ -59,6 +59,8 @@ public:
     OnNextTutorialStep OnCardDetailedViewClosed;
     // filled in by the tutorial: the start of a validated turn's evaluation
     OnNextTutorialStep OnTurnValidated;
+    // filled in by the tutorial: the first turn row of the results screen opened
+    OnNextTutorialStep OnTurnOneDetailsShown;
     bool tutorialMap1IsDone = false;
     bool tutorialMap2IsDone = false;
     bool tutorialMap3IsDone = false;
