@@ -35,7 +35,7 @@ const std::string ICON_TURN = "IconTurn";
 const std::string ICON_EXTRA = "IconExtra";
 const std::string TURN_NUMBER = "Turn number";
 const std::string VALUE = "Value";
-const std::string CONTENT = "Content";
+const std::string ROW_CONTENT = "Content";
 const std::string SEARCH = "Search";
 const std::string TARGET = "Target";
 const std::string QTE_INDICATOR = "Qte";
@@ -82,7 +82,7 @@ void MissionBilanView::AddTurnToPopup(const LocString& loc_turn, int turnID, int
     ShowOnlyChild(row->FindChild(ICONS), ICON_TURN);
     SetLocalisedText(localisationView, TextOf(*row, TURN_NUMBER), loc_turn);
     if (eng::Text* text = TextOf(*row, VALUE)) text->text = std::to_string(score);
-    eng::SceneObject* content = row->FindChild(CONTENT);
+    eng::SceneObject* content = row->FindChild(ROW_CONTENT);
     if (hasQte) AddTurnIndicator(content, QTE_INDICATOR, "0", false);
     AddTurnIndicator(content, "CardSelected", std::to_string(nbCardsSelected), false);
     AddTurnIndicator(content, "Card", std::to_string(nbCardsUnselected), false);
@@ -122,7 +122,7 @@ void MissionBilanView::AddExtraPointsToPopup(const LocString& loc_extraPoint, in
     ShowOnlyChild(row->FindChild(ICONS), ICON_EXTRA);
     SetLocalisedText(localisationView, TextOf(*row, TURN_NUMBER), loc_extraPoint);
     if (eng::Text* text = TextOf(*row, VALUE)) text->text = std::to_string(score);
-    eng::SceneObject* content = row->FindChild(CONTENT);
+    eng::SceneObject* content = row->FindChild(ROW_CONTENT);
     AddTurnIndicator(content, "Turn", std::to_string(turnScore), false);
     AddTurnIndicator(content, "Video", std::to_string(videoScore), false);
     AddTurnIndicator(content, "Satisfaction", std::to_string(satisfactionScore), false);
