@@ -8,6 +8,7 @@
 #include "core/utils/UIConsts.h"
 #include "core/views/LocalisedText.h"
 #include "engine/anim/Animator.h"
+#include "engine/object/Lifetime.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Waits.h"
 #include "engine/scene/Instantiate.h"
@@ -67,6 +68,8 @@ void MissionBilanView::AddTurnToPopup(const LocString& loc_turn, int turnID, int
     }
     if (group == nullptr) {
         utils::JLog::Error(*this, "AddTurnToPopup - turnContentToggleGroup is empty");
+        // A row with no screen to go to is not left lying at the scene's root.
+        eng::Destroy(*row);
         return;
     }
     row->SetName(TURN_PREFIX + std::to_string(turnID));
@@ -107,6 +110,7 @@ void MissionBilanView::AddExtraPointsToPopup(const LocString& loc_extraPoint, in
     }
     if (group == nullptr) {
         utils::JLog::Error(*this, "AddTurn - turnContentToggleGroup is empty");
+        eng::Destroy(*row);
         return;
     }
     row->SetName(EXTRA_POINT_NAME);
