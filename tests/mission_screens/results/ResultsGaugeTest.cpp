@@ -4,6 +4,8 @@
 // win and loss looks.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "tests/mission_screens/results/ResultsScreenFixture.h"
@@ -142,6 +144,29 @@ TEST_F(ResultsGaugeTest, AScoreBeepSoundsEveryFourthFrameItsPitchRisingWithTheGa
     // Past the maximum the slider stays full and the score counts on to its end.
     EXPECT_EQ(TextAt(SCORE), "900");
     EXPECT_FLOAT_EQ(Object(GAUGE_INDICATOR + "/Gauge").GetComponent<eng::Slider>()->GetValue(), 1.0f);
+}
+
+TEST_F(ResultsGaugeTest, TheGaugeSpeedsUpFivePercentAFrameUntilPastHalfThenWithTheSquareOfItsProgress) {
+    OpenScreen({100, 200, 300}, 600);
+    view->StartGauge(100000, true);
+    const float dt = 1.0f / 60.0f;
+    // 0.05 x 1.05^47 is still below 0.5; the 48th frame takes it past, and there it stays.
+    kit.Frames(47, dt);
+    EXPECT_LT(view->deltaSpeed, 0.5f);
+    kit.Frames(1, dt);
+    const float top = view->deltaSpeed;
+    EXPECT_GT(top, 0.5f);
+    EXPECT_NEAR(top, 0.05f * std::pow(1.05f, 48.0f), 1e-4f);
+    ASSERT_TRUE(kit.UpdateUntil(3600, [&] { return view->deltaLerp >= 1.0f; }, dt));
+    EXPECT_FLOAT_EQ(view->deltaSpeed, top);
+    // Past the maximum each frame goes on by the speed times the square of the progress.
+    for (int frame = 0; frame < 3; ++frame) {
+        const float before = view->deltaLerp;
+        kit.Tick(dt);
+        EXPECT_NEAR(view->deltaLerp - before, top * before * before * dt, 1e-5f);
+    }
+    EXPECT_FLOAT_EQ(view->deltaSpeed, top);
+    EXPECT_TRUE(view->lerpActive);
 }
 
 TEST_F(ResultsGaugeTest, ATapOnTheOverlayMidGaugeFiresEveryReachedStepAtOnceAndEndsOnTheNextFrame) {
