@@ -63,9 +63,8 @@ void MissionBilanView::Bind(utils::SceneObjectHierarchy& hierarchy) {
             }
             rewardsAnimator.emplace_back(animator);
         }
-        std::stable_sort(rewardsAnimator.begin(), rewardsAnimator.end(), [](const auto& a, const auto& b) {
-            return a->Object().Name() < b->Object().Name();
-        });
+        std::stable_sort(rewardsAnimator.begin(), rewardsAnimator.end(),
+                         [](const auto& a, const auto& b) { return a->Object().Name() < b->Object().Name(); });
     }
     scoreText = hierarchy.GetComponent<eng::Text>(SCORE_TEXT, true);
     nextButton = hierarchy.GetComponent<eng::Button>(NEXT_BUTTON, true);

@@ -113,8 +113,7 @@ void MissionBilanView::StopGaugeAnimation() {
     // Before this screen's gauge starts a tap only completes the rows.
     if (!gaugeStarted || maxValue <= 0) return;
     deltaLerp = static_cast<float>(targetValue) / static_cast<float>(maxValue);
-    while (ActivateReward(targetValue)) {
-    }
+    while (ActivateReward(targetValue)) {}
 }
 
 }  // namespace jyr::views

@@ -99,9 +99,9 @@ void MissionBilanView::AddTurnToPopup(const LocString& loc_turn, int turnID, int
     }
 }
 
-void MissionBilanView::AddExtraPointsToPopup(const LocString& loc_extraPoint, int score, int turnScore,
-                                             int videoScore, int satisfactionScore, int budgetScore,
-                                             int accomodationScore, int lastTurnID, bool victory) {
+void MissionBilanView::AddExtraPointsToPopup(const LocString& loc_extraPoint, int score, int turnScore, int videoScore,
+                                             int satisfactionScore, int budgetScore, int accomodationScore,
+                                             int lastTurnID, bool victory) {
     eng::ToggleGroup* group = turnContentToggleGroup.Get();
     eng::SceneObject* row = eng::Instantiate(TurnTemplate(), group != nullptr ? &group->Object() : nullptr);
     if (row == nullptr) {
@@ -139,8 +139,8 @@ void MissionBilanView::AddTurnIndicator(eng::SceneObject* parentGO, const std::s
                                         const std::string& value, bool /*showIcon*/) {
     eng::SceneObject* indicator = eng::Instantiate(UIConsts::BILAN_INDICATOR_TEMPLATE, parentGO);
     if (indicator == nullptr) {
-        utils::JLog::Error(*this, "CreateTurnIndicator - Error when instantiate prefab " +
-                                      UIConsts::BILAN_INDICATOR_TEMPLATE);
+        utils::JLog::Error(*this,
+                           "CreateTurnIndicator - Error when instantiate prefab " + UIConsts::BILAN_INDICATOR_TEMPLATE);
         return;
     }
     indicator->SetName(typeIndicator);

@@ -50,9 +50,11 @@ TEST_F(ResultsGaugeTest, ListsThatDoNotMatchTheMarkersLeaveThemAsTheyWereWithThe
         std::vector<RewardType> kinds;
         std::string error;
     };
-    for (const Case& c : {Case{{150, 250}, {RewardType::Gift, RewardType::Gift},
+    for (const Case& c : {Case{{150, 250},
+                               {RewardType::Gift, RewardType::Gift},
                                "The number of stepReward is different of the number of rewardsAnimator"},
-                          Case{{150, 250, 350}, {RewardType::Gift, RewardType::Gift},
+                          Case{{150, 250, 350},
+                               {RewardType::Gift, RewardType::Gift},
                                "The number of stepReward is different of the number of rewardsType"}}) {
         SCOPED_TRACE(c.error);
         kit.Log().Clear();
@@ -157,7 +159,8 @@ TEST_F(ResultsGaugeTest, TheGaugeSpeedsUpFivePercentAFrameUntilPastHalfThenWithT
     const float top = view->deltaSpeed;
     EXPECT_GT(top, 0.5f);
     EXPECT_NEAR(top, 0.05f * std::pow(1.05f, 48.0f), 1e-4f);
-    ASSERT_TRUE(kit.UpdateUntil(3600, [&] { return view->deltaLerp >= 1.0f; }, dt));
+    ASSERT_TRUE(kit.UpdateUntil(
+        3600, [&] { return view->deltaLerp >= 1.0f; }, dt));
     EXPECT_FLOAT_EQ(view->deltaSpeed, top);
     // Past the maximum each frame goes on by the speed times the square of the progress.
     for (int frame = 0; frame < 3; ++frame) {

@@ -14,8 +14,13 @@ using ResultsMissingPartsTest = ResultsScreenFixture;
 
 TEST_F(ResultsMissingPartsTest, EveryMissingPartIsReportedAndSkipped) {
     eng::SceneObject& bare = eng::CreateObject("Bare");
-    bare.CreateChild("Canvas").CreateChild("UI").CreateChild("Victory").CreateChild("Popup").CreateChild("Footer")
-        .CreateChild("GaugeIndicator").CreateChild("RewardWithoutLook");
+    bare.CreateChild("Canvas")
+        .CreateChild("UI")
+        .CreateChild("Victory")
+        .CreateChild("Popup")
+        .CreateChild("Footer")
+        .CreateChild("GaugeIndicator")
+        .CreateChild("RewardWithoutLook");
     MissionBilanView& lone = eng::CreateObject("LoneView").AddComponent<MissionBilanView>();
     jyr::utils::SceneObjectHierarchy hierarchy(bare, 100, '/');
     lone.Bind(hierarchy);
@@ -47,16 +52,21 @@ TEST_F(ResultsMissingPartsTest, EveryMissingPartIsReportedAndSkipped) {
 
 TEST_F(ResultsMissingPartsTest, AMarkerWithoutAnAnimatorIsLeftOutWithAnError) {
     eng::SceneObject& bare = eng::CreateObject("Bare");
-    bare.CreateChild("Canvas").CreateChild("UI").CreateChild("Victory").CreateChild("Popup").CreateChild("Footer")
-        .CreateChild("GaugeIndicator").CreateChild("RewardWithoutLook");
+    bare.CreateChild("Canvas")
+        .CreateChild("UI")
+        .CreateChild("Victory")
+        .CreateChild("Popup")
+        .CreateChild("Footer")
+        .CreateChild("GaugeIndicator")
+        .CreateChild("RewardWithoutLook");
     MissionBilanView& lone = eng::CreateObject("LoneView").AddComponent<MissionBilanView>();
     kit.Log().Clear();
     jyr::utils::SceneObjectHierarchy hierarchy(bare, 100, '/');
     lone.Bind(hierarchy);
     const std::vector<std::string> errors = Errors();
-    EXPECT_NE(std::find(errors.begin(), errors.end(),
-                        "Bind - reward RewardWithoutLook doesn't have a component animator"),
-              errors.end());
+    EXPECT_NE(
+        std::find(errors.begin(), errors.end(), "Bind - reward RewardWithoutLook doesn't have a component animator"),
+        errors.end());
     EXPECT_TRUE(lone.rewardsAnimator.empty());
 }
 

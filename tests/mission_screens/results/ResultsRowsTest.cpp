@@ -4,10 +4,10 @@
 // location pictures, the star particles and the first row's tutorial hook.
 #include <gtest/gtest.h>
 
+#include "engine/runtime/RandomSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/runtime/RandomSource.h"
 #include "mission_screens/Particle2DEmitter.h"
 #include "tests/mission_screens/results/ResultsScreenFixture.h"
 
@@ -41,7 +41,8 @@ protected:
             figures.push_back(figure->Name() + (shown ? " " + value->GetComponent<eng::Text>()->text : ""));
             // Only the icon of its own kind, and never the target mark.
             for (eng::SceneObject* icon : figure->FindChild("Icons")->GetChildren()) {
-                EXPECT_EQ(icon->IsActiveSelf(), icon->Name() == figure->Name()) << figure->Name() << "/" << icon->Name();
+                EXPECT_EQ(icon->IsActiveSelf(), icon->Name() == figure->Name())
+                    << figure->Name() << "/" << icon->Name();
             }
             EXPECT_FALSE(figure->FindChild("Target")->IsActiveSelf());
         }
@@ -66,8 +67,7 @@ TEST_F(ResultsRowsFilled, EachTurnRowShowsItsNumberScoreAndFiguresInOrder) {
 TEST_F(ResultsRowsFilled, TheExtraPointsRowClosesTheLastTurnRowAndStaysOpenAndFixed) {
     EXPECT_EQ(TextAt(EXTRA + "/Turn number"), "EXTRA POINTS");
     EXPECT_EQ(TextAt(EXTRA + "/Value"), "25");
-    EXPECT_EQ(Figures(EXTRA),
-              (std::vector<std::string>{"Turn 20", "Video 5", "Satisfaction 0", "Cost 0", "Area 0"}));
+    EXPECT_EQ(Figures(EXTRA), (std::vector<std::string>{"Turn 20", "Video 5", "Satisfaction 0", "Cost 0", "Area 0"}));
     EXPECT_TRUE(Object(EXTRA + "/Icons/IconExtra").IsActiveSelf());
     EXPECT_FALSE(Object(EXTRA + "/Icons/IconTurn").IsActiveSelf());
     EXPECT_FALSE(Object(EXTRA + "/Search").IsActiveSelf());

@@ -113,7 +113,8 @@ TEST_P(ResultsWindowTest, AWonAndALostResultsScreenAreDrawnOverTheLocationsPictu
     EXPECT_TRUE(Near(PixelAt(won, header.right - 30, (header.top + header.bottom) / 2), LAGOON, 12));
     EXPECT_TRUE(Near(PixelAt(won, panel.left + 12, panel.bottom - 200), SAND, 12));
     // The fill is Sun up to 280 of 600 and the track beyond it.
-    EXPECT_TRUE(Near(PixelAt(won, gauge.left + (gauge.right - gauge.left) / 10, (gauge.top + gauge.bottom) / 2), SUN, 16));
+    EXPECT_TRUE(
+        Near(PixelAt(won, gauge.left + (gauge.right - gauge.left) / 10, (gauge.top + gauge.bottom) / 2), SUN, 16));
     EXPECT_FALSE(Near(PixelAt(won, gauge.right - 6, (gauge.top + gauge.bottom) / 2), SUN, 40));
 
     view->SetActiveParticles(false);
