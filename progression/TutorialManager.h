@@ -63,6 +63,8 @@ public:
     OnNextTutorialStep OnDebriefingShown;
     OnNextTutorialStep OnClickOnTurnDetails;
     OnNextTutorialStep OnTurnDetailsClosed;
+    // filled in by the tutorial: the first turn row of the results screen opened
+    OnNextTutorialStep OnTurnOneDetailsShown;
     bool tutorialMap1IsDone = false;
     bool tutorialMap2IsDone = false;
     bool tutorialMap3IsDone = false;

@@ -39,6 +39,9 @@ public:
             screen->AdjustPitch = [this](Sounds id, float pitch) {
                 if (AdjustPitch) AdjustPitch(id, pitch);
             };
+            screen->PlayMusic = [this](Sounds id, bool loop, bool fade) {
+                if (PlayMusic) PlayMusic(id, loop, fade);
+            };
         }
         if (views::MissionBilanExpandedView* page = expanded.Get()) {
             Forward(page->OnClickOnClose, OnClickOnClose, *page);
@@ -57,7 +60,8 @@ public:
     }
     void InitPopup(const views::LocString& title, const std::vector<RewardType>& rewardsType,
                    const model::List<int>& stepRewards, int maxValueGauge) override {
-        if (bilan) bilan->InitPopup(title, rewardsType, stepRewards, maxValueGauge);
+        // The rules always hand a list (empty in a tournament); the screen keeps its own copy.
+        if (bilan) bilan->InitPopup(title, rewardsType, stepRewards ? *stepRewards : std::vector<int>{}, maxValueGauge);
     }
     void AddTurnToPopup(const views::LocString& loc_turn, int turnID, int score, bool hasQte, int nbCardsSelected,
                         int nbCardsUnselected, int nbCombos, int satisfactionAddedToScore, bool victory) override {

@@ -275,6 +275,17 @@ const std::vector<std::string> GAUGE_PATHS = {
     "Canvas/UI/LeftPanel/Indicators/Happy_Indicator/Gauge/Mask/Fill Area/Fill/Block_plus/Image",
 };
 
+// --- the results screen and the location pictures behind it
+const std::vector<std::string> RESULTS_SCREEN_PATHS = {
+    "Canvas/UI/Victory", "Canvas/UI/Victory/Overlay", "Canvas/UI/Victory/Popup/Header/Text",
+    "Canvas/UI/Victory/Popup/Content", "Canvas/UI/Victory/Popup/Footer/GaugeIndicator",
+    "Canvas/UI/Victory/Popup/Footer/GaugeIndicator/Gauge", "Canvas/UI/Victory/Popup/Footer/GaugeIndicator/Reward1",
+    "Canvas/UI/Victory/Popup/Footer/GaugeIndicator/Reward2", "Canvas/UI/Victory/Popup/Footer/GaugeIndicator/Reward3",
+    "Canvas/UI/Victory/Popup/Footer/Target_Indicator/Value", "Canvas/UI/Victory/Next_Button",
+    "Canvas/UI/Victory/Particles_Stars", "Canvas/UI/Backgrounds", "Canvas/UI/Backgrounds/Location_OldTown",
+    "Canvas/UI/Backgrounds/Location_Harbour", "Canvas/UI/Backgrounds/Location_Hills", "Canvas/UI/Backgrounds/Temp",
+};
+
 class ShippedScenesTest : public testing_support::MarevoFixture, public ::testing::WithParamInterface<int> {
 protected:
     bool AnyMissing() {
@@ -309,6 +320,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     for (const std::string& path : LOCATION_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : QUIZ_AND_PANEL_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : GAUGE_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : RESULTS_SCREEN_PATHS) ui->GetSceneObject(path, true);
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }
