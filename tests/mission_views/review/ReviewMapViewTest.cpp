@@ -226,6 +226,11 @@ TEST_F(ReviewMapTest, APageShowsOnlyItsLocationsCardsWithTheirStamps) {
     EXPECT_EQ(StateOf(*oldTown[1]), "Stamp_Bad");
     kit.Frames(1);
     EXPECT_EQ(StateOf(*oldTown[1]), "Played");
+    // The stamp stays on the played card.
+    EXPECT_TRUE(oldTown[0]->FindChild("Stamp/Good")->IsActiveSelf());
+    EXPECT_FALSE(oldTown[0]->FindChild("Stamp/Bad")->IsActiveSelf());
+    EXPECT_TRUE(oldTown[1]->FindChild("Stamp/Bad")->IsActiveSelf());
+    EXPECT_FALSE(oldTown[1]->FindChild("Stamp/Good")->IsActiveSelf());
 
     view->ShowCards(LocString("Harbour"), {{"Boat_0", false}});
     kit.Frames(1);
