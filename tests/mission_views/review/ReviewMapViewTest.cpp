@@ -7,6 +7,7 @@
 
 #include "core/input/TwoStepsControls.h"
 #include "engine/anim/Animator.h"
+#include "engine/runtime/Console.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventHandlers.h"
@@ -135,6 +136,27 @@ TEST_F(ReviewMapTest, PinsGoBackToTheirAccommodationLook) {
     }
     EXPECT_TRUE(hills.IsInteractable());
     EXPECT_EQ(hills.onValueChanged.Count(), 0u);
+}
+
+// Between two reviews the pins go back to their accommodation look; the next
+// review shows the pins that already hold cards at once, with their counts.
+TEST_F(ReviewMapTest, AnEarlierPinShowsItsCountAtOnceInTheNextReview) {
+    view->InitView();
+    PlayCards(OLD_TOWN, "Card_", 2);
+    kit.Frames(3);
+    view->ShowAllLocationPinsInAccomodationMode();
+    kit.Frames(3);
+    ASSERT_FALSE(Pin(OLD_TOWN).FindChild("Counter")->IsActiveSelf());
+
+    view->CleanLocationPickers();
+    kit.Frames(1);
+    view->CleanLocationPickersNormal();
+    view->SetVisibilityLocationPin_Instantly(OLD_TOWN, true);
+    kit.Frames(2);
+    EXPECT_TRUE(Pin(OLD_TOWN).FindChild("Counter")->IsActiveSelf());
+    EXPECT_EQ(Counter(OLD_TOWN), "2");
+    EXPECT_FALSE(Pin(HARBOUR).FindChild("Counter")->IsActiveSelf()) << "a pin without cards shows no count";
+    EXPECT_TRUE(kit.Console().Texts(eng::ConsoleStream::Warning).empty());
 }
 
 TEST_F(ReviewMapTest, TheReviewMapTakesPinsInOneTapAndGivesBackTheTwoSteps) {
