@@ -9,13 +9,13 @@ namespace jyr::views {
 void PlayedCardsPaging::ShowPage(int page) {
     eng::RectTransform* row = content.Get();
     if (row == nullptr) return;
-    row->anchoredPosition.x = -static_cast<float>(page) * pageWidth;
+    row->anchoredPosition.y = static_cast<float>(page) * pageHeight;
 }
 
 void PlayedCardsPaging::Register() {
     eng::ComponentRegistry::Register<PlayedCardsPaging>("PlayedCardsPaging")
         .Field("content", &PlayedCardsPaging::content)
-        .Field("pageWidth", &PlayedCardsPaging::pageWidth);
+        .Field("pageHeight", &PlayedCardsPaging::pageHeight);
     eng::AnimationEventMethods::Register("ShowPage", &PlayedCardsPaging::ShowPage);
 }
 

@@ -202,8 +202,8 @@ TEST_P(ReviewPagingTest, PagesFollowTheNumberOfShownCards) {
         kit.Frames(2);
         EXPECT_TRUE(Shown(view->previousPageButton.Get()));
         EXPECT_EQ(StateOf(At(MissionPickersOnMapView::PANEL)), "Page" + std::to_string(view->numberPage + 1));
-        EXPECT_FLOAT_EQ(eng::RectTransform::Of(*view->cardsContainerGO).anchoredPosition.x,
-                        -1824.0f * static_cast<float>(view->numberPage));
+        EXPECT_FLOAT_EQ(eng::RectTransform::Of(*view->cardsContainerGO).anchoredPosition.y,
+                        1600.0f * static_cast<float>(view->numberPage));
     }
     EXPECT_EQ(view->numberPage, row.lastPage);
     if (row.lastPage == 2) {
@@ -221,7 +221,7 @@ TEST_P(ReviewPagingTest, PagesFollowTheNumberOfShownCards) {
     EXPECT_EQ(view->numberPage, 0) << "no page before the first";
     kit.Frames(2);
     EXPECT_EQ(StateOf(At(MissionPickersOnMapView::PANEL)), "Page1");
-    EXPECT_FLOAT_EQ(eng::RectTransform::Of(*view->cardsContainerGO).anchoredPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(eng::RectTransform::Of(*view->cardsContainerGO).anchoredPosition.y, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, ReviewPagingTest,

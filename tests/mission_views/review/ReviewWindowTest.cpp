@@ -85,6 +85,11 @@ protected:
     desktop_test::PixelRect Pixels(eng::SceneObject& object) {
         return ToPixels(eng::RectTransform::Of(object).GetWorldRect(), 1080);
     }
+    bool Inside(eng::SceneObject& object, eng::SceneObject& frame) {
+        const desktop_test::PixelRect r = Pixels(object);
+        const desktop_test::PixelRect f = Pixels(frame);
+        return r.left >= f.left && r.right <= f.right && r.top >= f.top && r.bottom <= f.bottom;
+    }
     int Matching(const eng::PixelImage& frame, eng::SceneObject& object, const eng::Color& colour, bool same) {
         const desktop_test::PixelRect r = Pixels(object);
         int count = 0;
@@ -142,9 +147,7 @@ TEST_P(ReviewWindowTest, PlayedCardsSitOnTheirPinsAndOpenInTheirPanel) {
     int drawn = 0;
     for (eng::SceneObject* card : content.GetChildren()) {
         if (!card->IsActiveSelf()) continue;
-        const desktop_test::PixelRect r = Pixels(*card);
-        const desktop_test::PixelRect mask = Pixels(*content.Parent());
-        if (r.left >= mask.left && r.right <= mask.right) {
+        if (Inside(*card, *content.Parent())) {
             ++drawn;
             EXPECT_GT(Matching(panel, *card->RequireChild("Title_Text"), SAND, false), 100) << card->Name();
         }
@@ -156,11 +159,16 @@ TEST_P(ReviewWindowTest, PlayedCardsSitOnTheirPinsAndOpenInTheirPanel) {
     window->Frames(30);
     const eng::PixelImage second = window->Capture();
     Save(second, "review_panel_page2");
-    const desktop_test::PixelRect mask = Pixels(*content.Parent());
     int onSecondPage = 0;
     for (eng::SceneObject* card : content.GetChildren()) {
-        const desktop_test::PixelRect r = Pixels(*card);
-        if (card->IsActiveSelf() && r.left >= mask.left && r.right <= mask.right) ++onSecondPage;
+        if (!card->IsActiveSelf()) continue;
+        if (Inside(*card, *content.Parent())) {
+            ++onSecondPage;
+        } else {
+            // The other pages lie off the screen, out of reach of a tap.
+            const desktop_test::PixelRect r = Pixels(*card);
+            EXPECT_TRUE(r.bottom <= 0 || r.top >= 1080) << card->Name();
+        }
     }
     EXPECT_EQ(onSecondPage, 1);
 }
