@@ -69,8 +69,9 @@ void MissionPickersOnMapView::ShowCards(const LocString& locationName, const std
         if (eng::SceneObject* content = cardsContainerGO.Get()) {
             for (eng::SceneObject* card : content->GetChildren()) {
                 if (!IsLive(*card)) continue;
-                const auto picker = std::find_if(cardPickers.begin(), cardPickers.end(),
-                                                 [card](const CardPicker& entry) { return entry.cardID == card->Name(); });
+                const auto picker =
+                    std::find_if(cardPickers.begin(), cardPickers.end(),
+                                 [card](const CardPicker& entry) { return entry.cardID == card->Name(); });
                 if (picker == cardPickers.end()) {
                     card->SetActive(false);
                     continue;

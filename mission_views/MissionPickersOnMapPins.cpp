@@ -44,8 +44,8 @@ std::vector<eng::SceneObject*> MissionPickersOnMapView::Pins() {
 eng::SceneObject* MissionPickersOnMapView::FindPin(const std::string& locationPickerID) {
     eng::SceneObject* container = GetLocationsContainerAnimatorGO();
     if (container == nullptr) return nullptr;
-    eng::Animator* animator = SceneObjectUtils::GetComponentInChildren<eng::Animator>(container, locationPickerID, true,
-                                                                                      true, false, 0, 0);
+    eng::Animator* animator =
+        SceneObjectUtils::GetComponentInChildren<eng::Animator>(container, locationPickerID, true, true, false, 0, 0);
     return animator ? &animator->Object() : nullptr;
 }
 

@@ -106,8 +106,8 @@ public:
     // --- Pins ---
     virtual void CleanLocationPickers();
     virtual void CleanLocationPickersNormal();
-    virtual void AddCardToLocationPicker(const std::string& locationPickerID, eng::SceneObject* cardGO,
-                                         bool isSelected, int nbCards);
+    virtual void AddCardToLocationPicker(const std::string& locationPickerID, eng::SceneObject* cardGO, bool isSelected,
+                                         int nbCards);
     virtual void SetVisibilityLocationPin_Instantly(const std::string& locationPickerID, bool visible);
     virtual void ShowAllLocationPinsInAccomodationMode();
     virtual void CleanToggleInteractionOnPickers();

@@ -57,7 +57,8 @@ std::string ReviewMapTest::Counter(const std::string& pin) {
 }
 
 eng::SceneObject* ReviewMapTest::PlayedCard(const std::string& id) {
-    eng::SceneObject* card = eng::Instantiate(jyr::utils::UIConsts::GAME_CARD_TEMPLATE_PATH, &At("Canvas/UI/GameBoards"));
+    eng::SceneObject* card =
+        eng::Instantiate(jyr::utils::UIConsts::GAME_CARD_TEMPLATE_PATH, &At("Canvas/UI/GameBoards"));
     if (card == nullptr) throw std::logic_error("no card template");
     card->SetName(id);
     if (card->GetComponent<jyr::views::InteractionCardView>() == nullptr) {
@@ -77,8 +78,7 @@ std::vector<eng::SceneObject*> ReviewMapTest::PlayCards(const std::string& pin, 
     return cards;
 }
 
-std::vector<jyr::views::CardPicker> ReviewMapTest::Pickers(const std::vector<eng::SceneObject*>& cards,
-                                                           bool selected) {
+std::vector<jyr::views::CardPicker> ReviewMapTest::Pickers(const std::vector<eng::SceneObject*>& cards, bool selected) {
     std::vector<jyr::views::CardPicker> pickers;
     for (eng::SceneObject* card : cards) pickers.push_back({card->Name(), selected});
     return pickers;

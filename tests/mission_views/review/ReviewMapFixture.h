@@ -33,7 +33,9 @@ protected:
     void TearDown() override;
 
     eng::SceneObject& At(const std::string& path);
-    eng::SceneObject& Pin(const std::string& name) { return At(jyr::views::MissionPickersOnMapView::PINS + "/" + name); }
+    eng::SceneObject& Pin(const std::string& name) {
+        return At(jyr::views::MissionPickersOnMapView::PINS + "/" + name);
+    }
     std::string Counter(const std::string& pin);
     // A played card as the game boards hand it on: a card object named by its id.
     eng::SceneObject* PlayedCard(const std::string& id);

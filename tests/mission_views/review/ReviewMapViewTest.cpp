@@ -349,13 +349,19 @@ TEST_F(ReviewMapTest, AnUnboundViewReportsWhatIsMissing) {
     };
     const std::vector<Row> rows = {
         {"CleanLocationPickers", [&] { bare.CleanLocationPickers(); }, {"LocationsContainerGO is empty"}},
-        {"ShowPopup", [&] { bare.ShowPopup(OLD_TOWN, LocString("x")); }, {"The pin for " + OLD_TOWN + " does not exist !"}},
-        {"ShowCards", [&] { bare.ShowCards(LocString("x"), {}); }, {"CardsContainerAnimator is empty", "CardsContainerAnimator is empty"}},
+        {"ShowPopup",
+         [&] { bare.ShowPopup(OLD_TOWN, LocString("x")); },
+         {"The pin for " + OLD_TOWN + " does not exist !"}},
+        {"ShowCards",
+         [&] { bare.ShowCards(LocString("x"), {}); },
+         {"CardsContainerAnimator is empty", "CardsContainerAnimator is empty"}},
         {"SetCardInPlayedMode null", [&] { bare.SetCardInPlayedMode(nullptr, true); }, {"cardGO is empty"}},
         {"SetActiveOverlayImage", [&] { bare.SetActiveOverlayImage(true); }, {"OverlayImage is emtpy"}},
         {"SetActiveNextButton", [&] { bare.SetActiveNextButton(true); }, {"NextButton is empty"}},
         {"SetInteractableNextButton", [&] { bare.SetInteractableNextButton(true); }, {"NextButton is empty"}},
-        {"SetVisibilityMapSelection", [&] { bare.SetVisibilityMapSelection(true); }, {"LocationsSelectionAnimator is empty"}},
+        {"SetVisibilityMapSelection",
+         [&] { bare.SetVisibilityMapSelection(true); },
+         {"LocationsSelectionAnimator is empty"}},
         {"SetVisibilityLocationPinsContainer", [&] { bare.SetVisibilityLocationPinsContainer(true); }, {}},
     };
     for (const Row& row : rows) {

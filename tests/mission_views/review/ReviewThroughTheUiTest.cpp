@@ -80,8 +80,8 @@ protected:
         view->SetActiveOverlayImage(true);
         view->SetActiveNextButton(true);
         view->SetInteractableNextButton(false);
-        eng::SceneObject* card = eng::Instantiate(jyr::utils::UIConsts::GAME_CARD_TEMPLATE_PATH,
-                                                  ui.Find(SCENE + "Canvas/UI/GameBoards"));
+        eng::SceneObject* card =
+            eng::Instantiate(jyr::utils::UIConsts::GAME_CARD_TEMPLATE_PATH, ui.Find(SCENE + "Canvas/UI/GameBoards"));
         card->SetName("ItemCard_Old_Town_Walk");
         view->AddCardToLocationPicker("Location_OldTown", card, true, 1);
         view->SetInteractableNextButton(true);
