@@ -39,6 +39,7 @@
 #include "mission_views/InteractionCardViewTouch.h"
 #include "mission_views/InteractionHover.h"
 #include "mission_views/InteractionSingleClick.h"
+#include "mission_views/MissionPickersOnMapPaging.h"
 #include "mission_views/InteractionSlotView.h"
 #include "mission_views/ToggleEventBypass.h"
 #include "world/DontScaleWithMapZoom.h"
@@ -69,6 +70,7 @@ void RegisterMarevoComponents() {
         .Field("canHover", &views::InteractionCardViewMouse::canHover)
         .Field("canZoom", &views::InteractionCardViewMouse::canZoom);
     ComponentRegistry::Register<views::InteractionHover>("InteractionHover");
+    views::PlayedCardsPaging::Register();
     ComponentRegistry::Register<views::InteractionSlotView>("InteractionSlotView");
     ComponentRegistry::Register<views::ToggleEventBypass>("ToggleEventBypass");
     views::ParticlePathAnimation::Register();

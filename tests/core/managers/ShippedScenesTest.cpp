@@ -286,6 +286,18 @@ const std::vector<std::string> RESULTS_SCREEN_PATHS = {
     "Canvas/UI/Backgrounds/Location_Harbour", "Canvas/UI/Backgrounds/Location_Hills", "Canvas/UI/Backgrounds/Temp",
 };
 
+// --- the played cards on the review map: the panel, its pages, the overlay and the pins' counters
+const std::vector<std::string> REVIEW_PATHS = {
+    "Canvas/UI/EndTurn/PlayedCards", "Canvas/UI/EndTurn/PlayedCards/Mask/Content",
+    "Canvas/UI/EndTurn/PlayedCards/Header/Text", "Canvas/UI/EndTurn/PlayedCards/Page_indicators",
+    "Canvas/UI/EndTurn/PlayedCards/Page_indicators/Page_Indicator3", "Canvas/UI/EndTurn/PlayedCards/Previous_Button",
+    "Canvas/UI/EndTurn/PlayedCards/Next_Button", "Canvas/UI/EndTurn/PlayedCards/Close_Button",
+    "Canvas/UI/OverlayForEndTurn", "Canvas/UI/EndTurn/Next_Button",
+    "Canvas/UI/Map_Selection/Pins_Container/Location_OldTown/Counter/Text",
+    "Canvas/UI/Map_Selection/Pins_Container/Location_Harbour/Counter/Text",
+    "Canvas/UI/Map_Selection/Pins_Container/Location_Hills/Counter/Text",
+};
+
 class ShippedScenesTest : public testing_support::MarevoFixture, public ::testing::WithParamInterface<int> {
 protected:
     bool AnyMissing() {
@@ -321,6 +333,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     for (const std::string& path : QUIZ_AND_PANEL_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : GAUGE_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : RESULTS_SCREEN_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : REVIEW_PATHS) ui->GetSceneObject(path, true);
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }
