@@ -16,6 +16,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "mission_screens/MissionSelectionPictures.h"
 #include "mission_screens/MissionSelectionRebuild.h"
 #include "mission_views/ItemCardFactory.h"
@@ -205,6 +206,8 @@ void MissionBilanExpandedView::BuildPageIndicators() {
             return;
         }
         indicator->SetName(std::to_string(page.pageId));
+        // Every indicator starts off, so the tap below lights the current page's alone.
+        if (auto* toggle = indicator->GetComponent<eng::Toggle>()) toggle->SetIsOnWithoutNotify(false);
         if (page.pageId == currentPage.pageId) {
             eng::PointerEventData tap;
             eng::ExecuteEvents::Execute(indicator, tap, &eng::IPointerClickHandler::OnPointerClick);
