@@ -4,6 +4,7 @@
 
 #include "core/input/InteractionTouch.h"
 #include "core/log/JLog.h"
+#include "core/ui/AnimatorStateMachine.h"
 #include "core/utils/SceneObjectHierarchy.h"
 #include "core/utils/UIConsts.h"
 #include "core/views/LocalisedText.h"
@@ -121,6 +122,14 @@ void MissionBilanExpandedView::InitExpandedView(const std::string& missionID, in
     previousPageIndex = 0;
     maxPageIndex = 0;
     currentTurn = turn;
+    // A page change still under way belongs to the pages being replaced: its
+    // continuations must not page, nor give back the buttons, of this turn.
+    for (eng::Animator* page : {pageQTE.Get(), pageCard.Get(), pageCombo.Get()}) {
+        if (page == nullptr) continue;
+        if (auto* next = page->GetBehaviour<utils::NextPageStateMachine>()) next->ResetEventOnAnimationEnd();
+        if (auto* back = page->GetBehaviour<utils::BackPageStateMachine>()) back->ResetEventOnAnimationEnd();
+        if (auto* end = page->GetBehaviour<utils::FeedbackEndStateMachine>()) end->ResetEventOnAnimationEnd();
+    }
 
     LocString header = loc_turn;
     header.content += " " + std::to_string(turnID);

@@ -365,3 +365,21 @@ TEST_F(DetailPagesTest, PagesWithoutTheirStateBehavioursStillPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Opening another turn while a page still slides: the slide's continuations
+// belong to the old pages and neither page nor give the buttons back.
+TEST_F(DetailPagesTest, OpeningATurnDuringAPageChangeKeepsThatTurnsButtons) {
+    Open(Turn(true, {0, 1}, 0));
+    ASSERT_TRUE(ui.Tap(BUTTONS + "Next_Button"));
+    Open(Turn(false, {2}, 0));
+    kit.RunFor(1.0);
+    EXPECT_FALSE(view->nextButton->IsInteractable());
+    EXPECT_FALSE(view->previousButton->IsInteractable());
+    EXPECT_EQ(view->currentPageIndex, 0);
+    EXPECT_EQ(ShownPage(), "PlayedCards_Container");
+    EXPECT_EQ(LiveChildren(CARDS), (std::vector<std::string>{ItemCard(2)->id}));
+}
+
+}  // namespace
