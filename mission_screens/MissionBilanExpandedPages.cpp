@@ -170,8 +170,7 @@ eng::Routine MissionBilanExpandedView::SetCardAnimation(eng::Ref<eng::Animator> 
     if (mark == MARK_BAD) animator->SetTrigger(utils::UIConsts::TRIGGER_ANIMATOR_STAMP_BAD);
 }
 
-void MissionBilanExpandedView::SetCardMatchingFeedbacks(eng::SceneObject* card,
-                                                        const managers::DetailledCard& detail) {
+void MissionBilanExpandedView::SetCardMatchingFeedbacks(eng::SceneObject* card, const managers::DetailledCard& detail) {
     eng::SceneObject* feedback =
         card != nullptr ? SceneObjectUtils::GetSceneObjectInChildrenRecursivly(card, "Feedback", false) : nullptr;
     if (feedback == nullptr) return;

@@ -210,8 +210,8 @@ void MissionBilanExpandedView::BuildPageIndicators() {
     for (const ExpandedViewPage& page : pageArray) {
         eng::SceneObject* indicator = eng::Instantiate(utils::UIConsts::PAGE_INDICATOR_TEMPLATE, indicators);
         if (indicator == nullptr) {
-            utils::JLog::Error(*this, "the page indicator " + utils::UIConsts::PAGE_INDICATOR_TEMPLATE +
-                                          " could not be made");
+            utils::JLog::Error(*this,
+                               "the page indicator " + utils::UIConsts::PAGE_INDICATOR_TEMPLATE + " could not be made");
             return;
         }
         indicator->SetName(std::to_string(page.pageId));

@@ -37,8 +37,8 @@ protected:
     // The i-th item card of the sample content.
     std::shared_ptr<jyr::model::Card> ItemCard(std::size_t i) const;
     // A played card with its four criteria: location, categories, profile, length of stay.
-    static std::shared_ptr<jyr::managers::DetailledCard> Played(std::shared_ptr<jyr::model::Card> card,
-                                                                bool selected, std::vector<bool> criteria = {});
+    static std::shared_ptr<jyr::managers::DetailledCard> Played(std::shared_ptr<jyr::model::Card> card, bool selected,
+                                                                std::vector<bool> criteria = {});
     static std::shared_ptr<jyr::model::Qte> Quiz(std::vector<std::string> answers, std::vector<std::string> good,
                                                  const std::string& playerAnswer);
     static jyr::managers::QTELocalization QuizTexts(const jyr::model::Qte& quiz);
@@ -46,10 +46,10 @@ protected:
 
     // The rules' call for one turn, with the quiz texts of its first quiz and
     // one combo page per given pair of cards.
-    void Open(const jyr::managers::DetailledTurn& turn,
-              const std::vector<std::pair<std::shared_ptr<jyr::model::Card>, std::shared_ptr<jyr::model::Card>>>&
-                  combos = {},
-              int turnID = 1, int totalTurn = 3);
+    void Open(
+        const jyr::managers::DetailledTurn& turn,
+        const std::vector<std::pair<std::shared_ptr<jyr::model::Card>, std::shared_ptr<jyr::model::Card>>>& combos = {},
+        int turnID = 1, int totalTurn = 3);
 
     // Frames until the paging buttons are usable again (at most two seconds).
     bool UntilPagingReturns();

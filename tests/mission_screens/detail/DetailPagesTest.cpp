@@ -84,9 +84,9 @@ TEST_F(DetailPagesTest, QuizCardsAndTwoCombosPageRoundBothWays) {
         int combo;  // the pair on the combo page, -1 for another page
     };
     const Step steps[] = {
-        {"Next_Button", 1, "PlayedCards_Container", -1}, {"Next_Button", 2, "Combos_Container", 0},
-        {"Next_Button", 3, "Combos_Container", 1},       {"Next_Button", 0, "QTE_Container", -1},
-        {"Previous_Button", 3, "Combos_Container", 1},   {"Previous_Button", 2, "Combos_Container", 0},
+        {"Next_Button", 1, "PlayedCards_Container", -1},     {"Next_Button", 2, "Combos_Container", 0},
+        {"Next_Button", 3, "Combos_Container", 1},           {"Next_Button", 0, "QTE_Container", -1},
+        {"Previous_Button", 3, "Combos_Container", 1},       {"Previous_Button", 2, "Combos_Container", 0},
         {"Previous_Button", 1, "PlayedCards_Container", -1}, {"Previous_Button", 0, "QTE_Container", -1},
     };
     for (const Step& step : steps) {
@@ -120,8 +120,7 @@ TEST_F(DetailPagesTest, ComboToComboHidesThenShowsTheSameContainerWithTheCardsRe
         EXPECT_FALSE(view->nextButton->IsInteractable());
         EXPECT_FALSE(view->previousButton->IsInteractable());
         EXPECT_EQ(LiveChildren(COMBOS), ComboNames(c.combo));
-        EXPECT_EQ(StatesOver(COMBOS, 40),
-                  (std::vector<std::string>{c.leaving, "Hidden", "Appearing", "Shown"}));
+        EXPECT_EQ(StatesOver(COMBOS, 40), (std::vector<std::string>{c.leaving, "Hidden", "Appearing", "Shown"}));
         EXPECT_TRUE(view->nextButton->IsInteractable());
         EXPECT_TRUE(view->previousButton->IsInteractable());
     }
@@ -137,10 +136,8 @@ TEST_F(DetailPagesTest, ASinglePageLeavesNextAndPreviousNotInteractable) {
         std::size_t pages;
     };
     const Case cases[] = {
-        {"cards only", false, {0, 1, 2}, 0, 1},
-        {"quiz only", true, {}, 0, 1},
-        {"one combo only", false, {}, 1, 1},
-        {"quiz and cards", true, {0}, 0, 2},
+        {"cards only", false, {0, 1, 2}, 0, 1},  {"quiz only", true, {}, 0, 1},
+        {"one combo only", false, {}, 1, 1},     {"quiz and cards", true, {0}, 0, 2},
         {"cards and a combo", false, {0}, 1, 2},
     };
     for (const Case& c : cases) {
@@ -230,9 +227,15 @@ TEST_F(DetailPagesTest, TheQuizPageMarksEveryGoodAnswerAndThePlayersChoice) {
         std::vector<bool> marksGood, marksBad, icon, veiled;
     };
     const Case cases[] = {
-        {{"A1", "A3"}, {true, false, true, false}, {false, true, false, true}, {true, true, true, true},
+        {{"A1", "A3"},
+         {true, false, true, false},
+         {false, true, false, true},
+         {true, true, true, true},
          {true, false, true, true}},
-        {{}, {false, false, false, false}, {false, false, false, false}, {false, false, false, false},
+        {{},
+         {false, false, false, false},
+         {false, false, false, false},
+         {false, false, false, false},
          {true, true, true, true}},
     };
     for (const Case& c : cases) {
