@@ -386,3 +386,21 @@ TEST_F(DetailPagesTest, OpeningATurnDuringAPageChangeKeepsThatTurnsButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+// With more than ten pages an indicator answers for its own page only: page 1
+// never lights or dims the indicator of page 10.
+TEST_F(DetailPagesTest, IndicatorsOfElevenPagesAnswerForTheirOwnPageOnly) {
+    DetailledTurn turn = Turn(true, {0}, 9);
+    Open(turn, std::vector(9, std::make_pair(ItemCard(10), ItemCard(11))));
+    ASSERT_EQ(LiveChildren(INDICATORS).size(), 11u);
+    Page("Next_Button");
+    EXPECT_EQ(IndicatorsOn(), (std::vector<std::string>{"1"}));
+    Page("Previous_Button");
+    Page("Previous_Button");
+    EXPECT_EQ(view->currentPageIndex, 10);
+    EXPECT_EQ(IndicatorsOn(), (std::vector<std::string>{"10"}));
+}
+
+}  // namespace
