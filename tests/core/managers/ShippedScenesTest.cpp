@@ -298,6 +298,22 @@ const std::vector<std::string> REVIEW_PATHS = {
     "Canvas/UI/Map_Selection/Pins_Container/Location_Hills/Counter/Text",
 };
 
+// --- the detailed results pages of a turn
+const std::vector<std::string> DETAIL_PAGES_PATHS = {
+    "Canvas/UI/Victory_Details/Overlay", "Canvas/UI/Victory_Details/Popup/Header/Turn_Picto",
+    "Canvas/UI/Victory_Details/Popup/Header/Turn_Picto/Picto_x4", "Canvas/UI/Victory_Details/Popup/Header/Text",
+    "Canvas/UI/Victory_Details/Popup/Profil/Profil_Picto/Picto", "Canvas/UI/Victory_Details/Popup/Profil/Text",
+    "Canvas/UI/Victory_Details/Popup/Profil/Title", "Canvas/UI/Victory_Details/Popup/Mask/QTE_Container",
+    "Canvas/UI/Victory_Details/Popup/Mask/QTE_Container/Question/Text",
+    "Canvas/UI/Victory_Details/Popup/Mask/QTE_Container/Choices_Container",
+    "Canvas/UI/Victory_Details/Popup/Mask/PlayedCards_Container",
+    "Canvas/UI/Victory_Details/Popup/Mask/Combos_Container",
+    "Canvas/UI/Victory_Details/Popup/Mask/Combos_Container/Background",
+    "Canvas/UI/Victory_Details/Popup/Page_indicators", "Canvas/UI/Victory_Details/Popup/Print_Button",
+    "Canvas/UI/Victory_Details/Popup/Next_Button", "Canvas/UI/Victory_Details/Popup/Previous_Button",
+    "Canvas/UI/Victory_Details/Popup/Close_Button",
+};
+
 class ShippedScenesTest : public testing_support::MarevoFixture, public ::testing::WithParamInterface<int> {
 protected:
     bool AnyMissing() {
@@ -334,6 +350,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     for (const std::string& path : GAUGE_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : RESULTS_SCREEN_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : REVIEW_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : DETAIL_PAGES_PATHS) ui->GetSceneObject(path, true);
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }
