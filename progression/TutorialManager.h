@@ -59,6 +59,9 @@ public:
     OnNextTutorialStep OnCardDetailedViewClosed;
     // filled in by the tutorial: the start of a validated turn's evaluation
     OnNextTutorialStep OnTurnValidated;
+    // filled in by the tutorial: the rewards screen opened, and its last card turned over
+    OnNextTutorialStep OnRewardPhaseBegin;
+    OnNextTutorialStep OnAllRewardsShown;
     bool tutorialMap1IsDone = false;
     bool tutorialMap2IsDone = false;
     bool tutorialMap3IsDone = false;

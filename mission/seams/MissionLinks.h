@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/managers/BaseManager.h"
 
@@ -19,6 +20,7 @@ class HandScreen;
 class ZoomCardScreen;
 class DeckShellScreens;
 class TurnScreens;
+class RewardsScreen;
 
 // Where the mission rules find their screens (seen through the narrow faces
 // of mission/seams, linked over the real views when the views are bound to
@@ -45,10 +47,14 @@ struct MissionLinks {
     DeckShellScreens* deckShell = nullptr;
     // The screens of a turn: hand, boards, panel, shared popup and map toggle.
     TurnScreens* turnScreens = nullptr;
+    // The rewards screen and the shared popup's instruction bar.
+    RewardsScreen* rewardsScreen = nullptr;
     // Converts the profile into the game record and uploads it.
     std::function<void()> uploadGameRecord;
     // Sends the tracking record whole.
     std::function<void()> sendTrackingData;
+    // Uploads a tournament mission's score: tournament id, mission id in the service, score.
+    std::function<void(const std::string&, const std::string&, int)> uploadTournamentScore;
 };
 
 MissionLinks& GetMissionLinks();
