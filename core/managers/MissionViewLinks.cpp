@@ -388,6 +388,7 @@ void LinkMissionViews(GlobalViewsManager& views) {
     }
     LinkDeckViews(views);
     LinkTurnViews(views);
+    LinkRewardsViews(views);
 }
 
 }  // namespace jyr::managers

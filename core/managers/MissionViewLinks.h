@@ -12,5 +12,7 @@ void LinkMissionViews(GlobalViewsManager& views);
 void LinkDeckViews(GlobalViewsManager& views);
 // The screens of a turn (hand, boards, panel, shared popup, map toggle).
 void LinkTurnViews(GlobalViewsManager& views);
+// The rewards screen and the shared popup's instruction bar.
+void LinkRewardsViews(GlobalViewsManager& views);
 
 }  // namespace jyr::managers
