@@ -148,7 +148,10 @@ eng::SceneObject* MissionRewardsView::CreateRewardGO(const std::string& id) {
     rewardGO->SetName(id);
     if (CarouselDisplay* carousel = containerCarouselDisplay.Get()) carousel->AddElement(rewardGO);
     if (auto* turn = PartComponent<eng::Button>(rewardGO, "ReturnCard_Button", false)) {
-        turn->onClick.Add(eng::HandlerKey::Explicit(this), *rewardGO, [this, id] {
+        eng::Ref<eng::Animator> front(PartComponent<eng::Animator>(rewardGO, "Front", false));
+        turn->onClick.Add(eng::HandlerKey::Explicit(this), *rewardGO, [this, id, front] {
+            // The cover folds away by the template's own animation.
+            if (eng::Animator* cover = front.Get()) cover->SetTrigger(TURN_TRIGGER);
             if (!OnClickOnReward.IsEmpty()) OnClickOnReward.Invoke(id);
         });
     }

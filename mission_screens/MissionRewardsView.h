@@ -60,6 +60,8 @@ public:
     static inline const std::string NEXT_BUTTON = SCREEN + "/Next_Button";
     static inline const std::string VALIDATE_BUTTON = SCREEN + "/ValidateButton";
     static inline const std::string REWARD_CARD_TEMPLATE = "Gui_Assets/Prefabs/RewardCard";
+    // The trigger of a card's cover that turns the card over.
+    static inline const std::string TURN_TRIGGER = "Turn";
 
     MissionRewardsView();
     ~MissionRewardsView() override;
