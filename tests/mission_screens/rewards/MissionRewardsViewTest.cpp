@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 #include "tests/mission_screens/rewards/RewardsViewKit.h"
@@ -159,6 +161,16 @@ TEST_F(MissionRewardsViewTest, TheScreenShowsHidesAndLocksValidateAndHidesPrevio
 
     view->SetVisibilityRewardsInstantly(false);
     EXPECT_FALSE(Object(MissionRewardsView::SCREEN).IsActiveSelf());
+}
+
+TEST_F(MissionRewardsViewTest, ACardWhoseTemplateDoesNotLoadIsReportedAndNotAdded) {
+    std::filesystem::remove(kit.AssetsRoot() / (MissionRewardsView::REWARD_CARD_TEMPLATE + ".template"));
+    view->AddBusinessHourCard("Hours_A", 3, RewardType::BusinessHour);
+    EXPECT_TRUE(Object(MissionRewardsView::CONTAINER).GetChildren().empty());
+    EXPECT_TRUE(carousel->elements.empty());
+    EXPECT_EQ(kit.Log().Texts(jyr::utils::LogCategory::ERROR).size(), 1u);
+    EXPECT_NE(kit.Log().Texts(jyr::utils::LogCategory::ERROR).front().find("Failed to instantiate the reward prefab"),
+              std::string::npos);
 }
 
 }  // namespace
