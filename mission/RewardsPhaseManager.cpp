@@ -68,10 +68,9 @@ void RewardsPhaseManager::Localize() {
 
 // --- A mission's pay-out ------------------------------------------------------------------
 
-void RewardsPhaseManager::LaunchPhase(int nbRewardsObtain, const Strings& selectedItemCardsPlayed,
-                                      bool missionVictory, int missionScore, const Strings& bonusCardsUsed,
-                                      const Strings& combosPlayed, const Strings& qtesFailed,
-                                      const Strings& qtesSuccess) {
+void RewardsPhaseManager::LaunchPhase(int nbRewardsObtain, const Strings& selectedItemCardsPlayed, bool missionVictory,
+                                      int missionScore, const Strings& bonusCardsUsed, const Strings& combosPlayed,
+                                      const Strings& qtesFailed, const Strings& qtesSuccess) {
     missionNbRewardsObtain = nbRewardsObtain;
     missionBonusCardsUsed = bonusCardsUsed;
     missionCombosPlayed = combosPlayed;
@@ -90,9 +89,8 @@ void RewardsPhaseManager::LaunchPhase(int nbRewardsObtain, const Strings& select
         PayOutVictory(selectedItemCardsPlayed);
     } else {
         if (PlayerProfilBackupManager* profile = playerProfilBackupManager()) {
-            profile->UpdateAllDataModifyDuringFailedMission(mission ? mission->id : "", missionScore,
-                                                            missionBonusCardsUsed, rewards_qteFailed,
-                                                            rewards_qteSucced);
+            profile->UpdateAllDataModifyDuringFailedMission(
+                mission ? mission->id : "", missionScore, missionBonusCardsUsed, rewards_qteFailed, rewards_qteSucced);
         }
         EndPhase();
     }
@@ -215,7 +213,9 @@ void RewardsPhaseManager::ClickOnValidate() {
     PlayerProfilBackupManager* profile = playerProfilBackupManager();
     if (profile != nullptr) profile->UpdateAllDataAfterRewards(cumul_businessHourObtained, rewards_bonusCard);
     if (BusinessHourManager* hours = businessHourManager()) {
-        if (profile != nullptr) hours->SetCurrentBusinessHourView(profile->GetSavedBusinessHour(), OperationType::Replace);
+        if (profile != nullptr) {
+            hours->SetCurrentBusinessHourView(profile->GetSavedBusinessHour(), OperationType::Replace);
+        }
         if (cumul_businessHourObtained > 0) hours->UpdateBusinessHour();
     }
     EndPhaseRewards();

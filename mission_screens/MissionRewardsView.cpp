@@ -182,12 +182,13 @@ const char* MissionRewardsView::FrontTrigger(RewardType rewardType) {
 }
 
 void MissionRewardsView::SetRewardFront(eng::SceneObject* rewardGO, RewardType rewardType) {
-    if (rewardGO != nullptr) StartCoroutine(SetRewardFront_AfterWaiting(eng::Ref<eng::SceneObject>(rewardGO), rewardType));
+    if (rewardGO == nullptr) return;
+    StartCoroutine(SetRewardFront_AfterWaiting(eng::Ref<eng::SceneObject>(rewardGO), rewardType));
 }
 
 // The cover's animator takes its trigger once the card's first frame is over.
 eng::Routine MissionRewardsView::SetRewardFront_AfterWaiting(eng::Ref<eng::SceneObject> rewardGO,
-                                                              RewardType rewardType) {
+                                                             RewardType rewardType) {
     co_await eng::WaitForEndOfFrame();
     eng::SceneObject* card = rewardGO.Get();
     if (card == nullptr) co_return;
@@ -207,9 +208,9 @@ void MissionRewardsView::SetRewardBack(eng::SceneObject* rewardGO, const model::
     eng::SceneObject* colorGO = Part(rewardGO, isItemCard ? "Image_Color" : "Bonus_Image_Color", true);
     if (colorGO != nullptr) {
         if (auto* band = colorGO->GetComponent<eng::Image>(); band != nullptr && isItemCard) band->color = bandColor;
-        const std::string picture =
-            (isItemCard ? "Gui_Assets/Card_Images/" : "Gui_Assets/BonusCard_Images/") + card.id;
-        if (auto* image = PartComponent<eng::Image>(colorGO, "Image", true); image != nullptr && PictureLoads(picture)) {
+        const std::string picture = (isItemCard ? "Gui_Assets/Card_Images/" : "Gui_Assets/BonusCard_Images/") + card.id;
+        if (auto* image = PartComponent<eng::Image>(colorGO, "Image", true);
+            image != nullptr && PictureLoads(picture)) {
             image->sprite = picture;
         }
     }

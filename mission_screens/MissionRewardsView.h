@@ -79,8 +79,8 @@ public:
     // Destroys every card of an earlier showing.
     void Init();
     void AddItemCard(const model::ItemCard& itemCard, const LocString& title);
-    void AddBonusCard(const model::BonusCard& bonusCard, const LocString& title,
-                      const OperatorEffects& operatorEffects, RewardType rewardType);
+    void AddBonusCard(const model::BonusCard& bonusCard, const LocString& title, const OperatorEffects& operatorEffects,
+                      RewardType rewardType);
     void AddBusinessHourCard(const std::string& id, int value, RewardType rewardType);
 
     void SetVisibilityRewards(bool visible);

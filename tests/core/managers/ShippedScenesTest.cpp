@@ -272,8 +272,12 @@ const std::vector<std::string> QUIZ_AND_PANEL_PATHS = {
 
 // --- the rewards screen
 const std::vector<std::string> REWARDS_PATHS = {
-    "Canvas/UI/Rewards",          "Canvas/UI/Rewards/Overlay",     "Canvas/UI/Rewards/Rewards_Container",
-    "Canvas/UI/Rewards/Previous_Button", "Canvas/UI/Rewards/Next_Button", "Canvas/UI/Rewards/ValidateButton",
+    "Canvas/UI/Rewards",
+    "Canvas/UI/Rewards/Overlay",
+    "Canvas/UI/Rewards/Rewards_Container",
+    "Canvas/UI/Rewards/Previous_Button",
+    "Canvas/UI/Rewards/Next_Button",
+    "Canvas/UI/Rewards/ValidateButton",
 };
 
 // --- the satisfaction gauge's hatch over a pending gain

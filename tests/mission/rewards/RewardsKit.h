@@ -98,8 +98,7 @@ inline std::shared_ptr<jyr::model::Reward> MakeReward(const Strings& cards, cons
     return reward;
 }
 
-inline jyr::managers::RewardsPhaseManager::Rewards ListOf(
-    std::vector<std::shared_ptr<jyr::model::Reward>> rewards) {
+inline jyr::managers::RewardsPhaseManager::Rewards ListOf(std::vector<std::shared_ptr<jyr::model::Reward>> rewards) {
     return std::make_shared<std::vector<std::shared_ptr<jyr::model::Reward>>>(std::move(rewards));
 }
 
@@ -125,8 +124,7 @@ protected:
         jyr::managers::MissionLinks& links = jyr::managers::GetMissionLinks();
         links.rewardsScreen = &rewardsScreen;
         links.uploadGameRecord = [this] { journal.Note("Backend.SetGameData"); };
-        links.uploadTournamentScore = [this](const std::string& tournamentId, const std::string& missionId,
-                                             int score) {
+        links.uploadTournamentScore = [this](const std::string& tournamentId, const std::string& missionId, int score) {
             journal.Note("Backend.SetScore " + tournamentId + " " + missionId + " " + std::to_string(score));
         };
         registry.trackingManager->SetTrackingSender([](const std::string&) {});
@@ -143,7 +141,8 @@ protected:
         missionRecord->id = "Mission4";
         registry.missionGameManager->currentMission = missionRecord;
         rewards.InitData();
-        endPhase = rewards.OnEndPhase.Add(eng::HandlerKey::Explicit(this), [this] { journal.Note("Rewards.OnEndPhase"); });
+        endPhase =
+            rewards.OnEndPhase.Add(eng::HandlerKey::Explicit(this), [this] { journal.Note("Rewards.OnEndPhase"); });
         journal.calls.clear();
         // The set-up's texts are missing from this catalogue.
         kit.Log().Clear();

@@ -143,7 +143,7 @@ TEST_F(RewardsPhaseManagerTest, LostAndTournamentMissionsPayNothingOnScreenAndEn
         bool tournament;
         bool victory;
         std::string score;  // "" for no score upload
-        int comboState;     // of Combo_A afterwards
+        int comboState;  // of Combo_A afterwards
     };
     const std::vector<Case> cases{
         {"lost", false, false, "", -1},
@@ -170,6 +170,8 @@ TEST_F(RewardsPhaseManagerTest, LostAndTournamentMissionsPayNothingOnScreenAndEn
         EXPECT_EQ(std::find(journal.calls.begin(), end, "Achievement.CheckCompleted") != end, !c.tournament);
         // Nothing earned: no item card, and the combos of a lost tournament mission are not credited.
         EXPECT_EQ(State(SavedDataType::Item, "Item_A"), 0);
+        // The bonus card played is counted as used.
+        EXPECT_EQ(State(SavedDataType::Bonus, "Bonus_A"), 0);
         if (c.comboState < 0) {
             EXPECT_EQ(State(SavedDataType::Combo, "Combo_A"), comboBefore);
         }
@@ -203,7 +205,9 @@ TEST_F(RewardsPhaseManagerTest, ARewardPopupCreditsItsHoursAndCardsOnValidate) {
     EXPECT_FALSE(rewards.isSpecialPhase);
     EXPECT_EQ(journal.Count("Backend.SetGameData"), 1);
     EXPECT_EQ(journal.Count("Rewards.OnEndPhase"), 1);
-    EXPECT_FALSE(registry.missionGameManager->IsInMission() && journal.Has("Mission.EndMission"));
+    // A popup outside a mission never ends the mission.
+    kit.Frames(60);
+    EXPECT_TRUE(registry.missionGameManager->IsInMission());
 
     // Three hours and one bonus card: nothing credited until Validate.
     journal.calls.clear();
@@ -213,8 +217,8 @@ TEST_F(RewardsPhaseManagerTest, ARewardPopupCreditsItsHoursAndCardsOnValidate) {
     profile.UpdateSavedBusinessHour_TimeLastUpdateInSeconds(1000);
     kit.Random().PushReal(10.0);
     kit.Random().PushReal(10.0);
-    rewards.LaunchPhase_Special(ListOf({MakeReward({"Hours"}, {100}, {{"Hours", {"Hours_3"}}}),
-                                        MakeReward({"Bonus_B"}, {100})}));
+    rewards.LaunchPhase_Special(
+        ListOf({MakeReward({"Hours"}, {100}, {{"Hours", {"Hours_3"}}}), MakeReward({"Bonus_B"}, {100})}));
     EXPECT_TRUE(rewards.isSpecialPhase);
     EXPECT_EQ(CallsOf(journal, "Screen.Add"),
               (Strings{"Screen.AddBusinessHourCard Hours 3 BusinessHour", "Screen.AddBonusCard Bonus_B BonusCard 1"}));
@@ -228,11 +232,22 @@ TEST_F(RewardsPhaseManagerTest, ARewardPopupCreditsItsHoursAndCardsOnValidate) {
     EXPECT_EQ(profile.GetSavedBusinessHour_TimeLastUpdateInSeconds(),
               static_cast<int>(jyr::managers::LocalNow().SecondsSince1970()));
     EXPECT_EQ(State(SavedDataType::Bonus, "Bonus_B"), bonusBefore + 1);
-    EXPECT_TRUE(std::find(screen.calls.begin(), screen.calls.end(),
-                          "Remaining " + std::to_string(hoursBefore + 3)) != screen.calls.end());
+    EXPECT_TRUE(std::find(screen.calls.begin(), screen.calls.end(), "Remaining " + std::to_string(hoursBefore + 3)) !=
+                screen.calls.end());
     EXPECT_EQ(journal.Count("Backend.SetGameData"), 1);
     EXPECT_EQ(journal.Count("Rewards.OnEndPhase"), 1);
     EXPECT_FALSE(rewards.isSpecialPhase);
+
+    // A mission played afterwards (set up by the results phase) ends on Validate as a mission does,
+    // and credits nothing of the popup again.
+    missionRecord->reward1 = ListOf({MakeReward({"Bonus_A"}, {100})});
+    rewards.InitData();
+    kit.Random().PushReal(50.0);
+    Win(1, {});
+    rewardsScreen.OnClickOnReward.Invoke("Bonus_A");
+    rewardsScreen.OnClickOnValidateButton.Invoke();
+    EXPECT_TRUE(MissionEnded());
+    EXPECT_EQ(State(SavedDataType::Bonus, "Bonus_B"), bonusBefore + 1);
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ protected:
         ASSERT_TRUE(data.SetData_Map(datatest::ReadFileBytes(root / "Game" / "Map.xml")));
         ASSERT_TRUE(data.SetData_Missions(datatest::ReadFileBytes(root / "Game" / "Missions.xml")));
         for (const std::string id : {"Mission4", "Mission5"}) {
-            ASSERT_TRUE(data.AddMission(id, datatest::ReadFileBytes(root / "Missions" / (id + ".xml")),
-                                        datatest::ReadFileBytes(root / "Missions" / "English" / (id + "_English.xml"))));
+            ASSERT_TRUE(
+                data.AddMission(id, datatest::ReadFileBytes(root / "Missions" / (id + ".xml")),
+                                datatest::ReadFileBytes(root / "Missions" / "English" / (id + "_English.xml"))));
         }
         jyr::managers::PlayerProfilBackupManager& profile = *registry->playerProfilBackupManager;
         profile.CreateProfilPlayer(nullptr, false);

@@ -30,9 +30,9 @@ protected:
         eng::InstallModules(kit.Engine());
         jyr::managers::RegisterMarevoComponents();
         const char* source = std::getenv("MAREVO_SOURCE_DIR");
-        std::filesystem::copy(std::filesystem::path(source ? source : ".") / "assets", kit.AssetsRoot(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            std::filesystem::path(source ? source : ".") / "assets", kit.AssetsRoot(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         auto loading = kit.Engine().Scenes().LoadSceneAsync("UIScene_Mobile");
         ASSERT_TRUE(kit.UpdateUntil(60, [&] { return loading->IsDone(); }));
         root = kit.Engine().Scenes().GetSceneByName("UIScene_Mobile")->GetRootObjects().front();

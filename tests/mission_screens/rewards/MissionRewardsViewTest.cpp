@@ -138,6 +138,12 @@ TEST_F(MissionRewardsViewTest, ASecondShowingStartsWithoutTheCardsOfTheFirst) {
     kit.Tick();
     EXPECT_EQ(Object(MissionRewardsView::CONTAINER).GetChildren().size(), 1u);
     EXPECT_EQ(carousel->elements.size(), 1u);
+
+    // Emptied before its cover was set: the waiting cover finds its card gone.
+    view->AddItemCard(jyr::model::ItemCard{}, LocString{"C", ""});
+    view->Init();
+    kit.Frames(2);
+    EXPECT_TRUE(Object(MissionRewardsView::CONTAINER).GetChildren().empty());
 }
 
 TEST_F(MissionRewardsViewTest, TheScreenShowsHidesAndLocksValidateAndHidesPreviousAndNext) {
