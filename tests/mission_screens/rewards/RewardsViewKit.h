@@ -82,6 +82,8 @@ protected:
         carousel = &Object(jyr::views::MissionRewardsView::CONTAINER).AddComponent<RecordingCarousel>();
         view = &eng::CreateObject("Views").AddComponent<jyr::views::MissionRewardsView>();
         view->Bind(*Snapshot(*root));
+        // The recording carousel, whatever carousel the scene's container carries.
+        view->containerCarouselDisplay = carousel;
         Object("Canvas/UI/Fading").SetActive(false);
         kit.Tick();
     }

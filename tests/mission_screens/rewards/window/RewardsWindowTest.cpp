@@ -59,6 +59,7 @@ protected:
         carousel =
             &ui->RequireChild(MissionRewardsView::CONTAINER)->AddComponent<rewards_view_test::RecordingCarousel>();
         rewards->Bind(*views->GetSceneObjectHierarchyFromUIScene());
+        rewards->containerCarouselDisplay = carousel;
     }
 
     eng::SceneObject* Root(const std::string& scene) {
