@@ -167,8 +167,11 @@ void BilanPhaseManager::FinishPhase() {
     if (rewards != nullptr) rewards->InitData();
     if (SoundManager* sound = soundManager()) sound->Stop(Sounds::musicGameplay, true);
     if (rewards != nullptr) {
-        rewards->LaunchPhase(GetNumberRewards(currentScore), selectedItemCardsPlayed, victory, currentScore,
-                             bonusCardsPlayed, combosPlayed, qtesFailurePlayed, qtesSuccesPlayed);
+        // The rewards phase takes copies, so the next mission's lists start on their own.
+        const auto items = [](const model::List<std::string>& ids) { return ids ? *ids : std::vector<std::string>{}; };
+        rewards->LaunchPhase(GetNumberRewards(currentScore), items(selectedItemCardsPlayed), victory, currentScore,
+                             items(bonusCardsPlayed), items(combosPlayed), items(qtesFailurePlayed),
+                             items(qtesSuccesPlayed));
     }
 }
 

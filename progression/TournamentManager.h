@@ -20,6 +20,8 @@ public:
     virtual void GetTournaments() {}
     virtual void OpenPopupSelection() {}
     virtual void EndMission() {}
+    // filled in by the tournaments: the service id of the current tournament mission
+    virtual std::string GetCurrentMission_IDInBackend() { return ""; }
 };
 
 }  // namespace jyr::managers

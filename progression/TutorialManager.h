@@ -65,6 +65,9 @@ public:
     OnNextTutorialStep OnTurnDetailsClosed;
     // filled in by the tutorial: the first turn row of the results screen opened
     OnNextTutorialStep OnTurnOneDetailsShown;
+    // filled in by the tutorial: the rewards screen opened, and its last card turned over
+    OnNextTutorialStep OnRewardPhaseBegin;
+    OnNextTutorialStep OnAllRewardsShown;
     bool tutorialMap1IsDone = false;
     bool tutorialMap2IsDone = false;
     bool tutorialMap3IsDone = false;

@@ -389,6 +389,7 @@ void LinkMissionViews(GlobalViewsManager& views) {
     LinkDeckViews(views);
     LinkTurnViews(views);
     LinkResultsViews(views);
+    LinkRewardsViews(views);
 }
 
 }  // namespace jyr::managers

@@ -14,5 +14,7 @@ void LinkDeckViews(GlobalViewsManager& views);
 void LinkTurnViews(GlobalViewsManager& views);
 // The results screen and the detailed page of a turn.
 void LinkResultsViews(GlobalViewsManager& views);
+// The rewards screen and the shared popup's instruction bar.
+void LinkRewardsViews(GlobalViewsManager& views);
 
 }  // namespace jyr::managers

@@ -24,6 +24,12 @@ MissionLinks GameLinks() {
         GlobalManager* registry = GlobalManager::Instance();
         if (registry != nullptr && registry->trackingManager) registry->trackingManager->SendTrackingData();
     };
+    links.uploadTournamentScore = [](const std::string& tournamentId, const std::string& missionId, int score) {
+        GlobalManager* registry = GlobalManager::Instance();
+        if (registry != nullptr && registry->backendManager) {
+            registry->backendManager->SetScore(tournamentId, missionId, score);
+        }
+    };
     return links;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/managers/BaseManager.h"
 
@@ -20,6 +21,7 @@ class ZoomCardScreen;
 class DeckShellScreens;
 class TurnScreens;
 class ResultsScreens;
+class RewardsScreen;
 
 // Where the mission rules find their screens (seen through the narrow faces
 // of mission/seams, linked over the real views when the views are bound to
@@ -48,10 +50,14 @@ struct MissionLinks {
     TurnScreens* turnScreens = nullptr;
     // The results screen and the detailed page of a turn.
     ResultsScreens* resultsScreens = nullptr;
+    // The rewards screen and the shared popup's instruction bar.
+    RewardsScreen* rewardsScreen = nullptr;
     // Converts the profile into the game record and uploads it.
     std::function<void()> uploadGameRecord;
     // Sends the tracking record whole.
     std::function<void()> sendTrackingData;
+    // Uploads a tournament mission's score: tournament id, mission id in the service, score.
+    std::function<void(const std::string&, const std::string&, int)> uploadTournamentScore;
 };
 
 MissionLinks& GetMissionLinks();

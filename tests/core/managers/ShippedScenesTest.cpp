@@ -270,6 +270,16 @@ const std::vector<std::string> QUIZ_AND_PANEL_PATHS = {
     "Canvas/UI/LeftPanel/Feedbacks/Happiness_FeedbackBad", "Canvas/UI/LeftPanel/Feedbacks/Diamond_FeedbackGood",
 };
 
+// --- the rewards screen
+const std::vector<std::string> REWARDS_PATHS = {
+    "Canvas/UI/Rewards",
+    "Canvas/UI/Rewards/Overlay",
+    "Canvas/UI/Rewards/Rewards_Container",
+    "Canvas/UI/Rewards/Previous_Button",
+    "Canvas/UI/Rewards/Next_Button",
+    "Canvas/UI/Rewards/ValidateButton",
+};
+
 // --- the satisfaction gauge's hatch over a pending gain
 const std::vector<std::string> GAUGE_PATHS = {
     "Canvas/UI/LeftPanel/Indicators/Happy_Indicator/Gauge/Mask/Fill Area/Fill/Block_plus/Image",
@@ -351,6 +361,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     for (const std::string& path : RESULTS_SCREEN_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : REVIEW_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : DETAIL_PAGES_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : REWARDS_PATHS) ui->GetSceneObject(path, true);
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }

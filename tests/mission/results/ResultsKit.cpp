@@ -90,12 +90,9 @@ void RecordingResultsScreens::InitExpandedView(const std::string& missionID, int
 
 // --- Neighbours ----------------------------------------------------------------------------
 
-void RecordingRewards::LaunchPhase(int nbRewardsObtain, const jyr::model::List<std::string>& selectedItemCardsPlayed,
-                                   bool missionVictory, int missionScore,
-                                   const jyr::model::List<std::string>& missionBonusCardsUsed,
-                                   const jyr::model::List<std::string>& combosPlayed,
-                                   const jyr::model::List<std::string>& qtesFailed,
-                                   const jyr::model::List<std::string>& qtesSuccess) {
+void RecordingRewards::LaunchPhase(int nbRewardsObtain, const Strings& selectedItemCardsPlayed, bool missionVictory,
+                                   int missionScore, const Strings& missionBonusCardsUsed, const Strings& combosPlayed,
+                                   const Strings& qtesFailed, const Strings& qtesSuccess) {
     journal.Note("Rewards.LaunchPhase " + std::to_string(nbRewardsObtain) + " " + Flag(missionVictory) + " " +
                  std::to_string(missionScore));
     launches.push_back({nbRewardsObtain, missionVictory, missionScore, selectedItemCardsPlayed, missionBonusCardsUsed,

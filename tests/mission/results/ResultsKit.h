@@ -99,7 +99,7 @@ struct RewardsLaunch {
     int stars = 0;
     bool victory = false;
     int score = 0;
-    jyr::model::List<std::string> items, bonus, combos, qtesFailed, qtesSucceeded;
+    std::vector<std::string> items, bonus, combos, qtesFailed, qtesSucceeded;
 };
 
 struct RecordingRewards final : jyr::managers::RewardsPhaseManager {
@@ -109,10 +109,9 @@ struct RecordingRewards final : jyr::managers::RewardsPhaseManager {
         return {jyr::managers::RewardType::BusinessHour, jyr::managers::RewardType::BonusCard,
                 jyr::managers::RewardType::Gift};
     }
-    void LaunchPhase(int nbRewardsObtain, const jyr::model::List<std::string>& selectedItemCardsPlayed,
-                     bool missionVictory, int missionScore, const jyr::model::List<std::string>& missionBonusCardsUsed,
-                     const jyr::model::List<std::string>& combosPlayed, const jyr::model::List<std::string>& qtesFailed,
-                     const jyr::model::List<std::string>& qtesSuccess) override;
+    void LaunchPhase(int nbRewardsObtain, const Strings& selectedItemCardsPlayed, bool missionVictory,
+                     int missionScore, const Strings& missionBonusCardsUsed, const Strings& combosPlayed,
+                     const Strings& qtesFailed, const Strings& qtesSuccess) override;
     std::vector<RewardsLaunch> launches;
     Journal& journal;
 };

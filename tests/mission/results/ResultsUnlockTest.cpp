@@ -157,18 +157,16 @@ TEST_F(ResultsUnlockTest, NextHandsThePlayedIdsToTheRewardsInTheirOrder) {
                                       "Sound.Stop musicGameplay true", "Rewards.LaunchPhase 2 true 260"}));
     ASSERT_EQ(rewards->launches.size(), 1u);
     const RewardsLaunch& launch = rewards->launches[0];
-    EXPECT_EQ(*launch.items, (Strings{"Item_A", "Item_B"}));
-    EXPECT_EQ(*launch.bonus, (Strings{"Bonus_X", "Bonus_X"}));
-    EXPECT_EQ(*launch.combos, (Strings{"Combo_1", "Combo_1"}));
-    EXPECT_EQ(*launch.qtesFailed, (Strings{"Qte_Close"}));
-    EXPECT_EQ(*launch.qtesSucceeded, (Strings{"Qte_Open"}));
-    // The rewards phase holds the phase's own lists; the next mission gets new
-    // ones, so whatever the rewards phase does with the old ones touches no new result.
-    EXPECT_EQ(launch.bonus, results.bonusCardsPlayed);
+    EXPECT_EQ(launch.items, (Strings{"Item_A", "Item_B"}));
+    EXPECT_EQ(launch.bonus, (Strings{"Bonus_X", "Bonus_X"}));
+    EXPECT_EQ(launch.combos, (Strings{"Combo_1", "Combo_1"}));
+    EXPECT_EQ(launch.qtesFailed, (Strings{"Qte_Close"}));
+    EXPECT_EQ(launch.qtesSucceeded, (Strings{"Qte_Open"}));
+    // The rewards phase gets copies: the next mission's set-up empties this
+    // phase's lists and leaves what was handed on as it was.
     results.InitData();
-    EXPECT_NE(launch.bonus, results.bonusCardsPlayed);
     EXPECT_TRUE(results.bonusCardsPlayed->empty());
-    EXPECT_EQ(launch.bonus->size(), 2u);
+    EXPECT_EQ(launch.bonus.size(), 2u);
 }
 
 TEST_F(ResultsUnlockTest, ASecondPressOfNextPaysNothingMore) {
