@@ -59,6 +59,9 @@ public:
     OnNextTutorialStep OnCardDetailedViewClosed;
     // filled in by the tutorial: the start of a validated turn's evaluation
     OnNextTutorialStep OnTurnValidated;
+    // filled in by the tutorial: the end of a turn's feedback animations, and the traveller's feedback shown
+    OnNextTutorialStep OnTurnFeedbackAnimationOver;
+    OnNextTutorialStep OnQTEClosed;
     bool tutorialMap1IsDone = false;
     bool tutorialMap2IsDone = false;
     bool tutorialMap3IsDone = false;
