@@ -19,8 +19,8 @@ public:
     // filled in by the results phase
     virtual void InitData() {}
     // Opens the results screen; the rows are taken from the front of the caller's list.
-    virtual void LaunchBilan(std::vector<DetailledTurn>& /*detailledTurns*/, ExtraPoint /*extraPoint*/,
-                             bool /*victory*/, views::LocString /*loc_profile*/) {}
+    virtual void LaunchBilan(std::vector<DetailledTurn>& /*detailledTurns*/, const ExtraPoint& /*extraPoint*/,
+                             bool /*victory*/, const views::LocString& /*loc_profile*/) {}
     // The number of reward thresholds the score reaches, 0 to 3.
     virtual int GetNumberRewards(int /*score*/) { return 0; }
 };

@@ -66,10 +66,12 @@ void PlacingReview::PressNext() {
 }
 
 void RecordingResults::LaunchBilan(std::vector<jyr::managers::DetailledTurn>& turns,
-                                   jyr::managers::ExtraPoint extraPoint, bool victory,
-                                   jyr::views::LocString feedback) {
+                                   const jyr::managers::ExtraPoint& extraPoint, bool victory,
+                                   const jyr::views::LocString& feedback) {
     journal.Note("Results.LaunchBilan");
-    launches.push_back({turns, extraPoint, victory, feedback.content});
+    // The results take the turns over, as the results phase does.
+    launches.push_back({std::move(turns), extraPoint, victory, feedback.content});
+    turns.clear();
 }
 
 int RecordingResults::GetNumberRewards(int score) {

@@ -106,8 +106,8 @@ struct RecordingResults final : jyr::managers::BilanPhaseManager {
         journal.Note("Results.SetVisibilityBackground " + Flag(visible));
     }
     void InitData() override { journal.Note("Results.InitData"); }
-    void LaunchBilan(std::vector<jyr::managers::DetailledTurn>& turns, jyr::managers::ExtraPoint extraPoint,
-                     bool victory, jyr::views::LocString feedback) override;
+    void LaunchBilan(std::vector<jyr::managers::DetailledTurn>& turns, const jyr::managers::ExtraPoint& extraPoint,
+                     bool victory, const jyr::views::LocString& feedback) override;
     int GetNumberRewards(int score) override;
     std::shared_ptr<jyr::model::Mission> mission;
     std::vector<int> starsAskedFor;

@@ -429,3 +429,38 @@ TEST_F(EndPlayTest, TheZoomedCardAsksTheReviewForAPlayedCardsRecord) {
 
 }  // namespace
 }  // namespace endplaytest
+
+namespace endplaytest {
+namespace {
+
+// The evaluation's last step hands over to the end of the turn half a second later.
+TEST_F(EndPlayTest, TheEvaluationsLastStepLeadsToTheEndOfTheTurn) {
+    StartEndMission({.turns = 2});
+    std::vector<eng::SceneObject*> laid = {&screens->slots[0]->CreateChild("Item_A")};
+    end->cardGOsSortedByPosition = end->SortCardsFirstItemNextBonus(laid);
+    end->InitCurrentDetailledTurn();
+    end->turnScore = 25;
+    journal.calls.clear();
+    end->EvaluateCards_AddSatisfactionToScore_AfterAnimation();
+    ASSERT_TRUE(RunUntilReview());
+    // The traveller's 40 of satisfaction joined the turn's score before it was recorded.
+    ASSERT_EQ(end->allDetailledTurns.size(), 1U);
+    EXPECT_EQ(end->allDetailledTurns[0].score, 25 + 40);
+}
+
+TEST_F(EndPlayTest, TheSmallestCostOnTheBoardStartsFromAHundredPerCard) {
+    struct Case {
+        Strings laid;
+        int expected;
+    };
+    const Case cases[] = {{{}, 0}, {{"Item_A", "Item_C"}, 50}, {{"Item_B"}, 100}};
+    for (const Case& c : cases) {
+        NextCase();
+        StartEndMission({.turns = 1});
+        for (std::size_t index = 0; index < c.laid.size(); ++index) screens->slots[index]->CreateChild(c.laid[index]);
+        EXPECT_EQ(end->GetMininalCostPlayedCards(), c.expected) << c.laid.size() << " cards";
+    }
+}
+
+}  // namespace
+}  // namespace endplaytest
