@@ -88,7 +88,8 @@ void GamePhaseManager::EndTurn_EndQte() {
         const std::shared_ptr<model::Qte>& closing = currentDetailledTurn.qte->back();
         if (closing->goodAnswer) {
             if (EffectManager* effects = effectManager()) {
-                const int gain = effects->ApplyOneOperatorEffectOn(closing->listEffectIds, 0, model::Target_Property::Score);
+                const int gain =
+                    effects->ApplyOneOperatorEffectOn(closing->listEffectIds, 0, model::Target_Property::Score);
                 currentDetailledTurn.score = WrapToInt32(std::int64_t{currentDetailledTurn.score} + gain);
             }
         }

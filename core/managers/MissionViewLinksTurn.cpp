@@ -303,7 +303,9 @@ public:
         views::ZoomCardView* view = zoom.Get();
         if (view == nullptr) return;
         view->GetCurrentCardFeedback.Remove(eng::HandlerKey::Explicit(this));
-        if (getCardFeedback) view->GetCurrentCardFeedback.Add(eng::HandlerKey::Explicit(this), std::move(getCardFeedback));
+        if (getCardFeedback) {
+            view->GetCurrentCardFeedback.Add(eng::HandlerKey::Explicit(this), std::move(getCardFeedback));
+        }
     }
 
 private:

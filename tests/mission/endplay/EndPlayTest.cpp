@@ -49,8 +49,9 @@ TEST_F(EndPlayTest, TheBoardIsClearedBonusCardsFirstThenOneItemCardEveryFourTent
     kit.RunFor(0.95);
     EXPECT_FALSE(journal.Has("Card.SetTrigger Bonus_Turn Destroy")) << "the board stays a second";
     kit.RunFor(0.1);
-    EXPECT_TRUE(InOrder(journal.calls, {"Deck.RemoveAllBonusLinkIndicator Item_A", "Deck.RemoveAllBonusLinkIndicator Item_C",
-                                        "Card.SetTrigger Bonus_Turn Destroy", "Sound.PlayFX cardBonusDestruction false"}));
+    EXPECT_TRUE(
+        InOrder(journal.calls, {"Deck.RemoveAllBonusLinkIndicator Item_A", "Deck.RemoveAllBonusLinkIndicator Item_C",
+                                "Card.SetTrigger Bonus_Turn Destroy", "Sound.PlayFX cardBonusDestruction false"}));
     // Half a second after the bonus cards, then every 0.4 s.
     kit.RunFor(0.35);
     EXPECT_FALSE(journal.Has("Deck.SetCardDisappear Item_A"));
@@ -62,8 +63,8 @@ TEST_F(EndPlayTest, TheBoardIsClearedBonusCardsFirstThenOneItemCardEveryFourTent
     EXPECT_FALSE(journal.Has("Review.LaunchPhase 2"));
     kit.RunFor(0.4);
     EXPECT_TRUE(InOrder(journal.calls, {"Board.SetVisibilityGameBoard false 0", "Top.SetVisibilityMapToggle false",
-                                        "Popup.ShowConsigne Here is where your traveller went. 0", "Board.SetVisibilityCardsOverlay false",
-                                        "Review.LaunchPhase 2"}));
+                                        "Popup.ShowConsigne Here is where your traveller went. 0",
+                                        "Board.SetVisibilityCardsOverlay false", "Review.LaunchPhase 2"}));
     EXPECT_EQ(end->turnNumber, 1);
     ASSERT_EQ(end->allDetailledTurns.size(), 1U) << "a turn that is not the last is recorded at once";
     EXPECT_EQ(end->allDetailledTurns[0].score, 70);
@@ -243,11 +244,11 @@ TEST_F(EndPlayTest, ExtraPointsCountTurnsVideosSatisfactionAnExactlyEmptyBudgetA
 TEST_F(EndPlayTest, NextStaysLockedUntilTheFeedbackPopupHasAppearedThenHandsThePlayToTheResults) {
     StartEndMission({.turns = 1});
     PlayTurns({{.laid = {"Item_A"}, .score = 120, .good = {"Item_A"}}});
-    EXPECT_TRUE(InOrder(journal.calls, {"Panel.SetContentClientPopup The family had a nice weekend.",
-                                        "Panel.SetVisibilityClientPopup true",
-                                        "Panel.SetInterractibilityProfileButton false",
-                                        "Panel.SetInterractibilityTravellerProfileButton false",
-                                        "Panel.SetVisibilityClientPopupOverlay true", "Panel.ListenToClientPopupEnd"}));
+    EXPECT_TRUE(InOrder(
+        journal.calls,
+        {"Panel.SetContentClientPopup The family had a nice weekend.", "Panel.SetVisibilityClientPopup true",
+         "Panel.SetInterractibilityProfileButton false", "Panel.SetInterractibilityTravellerProfileButton false",
+         "Panel.SetVisibilityClientPopupOverlay true", "Panel.ListenToClientPopupEnd"}));
     EXPECT_FALSE(review->nextUsable);
     review->PressNext();
     EXPECT_TRUE(results->launches.empty()) << "Next is locked while the popup appears";
@@ -382,7 +383,8 @@ TEST_F(EndPlayTest, ALostTutorialMissionDoesNotLeaveTheNextMissionWaitingForItsQ
     // The next mission, without any tutorial: its closing quiz is drawn as usual.
     NextCase();
     holdingTutorial->held.clear();
-    holdingTutorial->OnTurnFeedbackAnimationOver.Remove(holdingTutorial, &jyr::managers::TutorialManager::NextTutorialStep);
+    holdingTutorial->OnTurnFeedbackAnimationOver.Remove(holdingTutorial,
+                                                        &jyr::managers::TutorialManager::NextTutorialStep);
     quiz->closingQuiz = Quiz("Qte_Close", "Quiz_Add_20", false);
     game.currentSatisfaction = 40;
     kit.Random().PushReal(0.9);

@@ -62,9 +62,7 @@ TEST_F(EndPlayViewLinksTest, TheZoomedCardAsksTheQuestionTheRulesGave) {
     jyr::views::ZoomCardView* zoom = GlobalViewsManager::Instance()->zoomCardView.Get();
     ASSERT_NE(zoom, nullptr);
     auto record = std::make_shared<jyr::managers::DetailledCard>(nullptr, true, true, false, true, false);
-    screens->SetCurrentCardFeedback([record](const std::string& id) {
-        return id == "Item_A" ? record : nullptr;
-    });
+    screens->SetCurrentCardFeedback([record](const std::string& id) { return id == "Item_A" ? record : nullptr; });
     ASSERT_TRUE(zoom->GetCurrentCardFeedback.IsSet());
     EXPECT_EQ(zoom->GetCurrentCardFeedback.Ask("Item_A"), record);
     EXPECT_EQ(zoom->GetCurrentCardFeedback.Ask("Item_B"), nullptr);
