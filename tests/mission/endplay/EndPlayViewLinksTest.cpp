@@ -54,6 +54,27 @@ TEST_F(EndPlayViewLinksTest, TheClientPopupReportsTheEndOfItsAppearanceOnce) {
     EXPECT_FALSE(panel->enableDebugForTrad);
 }
 
+// A client popup without its end state would never let the play end: the face reports its end at once.
+TEST_F(EndPlayViewLinksTest, AClientPopupWithoutItsEndStateLetsThePlayGoOnAtOnce) {
+    ASSERT_NE(BootShippedGame(), nullptr);
+    TurnScreens* screens = GetMissionLinks().turnScreens;
+    jyr::views::MissionLeftPanelView* panel = GlobalViewsManager::Instance()->missionLeftPanelView.Get();
+    ASSERT_TRUE(screens != nullptr && panel != nullptr);
+    eng::SceneObject& plain = eng::CreateObject("PlainPopup");
+    plain.SetActive(false);
+    auto& animator = plain.AddComponent<eng::Animator>();
+    animator.controllerPath = "Animations/Popup";
+    plain.SetActive(true);
+    kit.Frames(2);
+    panel->travellerProfilPopupAnimator = eng::Ref<eng::Animator>(&animator);
+    int ends = 0;
+    screens->OnClientPopupAnimationEnd.Add(eng::HandlerKey::Explicit(&ends), *panel, [&ends] { ++ends; });
+    screens->ListenToClientPopupEnd();
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(kit.Log().ContainsError("FeedbackEndStateMachine is missing on the client popup"));
+    screens->OnClientPopupAnimationEnd.Remove(eng::HandlerKey::Explicit(&ends));
+}
+
 // The zoomed card's question is the one the rules gave, until they take it away.
 TEST_F(EndPlayViewLinksTest, TheZoomedCardAsksTheQuestionTheRulesGave) {
     ASSERT_NE(BootShippedGame(), nullptr);
