@@ -195,7 +195,7 @@ void EndPlayTest::StartEndMission(const MissionValues& values) {
     mission->extraPointsForBudgetID = "Extra_Budget_11";
     mission->possibleLastTurnQteIds = std::make_shared<Strings>(values.closingQuizzes);
     missionRecord = mission;
-    results->mission = mission;
+    if (results != nullptr) results->mission = mission;
     game.currentMission = mission;
     game.currentBudget = values.budget;
     for (const std::string& id : values.deck) {
