@@ -30,7 +30,10 @@ class TurnScreens;
 // The turns of a mission: each turn is announced with its budget, its board
 // is set up and the player lays cards from the hand onto it; the turn's
 // budget folds in what earlier turns left unspent. The play ends without a
-// turn when no item card left in the deck is affordable.
+// turn when no item card left in the deck is affordable. After each turn the
+// board is cleared and the played cards are reviewed on the map; the play
+// ends with an optional closing quiz and the traveller's feedback, and hands
+// the played turns to the results.
 //
 // The turn is a chain of steps: a step that follows a delay subscribes its
 // successor to OnWaitTime and starts WaitACertainTime; a step that follows a
