@@ -30,7 +30,10 @@ class TurnScreens;
 // The turns of a mission: each turn is announced with its budget, its board
 // is set up and the player lays cards from the hand onto it; the turn's
 // budget folds in what earlier turns left unspent. The play ends without a
-// turn when no item card left in the deck is affordable.
+// turn when no item card left in the deck is affordable. After each turn the
+// board is cleared and the played cards are reviewed on the map; the play
+// ends with an optional closing quiz and the traveller's feedback, and hands
+// the played turns to the results.
 //
 // The turn is a chain of steps: a step that follows a delay subscribes its
 // successor to OnWaitTime and starts WaitACertainTime; a step that follows a
@@ -108,13 +111,39 @@ public:
     void EvaluateCards_AddSatisfactionToScore();
     void EvaluateCards_AddSatisfactionToScore_AfterAnimation();
 
-    // filled in by the end of turn: clears the boards and reviews the played cards on the map.
-    // It follows a delay, so it leaves OnWaitTime first.
-    virtual void EndTurn_Start() { OnWaitTime.Remove(this, &GamePhaseManager::EndTurn_Start); }
-    // filled in by the end of turn: the traveller's feedback popup.
-    virtual void EndTurn_FeedbackClient() {}
-    // filled in by the end of turn: the translators' aid shows the next feedback text.
-    virtual void PassFeedback() {}
+    // --- End of turn and end of play -------------------------------------------------
+    // Seconds before the board is cleared, and between two item cards leaving it.
+    static constexpr float WAIT_BEFORE_CLEANING = 1.0f;
+    static constexpr float WAIT_BETWEEN_ITEM_CARDS = 0.4f;
+    // The trigger that takes a bonus card off the board.
+    static inline const std::string BONUS_CARD_DESTROY_TRIGGER = "Destroy";
+
+    // Records the turn's score and clears the board after a pause; the played
+    // item cards then go to the review on the map. Virtual so that the
+    // evaluation's tests can stop there.
+    virtual void EndTurn_Start();
+    void EndTurn_CleanGameBoards_BonusCards();
+    void EndTurn_CleanGameBoards_ItemCards();
+    // After the last turn's review (or a lost traveller's): the closing quiz, if any.
+    void EndTurn_StartQte();
+    void EndTurn_EndQte();
+    // The traveller's feedback in the client popup, with the extra points counted.
+    virtual void EndTurn_FeedbackClient();
+    void CallTutorialQTEClosed();
+    // The map's Next button ends the play once the feedback popup has appeared.
+    void EndTurn_AuthorizeEndPhaseInteraction();
+    // Hands the played turns over to the results.
+    void FinishPhase();
+    // The translators' aid: shows the next feedback text of every mission in turn.
+    virtual void PassFeedback();
+
+    void CalculateExtraPoints();
+    int CalculateExtraPoints_ForVideosViewed();
+    // The sum of the finished turns' scores.
+    int GetCurrentScore() const;
+    bool IsGameOverByNoGoodCardsPlayed() const { return allSelectedItemCardPlayed.empty(); }
+    // The smallest cost among the cards on the board, starting from 100 times their count.
+    int GetMininalCostPlayedCards();
 
     OnWaitTimeEvent OnWaitTime;
 
@@ -147,6 +176,8 @@ public:
     std::vector<DetailledTurn> allDetailledTurns;
     DetailledTurn currentDetailledTurn;
     bool hasFeedBackAnimationTutorial = false;
+    // A closing quiz launched by the tutorial's continuation is on screen.
+    bool tutorialClosingQuizOpen = false;
     views::LocString loc_feedBack;
     std::vector<views::LocString> allFeedbacks;
 
@@ -177,6 +208,15 @@ protected:
     void ShowTurnScore();
     // The item card evaluated at the current position, or null.
     std::shared_ptr<model::ItemCard> EvaluatedItemCard();
+
+    // The end of play's parts.
+    // The tutorial's continuation at the end of a turn: the closing quiz at once, while the play still waits for it.
+    void LaunchTutorialClosingQuiz();
+    void TutorialClosingQuizEnded();
+    // The feedback text of the way the play ended.
+    views::LocString FeedbackText(int totalWithExtraPoints);
+    // The effect on 0 of one effect id: an adding effect's factor, 0 for a multiplying one.
+    int EffectOnZero(const std::string& effectID);
 };
 
 }  // namespace jyr::managers

@@ -69,6 +69,14 @@ void GamePhaseManager::InitData() {
         };
         screens->OnValidateTurn.Remove(this, &GamePhaseManager::EvaluateCards_Start);
         screens->OnValidateTurn.Add(this, &GamePhaseManager::EvaluateCards_Start);
+        // The zoomed card asks the review for a played card's record; the registry answers, so the
+        // question never outlives the managers.
+        screens->SetCurrentCardFeedback([](const std::string& id) -> std::shared_ptr<DetailledCard> {
+            GlobalManager* registry = GlobalManager::Instance();
+            return registry != nullptr && registry->pickersOnMapPhaseManager
+                       ? registry->pickersOnMapPhaseManager->GetCardFeedback(id)
+                       : nullptr;
+        });
         screens->OnPassFeedback = [this] { PassFeedback(); };
     }
     allFeedbacks.clear();
@@ -82,6 +90,9 @@ void GamePhaseManager::InitData() {
     allSelectedItemCardPlayed.clear();
     allUnselectedItemCardPlayed.clear();
     allDetailledTurns.clear();
+    // A tutorial that took over the closing quiz of a lost mission must not leave the next one waiting.
+    hasFeedBackAnimationTutorial = false;
+    tutorialClosingQuizOpen = false;
     if (DragAndDropCardManager* dragAndDrop = dragAndDropCardManager()) dragAndDrop->InitData();
     if (screens != nullptr) {
         screens->OnSwitch.Remove(this, &GamePhaseManager::SetVisibilityPhase);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/managers/BaseManager.h"
@@ -28,6 +29,13 @@ public:
     virtual void SetVisibilityMap(bool /*visibility*/) {}
     eng::Event<> OnClickNext;
     eng::Event<> OnNoCardsPlayed;
+    // filled in by the review on the map
+    // Raised when a review's cards are placed, when it has subscribers (the end of play waits on it).
+    eng::Event<> OnEndAnimationPicker;
+    // The pins become clickable and Next usable.
+    virtual void AuthorizeInteraction() {}
+    // The evaluation record of a played card; null before the first review or for a card not played.
+    virtual std::shared_ptr<DetailledCard> GetCardFeedback(const std::string& /*id*/) { return nullptr; }
 };
 
 }  // namespace jyr::managers

@@ -68,6 +68,9 @@ public:
     // filled in by the tutorial: the rewards screen opened, and its last card turned over
     OnNextTutorialStep OnRewardPhaseBegin;
     OnNextTutorialStep OnAllRewardsShown;
+    // filled in by the tutorial: the end of a turn's feedback animations, and the traveller's feedback shown
+    OnNextTutorialStep OnTurnFeedbackAnimationOver;
+    OnNextTutorialStep OnQTEClosed;
     bool tutorialMap1IsDone = false;
     bool tutorialMap2IsDone = false;
     bool tutorialMap3IsDone = false;

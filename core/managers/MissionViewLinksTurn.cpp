@@ -1,14 +1,19 @@
+#include "core/log/JLog.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "core/managers/MissionViewLinks.h"
 #include "core/managers/ViewEventForwarding.h"
+#include "core/ui/AnimatorStateMachine.h"
 #include "core/views/CommunElementsView.h"
 #include "core/views/PopupView.h"
+#include "engine/anim/Animator.h"
 #include "engine/object/Ref.h"
+#include "engine/object/SceneObject.h"
 #include "mission/seams/MissionLinks.h"
 #include "mission/seams/TurnScreens.h"
 #include "mission_views/MissionDeckView.h"
 #include "mission_views/MissionGameBoardView.h"
 #include "mission_views/MissionLeftPanelView.h"
+#include "mission_views/ZoomCardView.h"
 
 namespace jyr::managers {
 
@@ -24,6 +29,7 @@ public:
         panel = views.missionLeftPanelView;
         popup = views.popupView;
         commun = views.communElementsView;
+        zoom = views.zoomCardView;
         if (views::MissionDeckView* hand = deck.Get()) {
             Forward(hand->OnDragStart, OnDragStart, *hand);
             Forward(hand->OnDragEnd, OnDragEnd, *hand);
@@ -248,12 +254,67 @@ public:
         if (panel) panel->SetSatisfactionGaugeWithLerp(targetValue);
     }
 
+    // --- The end of turn and of play --------------------------------------------------------
+    void SetCardDisappear(eng::SceneObject* card) override {
+        if (deck) deck->SetCardDisappear(card);
+    }
+    void SetCardTrigger(eng::SceneObject* card, const std::string& trigger) override {
+        if (card == nullptr) return;
+        if (auto* animator = card->GetComponent<eng::Animator>()) animator->SetTrigger(trigger);
+    }
+    void SetVisibilityLeftPanel(bool visible) override {
+        if (panel) panel->SetVisibilityLeftPanel(visible);
+    }
+    void SetVisibilityConsigne(bool visible) override {
+        if (panel) panel->SetVisibilityConsigne(visible);
+    }
+    void SetContentClientPopup(const views::LocString& content) override {
+        if (panel) panel->SetContentClientPopup(content);
+    }
+    void SetVisibilityClientPopup(bool visible) override {
+        if (panel) panel->SetVisibilityClientPopup(visible);
+    }
+    void SetVisibilityClientPopupOverlay(bool visible) override {
+        if (panel) panel->SetVisibilityClientPopupOverlay(visible);
+    }
+    void SetInterractibilityProfileButton(bool interactable) override {
+        if (panel) panel->SetInterractibilityProfileButton(interactable);
+    }
+    void SetInterractibilityTravellerProfileButton(bool interactable) override {
+        if (panel) panel->SetInterractibilityTravellerProfileButton(interactable);
+    }
+    void SetEnableDebugForTrad(bool enable) override {
+        if (panel) panel->SetEnableDebugForTrad(enable);
+    }
+    void ListenToClientPopupEnd() override {
+        views::MissionLeftPanelView* left = panel.Get();
+        eng::Animator* animator = left != nullptr ? left->travellerProfilPopupAnimator.Get() : nullptr;
+        auto* end = animator != nullptr ? animator->GetBehaviour<utils::FeedbackEndStateMachine>() : nullptr;
+        if (end == nullptr) {
+            // Without the end state nothing would ever unlock the end of play.
+            if (left != nullptr) utils::JLog::Error(*left, "FeedbackEndStateMachine is missing on the client popup");
+            OnClientPopupAnimationEnd.Invoke();
+            return;
+        }
+        Forward(end->OnAnimationEnd, OnClientPopupAnimationEnd, *left);
+    }
+    void SetCurrentCardFeedback(
+        std::function<std::shared_ptr<DetailledCard>(const std::string&)> getCardFeedback) override {
+        views::ZoomCardView* view = zoom.Get();
+        if (view == nullptr) return;
+        view->GetCurrentCardFeedback.Remove(eng::HandlerKey::Explicit(this));
+        if (getCardFeedback) {
+            view->GetCurrentCardFeedback.Add(eng::HandlerKey::Explicit(this), std::move(getCardFeedback));
+        }
+    }
+
 private:
     eng::Ref<views::MissionDeckView> deck;
     eng::Ref<views::MissionGameBoardView> board;
     eng::Ref<views::MissionLeftPanelView> panel;
     eng::Ref<views::PopupView> popup;
     eng::Ref<views::CommunElementsView> commun;
+    eng::Ref<views::ZoomCardView> zoom;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "data/model/Enums.h"
 #include "data/views/LocString.h"
 #include "engine/runtime/Event.h"
+#include "mission/records/DetailledCard.h"
 
 namespace eng {
 class SceneObject;
@@ -114,6 +116,26 @@ public:
     virtual void SetGaugeHatchingWithLerp(int /*targetValue*/, float /*deltaSpeed*/) {}
     virtual void SetSatisfactionGaugeWithLerp(int /*targetValue*/) {}
 
+    // --- What the end of turn and of play drives -----------------------------------------
+    // The hand: an item card leaves the board; a card's own animator gets the trigger.
+    virtual void SetCardDisappear(eng::SceneObject* /*card*/) {}
+    virtual void SetCardTrigger(eng::SceneObject* /*card*/, const std::string& /*trigger*/) {}
+    // The mission panel, its client popup and the translators' aid.
+    virtual void SetVisibilityLeftPanel(bool /*visible*/) {}
+    virtual void SetVisibilityConsigne(bool /*visible*/) {}
+    virtual void SetContentClientPopup(const views::LocString& /*content*/) {}
+    virtual void SetVisibilityClientPopup(bool /*visible*/) {}
+    virtual void SetVisibilityClientPopupOverlay(bool /*visible*/) {}
+    virtual void SetInterractibilityProfileButton(bool /*interactable*/) {}
+    virtual void SetInterractibilityTravellerProfileButton(bool /*interactable*/) {}
+    virtual void SetEnableDebugForTrad(bool /*enable*/) {}
+    // Raises OnClientPopupAnimationEnd when the client popup's animation next leaves its
+    // appearance's end state (at once when the popup has no such state).
+    virtual void ListenToClientPopupEnd() {}
+    // The zoomed card's question for a played card's record; an empty function takes it away.
+    virtual void SetCurrentCardFeedback(
+        std::function<std::shared_ptr<DetailledCard>(const std::string&)> /*getCardFeedback*/) {}
+
     // Of the hand: a card's drag start and end, a tap on a card, a tap on the overlay.
     eng::Event<eng::SceneObject*> OnDragStart;
     eng::Event<eng::SceneObject*> OnDragEnd;
@@ -143,6 +165,8 @@ public:
     eng::Event<> OnPopupIsHided;
     // Of the map toggle: true while the map is shown.
     eng::Event<bool> OnSwitch;
+    // Of the client popup: its appearance ended (see ListenToClientPopupEnd).
+    eng::Event<> OnClientPopupAnimationEnd;
 
     // The hand's sound requests; the turn rules supply the sound manager's player.
     std::function<void(Sounds, bool)> PlayFX;
