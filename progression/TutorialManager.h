@@ -59,6 +59,8 @@ public:
     OnNextTutorialStep OnCardDetailedViewClosed;
     // filled in by the tutorial: the start of a validated turn's evaluation
     OnNextTutorialStep OnTurnValidated;
+    // filled in by the tutorial: a pin's played cards opened on the end-of-turn map
+    OnNextTutorialStep OnDetailedCardPlayedShown;
     bool tutorialMap1IsDone = false;
     bool tutorialMap2IsDone = false;
     bool tutorialMap3IsDone = false;

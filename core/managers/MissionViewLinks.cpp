@@ -388,6 +388,7 @@ void LinkMissionViews(GlobalViewsManager& views) {
     }
     LinkDeckViews(views);
     LinkTurnViews(views);
+    LinkReviewViews(views);
 }
 
 }  // namespace jyr::managers

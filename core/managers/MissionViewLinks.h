@@ -12,5 +12,7 @@ void LinkMissionViews(GlobalViewsManager& views);
 void LinkDeckViews(GlobalViewsManager& views);
 // The screens of a turn (hand, boards, panel, shared popup, map toggle).
 void LinkTurnViews(GlobalViewsManager& views);
+// The end-of-turn map of played cards.
+void LinkReviewViews(GlobalViewsManager& views);
 
 }  // namespace jyr::managers

@@ -19,6 +19,7 @@ class HandScreen;
 class ZoomCardScreen;
 class DeckShellScreens;
 class TurnScreens;
+class ReviewScreens;
 
 // Where the mission rules find their screens (seen through the narrow faces
 // of mission/seams, linked over the real views when the views are bound to
@@ -45,6 +46,8 @@ struct MissionLinks {
     DeckShellScreens* deckShell = nullptr;
     // The screens of a turn: hand, boards, panel, shared popup and map toggle.
     TurnScreens* turnScreens = nullptr;
+    // The end-of-turn map of played cards.
+    ReviewScreens* review = nullptr;
     // Converts the profile into the game record and uploads it.
     std::function<void()> uploadGameRecord;
     // Sends the tracking record whole.
