@@ -75,8 +75,8 @@ void PickersOnMapPhaseManager::AddCardToLocation() {
                 }
             }
         }
-        const std::string pinID = CardManager::ContainAll(itemCard->locationId) ? SelectedLocationID()
-                                                                                 : itemCard->locationId;
+        const std::string pinID =
+            CardManager::ContainAll(itemCard->locationId) ? SelectedLocationID() : itemCard->locationId;
         std::vector<CardPicker>* pin = CardsOfPin(pinID);
         if (pin == nullptr) pin = &locationPickerIDToCardID.emplace_back(pinID, std::vector<CardPicker>{}).second;
         pin->push_back(CardPicker{cardID, isSelected});
@@ -84,7 +84,8 @@ void PickersOnMapPhaseManager::AddCardToLocation() {
 
         OnWaitTime.Add(this, &PickersOnMapPhaseManager::AddCardToLocation);
         if (GlobalManager* registry = globalManager()) registry->StartCoroutine(WaitACertainTime(WAIT_BETWEEN_CARDS));
-        if (ReviewScreens* screens = Screens()) screens->AddCardToLocationPicker(pinID, cardGO.Get(), isSelected, nbCards);
+        if (ReviewScreens* screens = Screens())
+            screens->AddCardToLocationPicker(pinID, cardGO.Get(), isSelected, nbCards);
         return;
     }
     // Every card is placed: the end of the mission goes first when the game-board phase waits for it.

@@ -45,8 +45,8 @@ public:
     virtual void ShowAllLocationPinsInAccomodationMode() = 0;
     virtual void SetVisibilityLocationPin_Instantly(const std::string& locationPickerID, bool visible) = 0;
     // The card flies to its pin with its stamp; the pin's counter shows nbCards.
-    virtual void AddCardToLocationPicker(const std::string& locationPickerID, eng::SceneObject* cardGO,
-                                         bool isSelected, int nbCards) = 0;
+    virtual void AddCardToLocationPicker(const std::string& locationPickerID, eng::SceneObject* cardGO, bool isSelected,
+                                         int nbCards) = 0;
     // Writes the location's name on its pin.
     virtual void ShowPopup(const std::string& id, const views::LocString& loc_name) = 0;
 

@@ -93,10 +93,9 @@ TEST_F(ReviewMapTest, TheMapSwitchShowsThePinsHoldingCardsAndHidesTheAreas) {
     journal.Taken();
 
     review.SetVisibilityMap(false);
-    EXPECT_EQ(journal.Taken(),
-              (Strings{"Map.SetVisibilityEndTurnPhase false", "Map.SetVisibilityMapSelection false",
-                       "Map.SetVisibilityLocationPinsContainer false", "Map.SetActiveOverlayImage false",
-                       "Env.HideAllLocationArea"}));
+    EXPECT_EQ(journal.Taken(), (Strings{"Map.SetVisibilityEndTurnPhase false", "Map.SetVisibilityMapSelection false",
+                                        "Map.SetVisibilityLocationPinsContainer false",
+                                        "Map.SetActiveOverlayImage false", "Env.HideAllLocationArea"}));
     Hover("Location_Hills");
     EXPECT_EQ(journal.Taken(), kHoverHills);
 }
@@ -112,14 +111,14 @@ TEST_F(ReviewMapTest, NextClosesTheMapAndHandsOver) {
     journal.Taken();
 
     map->OnClickNextButton.Invoke();
-    EXPECT_EQ(journal.Taken(),
-              (Strings{"Map.SetVisibilityEndTurnPhase false", "Map.SetVisibilityMapSelection false",
-                       "Map.SetVisibilityLocationPinsContainer false", "Map.SetActiveOverlayImage false",
-                       "Env.HideAllLocationArea", "Map.SetVisibilityEndTurnPhase false",
-                       "Map.SetVisibilityMapSelection false", "Map.SetVisibilityLocationPinsContainer false",
-                       "Map.SetActiveOverlayImage false", "Map.SetVisibilityCardsContainerAnimator false",
-                       "Map.ShowAllLocationPinsInAccomodationMode", "Env.Rollout Area_Beach",
-                       "Sound.PlayFX clic false"}));
+    EXPECT_EQ(
+        journal.Taken(),
+        (Strings{"Map.SetVisibilityEndTurnPhase false", "Map.SetVisibilityMapSelection false",
+                 "Map.SetVisibilityLocationPinsContainer false", "Map.SetActiveOverlayImage false",
+                 "Env.HideAllLocationArea", "Map.SetVisibilityEndTurnPhase false",
+                 "Map.SetVisibilityMapSelection false", "Map.SetVisibilityLocationPinsContainer false",
+                 "Map.SetActiveOverlayImage false", "Map.SetVisibilityCardsContainerAnimator false",
+                 "Map.ShowAllLocationPinsInAccomodationMode", "Env.Rollout Area_Beach", "Sound.PlayFX clic false"}));
     EXPECT_EQ(next, 1);
 }
 

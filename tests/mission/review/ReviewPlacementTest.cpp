@@ -22,13 +22,12 @@ TEST_F(ReviewPlacementTest, CardsReachTheirPinsOnScheduleAndNextUnlocksAfterTheL
     Launch({"Item_Beach1", "Item_Anywhere", "Item_Beach2"},
            {Record("Item_Beach1", true), Record("Item_Anywhere", false), Record("Item_Beach2", false),
             Record("Item_Beach2", true)});
-    EXPECT_EQ(journal.Taken(),
-              (Strings{"Map.CleanLocationPickers", "Map.SetVisibilityCardsContainerAnimator false",
-                       "Map.CleanToggleInteractionOnPickers", "Map.SetVisibilityEndTurnPhase true",
-                       "Map.SetVisibilityMapSelection true", "Map.SetVisibilityLocationPinsContainer true",
-                       "Map.SetActiveOverlayImage true", "Map.SetActiveNextButton true",
-                       "Map.SetInteractableNextButton false",
-                       "Env.SetVisibilityAreas true Location_Harbour | Area_Harbour Area_Beach"}));
+    EXPECT_EQ(journal.Taken(), (Strings{"Map.CleanLocationPickers", "Map.SetVisibilityCardsContainerAnimator false",
+                                        "Map.CleanToggleInteractionOnPickers", "Map.SetVisibilityEndTurnPhase true",
+                                        "Map.SetVisibilityMapSelection true",
+                                        "Map.SetVisibilityLocationPinsContainer true", "Map.SetActiveOverlayImage true",
+                                        "Map.SetActiveNextButton true", "Map.SetInteractableNextButton false",
+                                        "Env.SetVisibilityAreas true Location_Harbour | Area_Harbour Area_Beach"}));
     // The caller's list is the one the review empties.
     EXPECT_EQ(cardGOs.size(), 3u);
 
@@ -130,8 +129,7 @@ TEST_F(ReviewPlacementTest, PinsOpenTheirCardsOnlyOnceThePlacementIsOver) {
     Run(0.4);
     ASSERT_TRUE(map->nextInteractable);
     map->OnClickLocation.Invoke("Area_Beach");
-    EXPECT_EQ(journal.Starting("Map.ShowCards"),
-              (Strings{"Map.ShowCards Beach | Item_Beach1=true Item_Beach2=false"}));
+    EXPECT_EQ(journal.Starting("Map.ShowCards"), (Strings{"Map.ShowCards Beach | Item_Beach1=true Item_Beach2=false"}));
     EXPECT_EQ(review.currentlocationID, "Area_Beach");
 
     map->OnClickLocation.Invoke("Area_Market");

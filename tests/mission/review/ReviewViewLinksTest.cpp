@@ -91,9 +91,9 @@ TEST_F(ReviewViewLinksTest, TheFaceCallsTheViewWithItsValues) {
     screens->AddCardToLocationPicker("Area_Beach", &card, true, 2);
     screens->ShowCards(jyr::views::LocString("Beach", "Area_Beach"), {{"Item_Beach1", true}, {"Item_Beach2", false}});
     screens->SetInteractableNextButton(true);
-    EXPECT_EQ(view.calls, (Strings{"InitLocalisation set", "InitView", "AddCardToLocationPicker Area_Beach Item_Beach1 true 2",
-                                   "ShowCards Beach Item_Beach1=true Item_Beach2=false",
-                                   "SetInteractableNextButton true"}));
+    EXPECT_EQ(view.calls,
+              (Strings{"InitLocalisation set", "InitView", "AddCardToLocationPicker Area_Beach Item_Beach1 true 2",
+                       "ShowCards Beach Item_Beach1=true Item_Beach2=false", "SetInteractableNextButton true"}));
 
     // The view's sound requests go through the face's player.
     Strings sounds;
