@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log/JLog.h"
+#include "core/managers/GlobalManager.h"
 #include "core/managers/SoundManager.h"
 #include "data/managers/LocalisationManager.h"
 #include "data/model/LocMarevoConsts.h"
@@ -39,8 +40,10 @@ void PickersOnMapPhaseManager::InitData() {
     screens->OnClickClosePage.Add(this, &PickersOnMapPhaseManager::CloseCardsContainer);
     screens->OnClickNextButton.Remove(this, &PickersOnMapPhaseManager::EndPhase);
     screens->OnClickNextButton.Add(this, &PickersOnMapPhaseManager::EndPhase);
-    screens->PlayFX = [this](Sounds id, bool loop) {
-        if (SoundManager* sound = soundManager()) sound->PlayFX(id, loop);
+    // The map's player asks the registry, so it never outlives the managers.
+    screens->PlayFX = [](Sounds id, bool loop) {
+        GlobalManager* registry = GlobalManager::Instance();
+        if (registry != nullptr && registry->soundManager) registry->soundManager->PlayFX(id, loop);
     };
     Localize();
 }
