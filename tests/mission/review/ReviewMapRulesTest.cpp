@@ -20,7 +20,7 @@ struct RecordingTutorial final : jyr::managers::TutorialManager {
     Journal& journal;
 };
 
-class ReviewMapTest : public ReviewTest {
+class ReviewMapRulesTest : public ReviewTest {
 protected:
     // The pointer entering and leaving a pin, as the map raises it.
     void Hover(const std::string& id) {
@@ -36,7 +36,7 @@ const Strings kHoverHills{"Env.Rollover Location_Hills", "Map.ShowPopup Location
 // The set-up binds the map once however often a mission starts: the pointer
 // highlights and names a pin, the overlay and the close button close the
 // panel, Next ends the review, and the map's sounds go to the sound manager.
-TEST_F(ReviewMapTest, TheSetUpBindsTheMapOnceForEveryMission) {
+TEST_F(ReviewMapRulesTest, TheSetUpBindsTheMapOnceForEveryMission) {
     review.InitData();
     EXPECT_EQ(journal.Taken(), (Strings{"Map.InitView", "Map.InitLocalisation"}));
 
@@ -68,7 +68,7 @@ TEST_F(ReviewMapTest, TheSetUpBindsTheMapOnceForEveryMission) {
 // The map switch of a turn shows the map with Next hidden, the panel closed,
 // the pins in their accommodation look and every pin holding cards; hiding it
 // puts the areas out. The pointer events are bound afresh each time.
-TEST_F(ReviewMapTest, TheMapSwitchShowsThePinsHoldingCardsAndHidesTheAreas) {
+TEST_F(ReviewMapRulesTest, TheMapSwitchShowsThePinsHoldingCardsAndHidesTheAreas) {
     // Before any review the pins open nothing.
     review.SetVisibilityMap(true);
     map->OnClickLocation.Invoke("Area_Beach");
@@ -102,7 +102,7 @@ TEST_F(ReviewMapTest, TheMapSwitchShowsThePinsHoldingCardsAndHidesTheAreas) {
 
 // Next closes the map, puts the last opened location's area back, clicks and
 // hands over to the next turn or the end of play.
-TEST_F(ReviewMapTest, NextClosesTheMapAndHandsOver) {
+TEST_F(ReviewMapRulesTest, NextClosesTheMapAndHandsOver) {
     int next = 0;
     eng::SceneObject& owner = eng::CreateObject("NextTurn");
     review.OnClickNext.Add(eng::HandlerKey::Explicit(&next), owner, [&next] { ++next; });
@@ -124,7 +124,7 @@ TEST_F(ReviewMapTest, NextClosesTheMapAndHandsOver) {
 
 // The traveller's areas are highlighted from the entry of its appetence in
 // the selected location; without one the areas are left as they are.
-TEST_F(ReviewMapTest, TheSelectedAreasFollowTheTravellersAppetence) {
+TEST_F(ReviewMapRulesTest, TheSelectedAreasFollowTheTravellersAppetence) {
     struct Case {
         std::string appetence;
         bool withLocation;
@@ -150,7 +150,7 @@ TEST_F(ReviewMapTest, TheSelectedAreasFollowTheTravellersAppetence) {
 }
 
 // Opening a pin's cards fires the tutorial's hook once.
-TEST_F(ReviewMapTest, OpeningAPinsCardsFiresTheTutorialHookOnce) {
+TEST_F(ReviewMapRulesTest, OpeningAPinsCardsFiresTheTutorialHookOnce) {
     auto tutorial = std::make_unique<RecordingTutorial>(journal);
     tutorial->OnDetailedCardPlayedShown.Add(tutorial.get(), &jyr::managers::TutorialManager::NextTutorialStep);
     registry.tutorialManager = std::move(tutorial);
