@@ -71,6 +71,8 @@ public:
     // filled in by the tutorial: the end of a turn's feedback animations, and the traveller's feedback shown
     OnNextTutorialStep OnTurnFeedbackAnimationOver;
     OnNextTutorialStep OnQTEClosed;
+    // filled in by the tutorial: a pin's played cards opened on the end-of-turn map
+    OnNextTutorialStep OnDetailedCardPlayedShown;
     bool tutorialMap1IsDone = false;
     bool tutorialMap2IsDone = false;
     bool tutorialMap3IsDone = false;

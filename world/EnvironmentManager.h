@@ -58,9 +58,9 @@ public:
     void SetVisibilityArea(VisibilityArea visibilityArea, const std::string& areaID);
     void ShowLocationArea(const std::string& locationID);
     void ShowLocationsArea(const std::vector<std::string>& locationIDs);
-    void ShowLocationAreaInRollover(const std::string& locationID);
+    virtual void ShowLocationAreaInRollover(const std::string& locationID);
     void ShowLocationsAreaInRollover(const std::vector<std::string>& locationIDs);
-    void ShowLocationAreaInRollout(const std::string& locationID);
+    virtual void ShowLocationAreaInRollout(const std::string& locationID);
     void HideLocationArea(const std::string& locationID);
     void ShowLocationAreaInMainArea(const std::string& areaID);
     void ShowLocationAreaInAppetenceArea(const std::string& areaID);

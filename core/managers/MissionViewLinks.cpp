@@ -390,6 +390,7 @@ void LinkMissionViews(GlobalViewsManager& views) {
     LinkTurnViews(views);
     LinkResultsViews(views);
     LinkRewardsViews(views);
+    LinkReviewViews(views);
 }
 
 }  // namespace jyr::managers

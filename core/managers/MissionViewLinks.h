@@ -16,5 +16,7 @@ void LinkTurnViews(GlobalViewsManager& views);
 void LinkResultsViews(GlobalViewsManager& views);
 // The rewards screen and the shared popup's instruction bar.
 void LinkRewardsViews(GlobalViewsManager& views);
+// The end-of-turn map of played cards.
+void LinkReviewViews(GlobalViewsManager& views);
 
 }  // namespace jyr::managers

@@ -22,6 +22,7 @@ class DeckShellScreens;
 class TurnScreens;
 class ResultsScreens;
 class RewardsScreen;
+class ReviewScreens;
 
 // Where the mission rules find their screens (seen through the narrow faces
 // of mission/seams, linked over the real views when the views are bound to
@@ -52,6 +53,8 @@ struct MissionLinks {
     ResultsScreens* resultsScreens = nullptr;
     // The rewards screen and the shared popup's instruction bar.
     RewardsScreen* rewardsScreen = nullptr;
+    // The end-of-turn map of played cards.
+    ReviewScreens* review = nullptr;
     // Converts the profile into the game record and uploads it.
     std::function<void()> uploadGameRecord;
     // Sends the tracking record whole.
