@@ -46,18 +46,8 @@ void MissionBilanExpandedView::goNextPage() {
     }
 
     eng::Animator* leaving = previousPage.animator.Get();
-    if (leaving == nullptr) {
-        AnimationOnPreviousPageEnded();
-        return;
-    }
-    if (auto* end = leaving->GetBehaviour<utils::NextPageStateMachine>()) {
-        end->ResetEventOnAnimationEnd();
-        end->OnAnimationEnd.Add(this, &MissionBilanExpandedView::AnimationOnPreviousPageEnded);
-    } else {
-        utils::JLog::Error(*this, "NextPageStateMachine is missing on animator " + NameOf(*leaving));
-        AnimationOnPreviousPageEnded();
-    }
-    leaving->SetTrigger(utils::UIConsts::TRIGGER_ANIMATOR_HIDE_LEFT);
+    SlideOutPreviousPage(leaving ? leaving->GetBehaviour<utils::NextPageStateMachine>() : nullptr,
+                         "NextPageStateMachine", utils::UIConsts::TRIGGER_ANIMATOR_HIDE_LEFT);
 }
 
 void MissionBilanExpandedView::goPreviousPage() {
@@ -74,18 +64,25 @@ void MissionBilanExpandedView::goPreviousPage() {
     }
 
     eng::Animator* leaving = previousPage.animator.Get();
+    SlideOutPreviousPage(leaving ? leaving->GetBehaviour<utils::BackPageStateMachine>() : nullptr,
+                         "BackPageStateMachine", utils::UIConsts::TRIGGER_ANIMATOR_HIDE_RIGHT);
+}
+
+void MissionBilanExpandedView::SlideOutPreviousPage(utils::AnimatorStateMachine* end, const char* behaviourName,
+                                                    const std::string& trigger) {
+    eng::Animator* leaving = previousPage.animator.Get();
     if (leaving == nullptr) {
         AnimationOnPreviousPageEnded();
         return;
     }
-    if (auto* end = leaving->GetBehaviour<utils::BackPageStateMachine>()) {
+    if (end != nullptr) {
         end->ResetEventOnAnimationEnd();
         end->OnAnimationEnd.Add(this, &MissionBilanExpandedView::AnimationOnPreviousPageEnded);
     } else {
-        utils::JLog::Error(*this, "BackPageStateMachine is missing on animator " + NameOf(*leaving));
+        utils::JLog::Error(*this, std::string(behaviourName) + " is missing on animator " + NameOf(*leaving));
         AnimationOnPreviousPageEnded();
     }
-    leaving->SetTrigger(utils::UIConsts::TRIGGER_ANIMATOR_HIDE_RIGHT);
+    leaving->SetTrigger(trigger);
 }
 
 void MissionBilanExpandedView::AnimationOnPreviousPageEnded() {

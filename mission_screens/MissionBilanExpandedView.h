@@ -29,6 +29,7 @@ class Card;
 }
 
 namespace jyr::utils {
+class AnimatorStateMachine;
 class SceneObjectHierarchy;
 }
 
@@ -141,6 +142,9 @@ private:
     void setComboPageInfo(const managers::comboInfo& combo);
     void goNextPage();
     void goPreviousPage();
+    // The page left behind slides out; its end state (a behaviour of the given
+    // name, null when missing) calls AnimationOnPreviousPageEnded.
+    void SlideOutPreviousPage(utils::AnimatorStateMachine* end, const char* behaviourName, const std::string& trigger);
     void BuildPageIndicators();
     void SetPagingInteractable(bool interactable);
     // A deck-size card made by the factory and parented to the container; null when it cannot be made.
