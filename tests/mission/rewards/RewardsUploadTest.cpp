@@ -14,6 +14,7 @@
 #include "mission_screens/MissionRewardsView.h"
 #include "tests/backend/manager/BackendFixture.h"
 #include "tests/kit/DataTestKit.h"
+#include "tests/kit/SampleContent.h"
 
 namespace {
 
@@ -31,19 +32,9 @@ protected:
         CreateAccount(backendtest::EMAIL, backendtest::PASSWORD);
         LogIn();
         registry = GlobalManager::Instance();
-        const auto root = datatest::SourceDir() / "content";
         jyr::managers::DataManager& data = *registry->dataManager;
-        ASSERT_TRUE(data.SetData_Cards(datatest::ReadFileBytes(root / "Game" / "Cards.xml")));
-        ASSERT_TRUE(data.SetData_LocCards(datatest::ReadFileBytes(root / "Game" / "English" / "Cards_English.xml")));
-        ASSERT_TRUE(data.SetData_LocUIGame(datatest::ReadFileBytes(root / "Game" / "English" / "UIGame_English.xml")));
-        ASSERT_TRUE(data.SetData_Misc(datatest::ReadFileBytes(root / "Game" / "Misc.xml")));
-        ASSERT_TRUE(data.SetData_Map(datatest::ReadFileBytes(root / "Game" / "Map.xml")));
-        ASSERT_TRUE(data.SetData_Missions(datatest::ReadFileBytes(root / "Game" / "Missions.xml")));
-        for (const std::string id : {"Mission4", "Mission5"}) {
-            ASSERT_TRUE(
-                data.AddMission(id, datatest::ReadFileBytes(root / "Missions" / (id + ".xml")),
-                                datatest::ReadFileBytes(root / "Missions" / "English" / (id + "_English.xml"))));
-        }
+        datatest::LoadSampleGameData(data);
+        datatest::LoadSampleMissions(data, {"Mission4", "Mission5"});
         jyr::managers::PlayerProfilBackupManager& profile = *registry->playerProfilBackupManager;
         profile.CreateProfilPlayer(nullptr, false);
         ASSERT_TRUE(profile.IsPlayerProfilBackupExist());

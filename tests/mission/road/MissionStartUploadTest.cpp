@@ -30,6 +30,7 @@
 #include "progression/TutorialManager.h"
 #include "tests/backend/manager/BackendFixture.h"
 #include "tests/kit/DataTestKit.h"
+#include "tests/kit/SampleContent.h"
 #include "tests/kit/UiDriver.h"
 #include "world/ZoomMapManager.h"
 
@@ -65,18 +66,9 @@ protected:
     }
 
     void LoadSampleContent() {
-        const auto root = datatest::SourceDir() / "content";
-        jyr::managers::DataManager& data = *registry->dataManager;
-        ASSERT_TRUE(data.SetData_Cards(datatest::ReadFileBytes(root / "Game" / "Cards.xml")));
-        ASSERT_TRUE(data.SetData_LocCards(datatest::ReadFileBytes(root / "Game" / "English" / "Cards_English.xml")));
-        ASSERT_TRUE(data.SetData_LocUIGame(datatest::ReadFileBytes(root / "Game" / "English" / "UIGame_English.xml")));
-        ASSERT_TRUE(data.SetData_Misc(datatest::ReadFileBytes(root / "Game" / "Misc.xml")));
-        ASSERT_TRUE(data.SetData_Map(datatest::ReadFileBytes(root / "Game" / "Map.xml")));
-        ASSERT_TRUE(data.SetData_Missions(datatest::ReadFileBytes(root / "Game" / "Missions.xml")));
-        for (const std::string id : {"Mission1", "Mission2", "Mission3", "Mission4", "Mission5"}) {
-            ASSERT_TRUE(data.AddMission(id, datatest::ReadFileBytes(root / "Missions" / (id + ".xml")),
-                                        datatest::ReadFileBytes(root / "Missions" / "English" / (id + "_English.xml"))));
-        }
+        datatest::LoadSampleGameData(*registry->dataManager);
+        datatest::LoadSampleMissions(*registry->dataManager,
+                                     {"Mission1", "Mission2", "Mission3", "Mission4", "Mission5"});
     }
 
     // A missing object fails the test (the driver says which) and ends it.

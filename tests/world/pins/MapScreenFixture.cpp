@@ -9,7 +9,7 @@
 #include "data/model/Location.h"
 #include "engine/anim/Animator.h"
 #include "mission_views/MissionLeftPanelView.h"
-#include "tests/world/pins/SampleGameData.h"
+#include "tests/kit/SampleContent.h"
 
 namespace mapscreen {
 
@@ -95,7 +95,7 @@ MapScreenTest::MapScreenTest() {
     review.journal = &journal;
     views->missionPickersOnMapView = &review;
 
-    LoadSampleGameData(*registry->dataManager);
+    datatest::LoadSampleGameData(*registry->dataManager);
     registry->playerProfilBackupManager->CreateProfilPlayer(nullptr, false);
     EXPECT_TRUE(registry->playerProfilBackupManager->IsPlayerProfilBackupExist());
 

@@ -18,7 +18,7 @@
 #include "mission_views/MissionLocationSelectionView.h"
 #include "tests/desktop/GameWindow.h"
 #include "tests/desktop/VirtualDisplay.h"
-#include "tests/world/pins/SampleGameData.h"
+#include "tests/kit/SampleContent.h"
 #include "world/EnvironmentManager.h"
 #include "world/ZoomMapManager.h"
 #include "world/ZoomMapView.h"
@@ -122,7 +122,7 @@ TEST_F(MapScreenWindowTest, PopupsAreDrawnOverTheMap) {
 TEST_F(MapScreenWindowTest, TheMapFollowsAMouseDragAndAPinsClicksChooseItsLocation) {
     jyr::managers::GlobalManager* registry = jyr::managers::GlobalManager::Instance();
     ASSERT_NE(registry, nullptr);
-    mapscreen::LoadSampleGameData(*registry->dataManager);
+    datatest::LoadSampleGameData(*registry->dataManager);
     registry->gameManager->LaunchGame();
     registry->environmentManager->SetVisiblityDioramasContainer(true, false);
     jyr::managers::ZoomMapManager& manager = *registry->zoomMapManager;

@@ -26,7 +26,7 @@
 #include "mission_views/MissionLocationSelectionView.h"
 #include "tests/kit/ShellFixture.h"
 #include "tests/kit/UiDriver.h"
-#include "tests/world/pins/SampleGameData.h"
+#include "tests/kit/SampleContent.h"
 #include "world/EnvironmentManager.h"
 #include "world/ZoomMapManager.h"
 #include "world/ZoomMapView.h"
@@ -43,7 +43,7 @@ protected:
         eng::Screen::SetResolution(1920, 1080);
         registry = BootShippedGame();
         ASSERT_NE(registry, nullptr);
-        mapscreen::LoadSampleGameData(*registry->dataManager);
+        datatest::LoadSampleGameData(*registry->dataManager);
         // A signed-in player has a tracking record.
         registry->trackingManager->SetTrackingDataNewProfile();
         // What the menu flow calls once the player is in.

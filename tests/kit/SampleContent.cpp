@@ -1,15 +1,13 @@
-#include "tests/world/pins/SampleGameData.h"
+#include "tests/kit/SampleContent.h"
 
-#include <string>
 #include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "data/managers/DataManager.h"
 #include "tests/kit/DataTestKit.h"
 
-namespace mapscreen {
+namespace datatest {
 
 void LoadSampleGameData(jyr::managers::DataManager& data) {
     using jyr::managers::DataManager;
@@ -27,8 +25,17 @@ void LoadSampleGameData(jyr::managers::DataManager& data) {
         {&DataManager::SetData_LocUIGame, "English/UIGame_English.xml"},
     };
     for (const auto& [set, file] : files) {
-        EXPECT_TRUE((data.*set)(datatest::ReadFileBytes(datatest::SourceDir() / "content" / "Game" / file))) << file;
+        EXPECT_TRUE((data.*set)(ReadFileBytes(SourceDir() / "content" / "Game" / file))) << file;
     }
 }
 
-}  // namespace mapscreen
+void LoadSampleMissions(jyr::managers::DataManager& data, const std::vector<std::string>& missionIds) {
+    const auto missions = SourceDir() / "content" / "Missions";
+    for (const std::string& id : missionIds) {
+        EXPECT_TRUE(data.AddMission(id, ReadFileBytes(missions / (id + ".xml")),
+                                    ReadFileBytes(missions / "English" / (id + "_English.xml"))))
+            << id;
+    }
+}
+
+}  // namespace datatest
