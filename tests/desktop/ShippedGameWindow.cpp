@@ -31,6 +31,10 @@ std::string LayoutName(const ::testing::TestParamInfo<Layout>& info) {
     return info.param.menu == WideLayout().menu ? "Wide" : "Standard";
 }
 
+void PrintTo(const Layout& layout, std::ostream* out) {
+    *out << layout.ui << " " << layout.width << "x" << layout.height;
+}
+
 ShippedGameWindow::ShippedGameWindow(Layout shape)
     : GameWindow(SourceFolder() / "assets", shape.width, shape.height), layout(std::move(shape)) {}
 

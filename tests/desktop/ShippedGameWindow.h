@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ Layout StandardLayout(int height = 1080);
 Layout WideLayout(int height = 1080);
 // "Standard" or "Wide", the name of a test run on that layout.
 std::string LayoutName(const ::testing::TestParamInfo<Layout>& info);
+// A layout as the test listing shows it, "UIScene_Mobile 1920x1080", rather than its bytes.
+void PrintTo(const Layout& layout, std::ostream* out);
 
 // The shipped game in a window at a layout, started as the player would see it
 // up to the map: "Boot" loaded, the menu's loading overlay hidden and the map's
