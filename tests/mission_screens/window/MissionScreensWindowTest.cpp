@@ -3,17 +3,11 @@
 // them, read back through the capture service.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/managers/GlobalViewsManager.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "mission_screens/MissionPopupView.h"
 #include "mission_screens/MissionSelectionPopupView.h"
 #include "mission_screens/MissionSelectionView.h"
@@ -23,10 +17,9 @@
 namespace {
 
 using desktop_test::Layout;
-using desktop_test::ShippedGameWindow;
 using desktop_test::Near;
 using desktop_test::PixelAt;
-using desktop_test::ToPixels;
+using desktop_test::ShippedGameWindow;
 using jyr::managers::RewardType;
 using jyr::views::LocString;
 
@@ -69,7 +62,8 @@ TEST_P(MissionScreensWindowTest, TheListAndThePopupAreDrawnWhereTheirPanelsAre) 
     selection->SetValuePastilleTournament(1);
     window->Frames(60);
     const eng::PixelImage screenFrame = window->Shot("MissionSelection");
-    const desktop_test::PixelRect missions = window->PixelsOf("Canvas/UI/Profil_Selection/Buttons_Container/Missions_Button");
+    const desktop_test::PixelRect missions =
+        window->PixelsOf("Canvas/UI/Profil_Selection/Buttons_Container/Missions_Button");
     EXPECT_TRUE(Near(PixelAt(screenFrame, missions.left + 30, (missions.top + missions.bottom) / 2), LAGOON, 12));
     const desktop_test::PixelRect hours = window->PixelsOf("Canvas/UI/Profil_Selection/Turn_Indicator");
     EXPECT_TRUE(Near(PixelAt(screenFrame, hours.right - 20, hours.bottom - 20), HARBOUR, 12));
@@ -98,7 +92,8 @@ TEST_P(MissionScreensWindowTest, TheListAndThePopupAreDrawnWhereTheirPanelsAre) 
     window->Frames(60);
     const eng::PixelImage popupFrame = window->Shot("MissionPopup");
     const desktop_test::PixelRect popupPanel = window->PixelsOf("Canvas/UI/Profil_Selection/Profil_Popup/Popup");
-    const desktop_test::PixelRect bandeau = window->PixelsOf("Canvas/UI/Profil_Selection/Profil_Popup/Popup/Bandeau_MOBILE");
+    const desktop_test::PixelRect bandeau =
+        window->PixelsOf("Canvas/UI/Profil_Selection/Profil_Popup/Popup/Bandeau_MOBILE");
     EXPECT_TRUE(Near(PixelAt(popupFrame, popupPanel.right - 30, popupPanel.top + 30), SAND, 12));
     EXPECT_TRUE(Near(PixelAt(popupFrame, bandeau.left + 20, bandeau.bottom - 20), HARBOUR, 12));
 }

@@ -3,24 +3,18 @@
 // one; the frames go as PNGs into the test's temporary folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "data/managers/DataManager.h"
-#include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "mission_views/CardFactory.h"
 #include "mission_views/MissionDeckView.h"
 #include "tests/desktop/ShippedGameWindow.h"
 #include "tests/desktop/VirtualDisplay.h"
-#include "tests/kit/DataTestKit.h"
 
 namespace {
 

@@ -14,12 +14,7 @@
 #include "data/managers/LocalisationManager.h"
 #include "data/model/LocMarevoConsts.h"
 #include "data/model/Map.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "mission_views/MissionLeftPanelView.h"
 #include "mission_views/MissionLocationSelectionView.h"
 #include "tests/desktop/ShippedGameWindow.h"
@@ -29,10 +24,9 @@
 namespace {
 
 using desktop_test::Layout;
-using desktop_test::ShippedGameWindow;
 using desktop_test::Near;
 using desktop_test::PixelAt;
-using desktop_test::ToPixels;
+using desktop_test::ShippedGameWindow;
 using Consts = jyr::model::LocMarevoConsts;
 
 const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};

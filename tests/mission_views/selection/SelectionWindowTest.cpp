@@ -3,33 +3,26 @@
 // with the grid's cards and the popup's card found where they are laid out.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "data/managers/DataManager.h"
 #include "data/views/LocalisationView.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "mission_views/CardFactory.h"
 #include "mission_views/MissionCardSelectionView.h"
 #include "mission_views/ZoomCardView.h"
 #include "tests/desktop/ShippedGameWindow.h"
 #include "tests/desktop/VirtualDisplay.h"
-#include "tests/kit/DataTestKit.h"
 
 namespace {
 
 using desktop_test::Layout;
-using desktop_test::ShippedGameWindow;
 using desktop_test::Near;
 using desktop_test::PixelAt;
-using desktop_test::ToPixels;
+using desktop_test::ShippedGameWindow;
 
 const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
 

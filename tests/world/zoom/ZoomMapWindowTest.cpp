@@ -3,16 +3,11 @@
 // the screen centre.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/managers/GlobalViewsManager.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -23,9 +18,9 @@
 namespace {
 
 using desktop_test::Layout;
-using desktop_test::ShippedGameWindow;
 using desktop_test::Near;
 using desktop_test::PixelAt;
+using desktop_test::ShippedGameWindow;
 
 // Colours of the city picture.
 const eng::Color SEA{0.184f, 0.435f, 0.561f, 1.0f};
@@ -44,7 +39,9 @@ protected:
         const float scale = static_cast<float>(frame.height) / 1080.0f;
         return PixelAt(frame, static_cast<int>(x * scale), static_cast<int>(y * scale));
     }
-    void Save(const eng::PixelImage& frame, const std::string& name) { ASSERT_TRUE(window->Save(frame, name + ".png")); }
+    void Save(const eng::PixelImage& frame, const std::string& name) {
+        ASSERT_TRUE(window->Save(frame, name + ".png"));
+    }
 
     std::unique_ptr<ShippedGameWindow> window;
 };

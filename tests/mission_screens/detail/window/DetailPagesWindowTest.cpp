@@ -3,7 +3,6 @@
 // read back through the capture service.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,25 +12,18 @@
 #include "data/managers/DataManager.h"
 #include "data/model/Combo.h"
 #include "data/model/Qte.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "mission_screens/MissionBilanExpandedView.h"
 #include "tests/desktop/ShippedGameWindow.h"
 #include "tests/desktop/VirtualDisplay.h"
-#include "tests/kit/DataTestKit.h"
 
 namespace {
 
 using desktop_test::Layout;
-using desktop_test::ShippedGameWindow;
 using desktop_test::Near;
 using desktop_test::PixelAt;
-using desktop_test::ToPixels;
+using desktop_test::ShippedGameWindow;
 using jyr::managers::DetailledCard;
 using jyr::managers::DetailledTurn;
 using jyr::views::LocString;

@@ -3,16 +3,10 @@
 // face down, then turned over.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "core/managers/GlobalViewsManager.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "tests/desktop/ShippedGameWindow.h"
 #include "tests/desktop/VirtualDisplay.h"
 #include "tests/mission_screens/rewards/RewardsViewKit.h"
@@ -20,10 +14,9 @@
 namespace {
 
 using desktop_test::Layout;
-using desktop_test::ShippedGameWindow;
 using desktop_test::Near;
 using desktop_test::PixelAt;
-using desktop_test::ToPixels;
+using desktop_test::ShippedGameWindow;
 using jyr::managers::RewardType;
 using jyr::views::LocString;
 using jyr::views::MissionRewardsView;

@@ -3,17 +3,11 @@
 // service: the fill in the neutral colour with a pending gain hatched beyond it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "core/managers/GlobalViewsManager.h"
 #include "core/utils/UIConsts.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "mission_views/MissionLeftPanelView.h"
 #include "tests/desktop/ShippedGameWindow.h"
 #include "tests/desktop/VirtualDisplay.h"
@@ -21,10 +15,9 @@
 namespace {
 
 using desktop_test::Layout;
-using desktop_test::ShippedGameWindow;
 using desktop_test::Near;
 using desktop_test::PixelAt;
-using desktop_test::ToPixels;
+using desktop_test::ShippedGameWindow;
 using jyr::views::LocString;
 using jyr::views::MissionLeftPanelView;
 

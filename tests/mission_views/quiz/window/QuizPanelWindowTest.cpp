@@ -3,17 +3,11 @@
 // service: the panel with its profile popup, then a quiz with its solution.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/managers/GlobalViewsManager.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "mission_views/MissionLeftPanelView.h"
 #include "mission_views/QteView.h"
 #include "tests/desktop/ShippedGameWindow.h"
@@ -22,10 +16,9 @@
 namespace {
 
 using desktop_test::Layout;
-using desktop_test::ShippedGameWindow;
 using desktop_test::Near;
 using desktop_test::PixelAt;
-using desktop_test::ToPixels;
+using desktop_test::ShippedGameWindow;
 using jyr::views::LocString;
 
 const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};

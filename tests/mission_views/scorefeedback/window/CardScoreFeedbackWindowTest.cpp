@@ -2,17 +2,11 @@
 // at 1920 x 1080 and read back through the capture service.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "core/managers/GlobalViewsManager.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "mission_views/MissionLeftPanelView.h"
 #include "tests/desktop/ShippedGameWindow.h"
 #include "tests/desktop/VirtualDisplay.h"
