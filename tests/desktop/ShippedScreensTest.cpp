@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
 
 namespace {
@@ -19,11 +20,9 @@ using desktop_test::Near;
 using desktop_test::PixelAt;
 using desktop_test::ShippedGameWindow;
 using desktop_test::ToPixels;
+using namespace desktop_test::palette;
 
-const eng::Color SUN{1.0f, 0.698f, 0.247f, 1.0f};
 const eng::Color TRACK{0.169f, 0.212f, 0.322f, 1.0f};
-const eng::Color HARBOUR{0.133f, 0.188f, 0.310f, 1.0f};
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
 
 class ShippedScreensTest : public ::testing::TestWithParam<Layout> {
 protected:

@@ -14,6 +14,7 @@
 #include "mission_views/BonusCardFactory.h"
 #include "mission_views/ItemCardFactory.h"
 #include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
 
 namespace {
@@ -23,8 +24,7 @@ using desktop_test::Near;
 using desktop_test::PixelAt;
 using desktop_test::ShippedGameWindow;
 using jyr::views::eCardType;
-
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
+using namespace desktop_test::palette;
 
 class CardWindowTest : public ::testing::TestWithParam<Layout> {
 protected:

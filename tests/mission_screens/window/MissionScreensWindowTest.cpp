@@ -12,6 +12,7 @@
 #include "mission_screens/MissionSelectionPopupView.h"
 #include "mission_screens/MissionSelectionView.h"
 #include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
 
 namespace {
@@ -22,10 +23,8 @@ using desktop_test::PixelAt;
 using desktop_test::ShippedGameWindow;
 using jyr::managers::RewardType;
 using jyr::views::LocString;
+using namespace desktop_test::palette;
 
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
-const eng::Color LAGOON{0.122f, 0.541f, 0.541f, 1.0f};
-const eng::Color HARBOUR{0.133f, 0.188f, 0.310f, 1.0f};
 const std::vector<RewardType> KINDS = {RewardType::Gift, RewardType::BusinessHour, RewardType::BonusCard};
 
 class MissionScreensWindowTest : public ::testing::TestWithParam<Layout> {

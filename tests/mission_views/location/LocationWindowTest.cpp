@@ -18,6 +18,7 @@
 #include "mission_views/MissionLeftPanelView.h"
 #include "mission_views/MissionLocationSelectionView.h"
 #include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
 #include "tests/kit/DataTestKit.h"
 
@@ -28,8 +29,7 @@ using desktop_test::Near;
 using desktop_test::PixelAt;
 using desktop_test::ShippedGameWindow;
 using Consts = jyr::model::LocMarevoConsts;
-
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
+using namespace desktop_test::palette;
 
 class LocationWindowTest : public ::testing::TestWithParam<Layout> {
 protected:

@@ -16,6 +16,7 @@
 #include "mission_views/ItemCardFactory.h"
 #include "mission_views/MissionPickersOnMapView.h"
 #include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
 
 namespace {
@@ -24,9 +25,7 @@ using desktop_test::Layout;
 using desktop_test::Near;
 using desktop_test::PixelAt;
 using desktop_test::ShippedGameWindow;
-
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
-const eng::Color SUN{1.0f, 0.698f, 0.247f, 1.0f};
+using namespace desktop_test::palette;
 
 class ReviewWindowTest : public ::testing::TestWithParam<Layout> {
 protected:

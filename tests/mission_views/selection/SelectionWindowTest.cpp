@@ -15,6 +15,7 @@
 #include "mission_views/MissionCardSelectionView.h"
 #include "mission_views/ZoomCardView.h"
 #include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
 
 namespace {
@@ -23,8 +24,7 @@ using desktop_test::Layout;
 using desktop_test::Near;
 using desktop_test::PixelAt;
 using desktop_test::ShippedGameWindow;
-
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
+using namespace desktop_test::palette;
 
 class SelectionWindowTest : public ::testing::TestWithParam<Layout> {
 protected:

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
 #include "world/ZoomMapView.h"
 
@@ -21,10 +22,10 @@ using desktop_test::Layout;
 using desktop_test::Near;
 using desktop_test::PixelAt;
 using desktop_test::ShippedGameWindow;
+using namespace desktop_test::palette;
 
 // Colours of the city picture.
 const eng::Color SEA{0.184f, 0.435f, 0.561f, 1.0f};
-const eng::Color SUN{1.0f, 0.698f, 0.247f, 1.0f};
 
 class ZoomMapWindowTest : public ::testing::TestWithParam<Layout> {
 protected:

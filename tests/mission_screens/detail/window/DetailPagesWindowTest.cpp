@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "mission_screens/MissionBilanExpandedView.h"
 #include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
 
 namespace {
@@ -27,10 +28,7 @@ using desktop_test::ShippedGameWindow;
 using jyr::managers::DetailledCard;
 using jyr::managers::DetailledTurn;
 using jyr::views::LocString;
-
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
-const eng::Color LAGOON{0.122f, 0.541f, 0.541f, 1.0f};
-const eng::Color CORAL{0.910f, 0.365f, 0.365f, 1.0f};
+using namespace desktop_test::palette;
 
 class DetailPagesWindowTest : public ::testing::TestWithParam<Layout> {
 protected:

@@ -12,6 +12,7 @@
 #include "engine/object/SceneObject.h"
 #include "mission_screens/MissionBilanView.h"
 #include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
 
 namespace {
@@ -22,11 +23,8 @@ using desktop_test::PixelAt;
 using desktop_test::ShippedGameWindow;
 using jyr::managers::RewardType;
 using jyr::views::LocString;
+using namespace desktop_test::palette;
 
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
-const eng::Color LAGOON{0.122f, 0.541f, 0.541f, 1.0f};
-const eng::Color CORAL{0.910f, 0.365f, 0.365f, 1.0f};
-const eng::Color SUN{1.0f, 0.698f, 0.247f, 1.0f};
 const std::vector<RewardType> KINDS = {RewardType::Gift, RewardType::BusinessHour, RewardType::BonusCard};
 const std::string POPUP = "Canvas/UI/Victory/Popup";
 

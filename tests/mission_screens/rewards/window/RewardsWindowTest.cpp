@@ -8,6 +8,7 @@
 #include "core/managers/GlobalViewsManager.h"
 #include "engine/object/SceneObject.h"
 #include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
 #include "tests/mission_screens/rewards/RewardsViewKit.h"
 
@@ -20,9 +21,7 @@ using desktop_test::ShippedGameWindow;
 using jyr::managers::RewardType;
 using jyr::views::LocString;
 using jyr::views::MissionRewardsView;
-
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
-const eng::Color HARBOUR{0.133f, 0.188f, 0.310f, 1.0f};
+using namespace desktop_test::palette;
 
 class RewardsWindowTest : public ::testing::TestWithParam<Layout> {
 protected:

@@ -11,6 +11,7 @@
 #include "mission_views/MissionLeftPanelView.h"
 #include "mission_views/QteView.h"
 #include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
 
 namespace {
@@ -20,10 +21,7 @@ using desktop_test::Near;
 using desktop_test::PixelAt;
 using desktop_test::ShippedGameWindow;
 using jyr::views::LocString;
-
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
-const eng::Color LAGOON{0.122f, 0.541f, 0.541f, 1.0f};
-const eng::Color HARBOUR{0.133f, 0.188f, 0.310f, 1.0f};
+using namespace desktop_test::palette;
 
 class QuizPanelWindowTest : public ::testing::TestWithParam<Layout> {
 protected:
