@@ -19,7 +19,7 @@ struct Layout {
     std::string menu, ui;
     int height = 1080;
 };
-// The standard 16:9 layout and the one of screens wider than 2:1, at a screen height.
+// The standard 16:9 layout and the 19.5:9 one of screens wider than 2:1, at a screen height.
 Layout StandardLayout(int height = 1080);
 Layout WideLayout(int height = 1080);
 // "Standard" or "Wide", the name of a test run on that layout.
@@ -33,8 +33,6 @@ void PrintTo(const Layout& layout, std::ostream* out);
 class ShippedGameWindow : public GameWindow {
 public:
     explicit ShippedGameWindow(Layout layout);
-
-    const Layout& GetLayout() const { return layout; }
 
     // Loads "Boot" and ticks until the menu scene's root is there.
     ::testing::AssertionResult Boot();
