@@ -4,59 +4,44 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
 
 namespace {
 
-using desktop_test::GameWindow;
+using desktop_test::Layout;
 using desktop_test::Near;
 using desktop_test::PixelAt;
+using desktop_test::ShippedGameWindow;
 using desktop_test::ToPixels;
+using namespace desktop_test::palette;
 
-const eng::Color SUN{1.0f, 0.698f, 0.247f, 1.0f};
 const eng::Color TRACK{0.169f, 0.212f, 0.322f, 1.0f};
-const eng::Color HARBOUR{0.133f, 0.188f, 0.310f, 1.0f};
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
-
-// The phone layouts: the standard one, and the one of screens wider than 2:1.
-struct Layout {
-    int width, height;
-    const char* menu;
-    const char* ui;
-};
 
 class ShippedScreensTest : public ::testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
-        window = std::make_unique<GameWindow>(std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets",
-                                              GetParam().width, GetParam().height);
+        window = std::make_unique<ShippedGameWindow>(GetParam());
         ASSERT_TRUE(window->Opened()) << window->Error();
-        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Menu() != nullptr; })) << "the menu scene never loaded";
+        ASSERT_TRUE(window->Boot());
     }
 
-    eng::SceneObject* Menu() {
-        eng::Scene* scene = window->Engine().Scenes().GetSceneByName(GetParam().menu);
-        if (!scene || scene->GetRootObjects().empty()) return nullptr;
-        return scene->GetRootObjects().front();
+    eng::Rect WorldRect(const char* path) {
+        return eng::RectTransform::Of(*window->Menu().RequireChild(path)).GetWorldRect();
     }
-    eng::Rect WorldRect(const char* path) { return eng::RectTransform::Of(*Menu()->RequireChild(path)).GetWorldRect(); }
 
-    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<ShippedGameWindow> window;
 };
 
 TEST_P(ShippedScreensTest, TheLoadingOverlayShowsItsGaugeAndItsTip) {
-    eng::SceneObject& menu = *Menu();
+    eng::SceneObject& menu = window->Menu();
     menu.RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Show");
     menu.RequireChild("Canvas/Loading/LoadingBar")->SetActive(true);
     window->Frames(30);  // the fade-in is a quarter of a second
@@ -68,7 +53,7 @@ TEST_P(ShippedScreensTest, TheLoadingOverlayShowsItsGaugeAndItsTip) {
     const eng::PixelImage frame = window->Capture();
     ASSERT_EQ(frame.width, GetParam().width);
     ASSERT_EQ(frame.height, GetParam().height);
-    ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / (std::string(GetParam().menu) + ".png"), frame).Ok());
+    ASSERT_TRUE(window->Save(frame, GetParam().menu + ".png"));
 
     // The gauge is filled with the accent colour over 30 % of its width, the rest is its track.
     const desktop_test::PixelRect gauge = ToPixels(WorldRect("Canvas/Loading/LoadingBar/Gauge"), frame.height);
@@ -106,13 +91,13 @@ TEST_P(ShippedScreensTest, TheLoadingOverlayShowsItsGaugeAndItsTip) {
 }
 
 TEST_P(ShippedScreensTest, ThePausePopupIsItsPanelColourAtItsRect) {
-    eng::SceneObject& menu = *Menu();
+    eng::SceneObject& menu = window->Menu();
     menu.RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
     menu.RequireChild("Canvas/GamePaused")->SetActive(true);
     menu.RequireChild<eng::Text>("Canvas/GamePaused/Popup/Header/Title_Text")->text = "Pause";
     window->Frames(2);
     const eng::PixelImage frame = window->Capture();
-    ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / "pause.png", frame).Ok());
+    ASSERT_TRUE(window->Save(frame, "pause.png"));
 
     const desktop_test::PixelRect popup = ToPixels(WorldRect("Canvas/GamePaused/Popup"), frame.height);
     const desktop_test::PixelRect header = ToPixels(WorldRect("Canvas/GamePaused/Popup/Header"), frame.height);
@@ -131,15 +116,8 @@ TEST_P(ShippedScreensTest, ThePausePopupIsItsPanelColourAtItsRect) {
 }
 
 TEST_P(ShippedScreensTest, AnInformationPopupFadesInOverTheGamesScreenWithItsTopBar) {
-    eng::SceneObject& menu = *Menu();
-    menu.RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
-    eng::Scene* scene = nullptr;
-    ASSERT_TRUE(window->FramesUntil(600, [&] {
-        scene = window->Engine().Scenes().GetSceneByName(GetParam().ui);
-        return scene && !scene->GetRootObjects().empty();
-    }));
-    eng::SceneObject& ui = *scene->GetRootObjects().front();
-    ui.RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
+    ASSERT_TRUE(window->ReachUi());
+    eng::SceneObject& ui = window->Ui();
     ui.RequireChild<eng::Animator>("Canvas/UI/Popups/Info_Popup2")->SetTrigger("Show");
     ui.RequireChild<eng::Text>("Canvas/UI/Popups/Info_Popup2/Popup/Title_Text")->text = "A new client";
     ui.RequireChild<eng::Text>("Canvas/UI/Popups/Info_Popup2/Popup/Main_Text")->text =
@@ -151,15 +129,14 @@ TEST_P(ShippedScreensTest, AnInformationPopupFadesInOverTheGamesScreenWithItsTop
     const eng::Color fading = PixelAt(window->Capture(), x, y);
     window->Frames(30);
     const eng::PixelImage frame = window->Capture();
-    ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / (std::string(GetParam().ui) + ".png"), frame).Ok());
+    ASSERT_TRUE(window->Save(frame, GetParam().ui + ".png"));
     EXPECT_TRUE(Near(PixelAt(frame, x, y), SAND, 12)) << "shown";
     EXPECT_FALSE(Near(fading, SAND, 40)) << "still fading in";
     EXPECT_GT(fading.r, 0.2f) << "but on its way";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ShippedScreensTest,
-                         ::testing::Values(Layout{960, 540, "UIMenu_Mobile", "UIScene_Mobile"},
-                                           Layout{1170, 540, "UIMenu_Mobile_3", "UIScene_Mobile_3"}),
-                         [](const auto& info) { return std::string(info.param.width == 960 ? "Standard" : "Wide"); });
+                         ::testing::Values(desktop_test::StandardLayout(540), desktop_test::WideLayout(540)),
+                         desktop_test::LayoutName);
 
 }  // namespace

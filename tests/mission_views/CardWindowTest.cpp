@@ -3,62 +3,40 @@
 // service and written as PNGs into the test's temporary folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "data/managers/DataManager.h"
 #include "data/views/LocalisationView.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "mission_views/BonusCardFactory.h"
 #include "mission_views/ItemCardFactory.h"
-#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
-#include "tests/kit/DataTestKit.h"
 
 namespace {
 
-using desktop_test::GameWindow;
+using desktop_test::Layout;
 using desktop_test::Near;
 using desktop_test::PixelAt;
-using desktop_test::ToPixels;
+using desktop_test::ShippedGameWindow;
 using jyr::views::eCardType;
-
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
-
-// The phone layouts: the standard one, and the one of screens wider than 2:1.
-struct Layout {
-    int width;
-    const char* menu;
-    const char* ui;
-};
+using namespace desktop_test::palette;
 
 class CardWindowTest : public ::testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
         jyr::views::CardFactory::ResetColorTable();
-        const std::filesystem::path source(MAREVO_SOURCE_DIR_PATH);
-        window = std::make_unique<GameWindow>(source / "assets", GetParam().width, 1080);
+        window = std::make_unique<ShippedGameWindow>(GetParam());
         ASSERT_TRUE(window->Opened()) << window->Error();
-        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(GetParam().ui) && Root(GetParam().menu); }));
-        Root(GetParam().menu)->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
-        ui = Root(GetParam().ui);
-        ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
+        ASSERT_TRUE(window->Start());
+        ui = &window->Ui();
 
-        jyr::managers::DataManager& data = *jyr::managers::GlobalManager::Instance()->dataManager;
-        const std::filesystem::path game = source / "content" / "Game";
-        ASSERT_TRUE(data.SetData_Cards(datatest::ReadFileBytes(game / "Cards.xml")));
-        ASSERT_TRUE(data.SetData_LocCards(datatest::ReadFileBytes(game / "English" / "Cards_English.xml")));
-        ASSERT_TRUE(data.SetData_Map(datatest::ReadFileBytes(game / "Map.xml")));
-        ASSERT_TRUE(data.SetData_LocMap(datatest::ReadFileBytes(game / "English" / "Map_English.xml")));
+        ASSERT_TRUE(desktop_test::LoadSampleContent());
         jyr::views::LocalisationView* localisation =
             jyr::managers::GlobalViewsManager::Instance()->localisationView.Get();
         items = std::make_unique<jyr::views::ItemCardFactory>(ui);
@@ -78,10 +56,6 @@ protected:
         jyr::views::CardFactory::ResetColorTable();
     }
 
-    eng::SceneObject* Root(const char* scene) {
-        eng::Scene* found = window->Engine().Scenes().GetSceneByName(scene);
-        return found && !found->GetRootObjects().empty() ? found->GetRootObjects().front() : nullptr;
-    }
     template <class T>
     const T& Card(const std::shared_ptr<std::vector<std::shared_ptr<T>>>& list, const std::string& id) {
         for (const auto& card : *list) {
@@ -102,12 +76,9 @@ protected:
         holder.RequireChild("Back")->SetActive(true);
         eng::RectTransform::Of(*holder.RequireChild("Back")).anchoredPosition = {610.0f, 0.0f};
     }
-    desktop_test::PixelRect Pixels(eng::SceneObject& object) {
-        return ToPixels(eng::RectTransform::Of(object).GetWorldRect(), 1080);
-    }
     // Pixels of the rect that are not the sand of the card's body: text ink.
     int Ink(const eng::PixelImage& frame, eng::SceneObject& object) {
-        const desktop_test::PixelRect r = Pixels(object);
+        const desktop_test::PixelRect r = window->PixelsOf(object);
         int ink = 0;
         for (int y = r.top; y < r.bottom; ++y) {
             for (int x = r.left; x < r.right; ++x) ink += Near(PixelAt(frame, x, y), SAND, 40) ? 0 : 1;
@@ -115,7 +86,7 @@ protected:
         return ink;
     }
 
-    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<ShippedGameWindow> window;
     eng::SceneObject* ui = nullptr;
     eng::SceneObject* stage = nullptr;
     std::unique_ptr<jyr::views::ItemCardFactory> items;
@@ -138,11 +109,11 @@ TEST_P(CardWindowTest, CardsOfEverySizeAreDrawnInTheirColours) {
     ShowHolder("Card", 40.0f);
     window->Frames(3);
     const eng::PixelImage frame = window->Capture();
-    ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / (std::string(GetParam().ui) + "_cards_item.png"), frame).Ok());
+    ASSERT_TRUE(window->Save(frame, GetParam().ui + "_cards_item.png"));
 
     // The picture area is the card's colour where the picture leaves it bare.
     for (eng::SceneObject* card : {&selection, &deck}) {
-        const desktop_test::PixelRect area = Pixels(*card->RequireChild("Image_Color"));
+        const desktop_test::PixelRect area = window->PixelsOf(*card->RequireChild("Image_Color"));
         const int x = area.left + (area.right - area.left) * 2 / 5, y = area.top + (area.bottom - area.top) / 8;
         const eng::Color expected = items->GetColor(card == &selection ? "Blue" : "Ochre", false, true);
         EXPECT_TRUE(Near(PixelAt(frame, x, y), expected, 16)) << card->Name();
@@ -162,15 +133,14 @@ TEST_P(CardWindowTest, CardsOfEverySizeAreDrawnInTheirColours) {
     ShowHolder("BonusCard", 40.0f);
     window->Frames(3);
     const eng::PixelImage bonusFrame = window->Capture();
-    ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / (std::string(GetParam().ui) + "_cards_bonus.png"), bonusFrame).Ok());
+    ASSERT_TRUE(window->Save(bonusFrame, GetParam().ui + "_cards_bonus.png"));
     for (const char* text : {"Front/Title_Text", "Front/Text", "Front/Effect_Text", "Front/Bonus_Info/Text"}) {
         EXPECT_GT(Ink(bonusFrame, *bonusHolder.RequireChild(text)), 150) << text;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CardWindowTest,
-                         ::testing::Values(Layout{1920, "UIMenu_Mobile", "UIScene_Mobile"},
-                                           Layout{2340, "UIMenu_Mobile_3", "UIScene_Mobile_3"}),
-                         [](const auto& info) { return std::string(info.param.width == 1920 ? "Standard" : "Wide"); });
+                         ::testing::Values(desktop_test::StandardLayout(), desktop_test::WideLayout()),
+                         desktop_test::LayoutName);
 
 }  // namespace

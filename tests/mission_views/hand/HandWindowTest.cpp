@@ -3,62 +3,41 @@
 // one; the frames go as PNGs into the test's temporary folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "data/managers/DataManager.h"
-#include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "mission_views/CardFactory.h"
 #include "mission_views/MissionDeckView.h"
-#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/ShippedGameWindow.h"
 #include "tests/desktop/VirtualDisplay.h"
-#include "tests/kit/DataTestKit.h"
 
 namespace {
 
-using desktop_test::GameWindow;
+using desktop_test::ShippedGameWindow;
 
 class HandWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
         jyr::views::CardFactory::ResetColorTable();
-        const std::filesystem::path source(MAREVO_SOURCE_DIR_PATH);
-        window = std::make_unique<GameWindow>(source / "assets", 1920, 1080);
+        window = std::make_unique<ShippedGameWindow>(desktop_test::StandardLayout());
         ASSERT_TRUE(window->Opened()) << window->Error();
-        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root("UIScene_Mobile") && Root("UIMenu_Mobile"); }));
-        Root("UIMenu_Mobile")->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
-        Root("UIScene_Mobile")->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
+        ASSERT_TRUE(window->Start());
 
-        jyr::managers::DataManager& data = *jyr::managers::GlobalManager::Instance()->dataManager;
-        const std::filesystem::path game = source / "content" / "Game";
-        ASSERT_TRUE(data.SetData_Cards(datatest::ReadFileBytes(game / "Cards.xml")));
-        ASSERT_TRUE(data.SetData_LocCards(datatest::ReadFileBytes(game / "English" / "Cards_English.xml")));
-        ASSERT_TRUE(data.SetData_Map(datatest::ReadFileBytes(game / "Map.xml")));
-        ASSERT_TRUE(data.SetData_LocMap(datatest::ReadFileBytes(game / "English" / "Map_English.xml")));
+        ASSERT_TRUE(desktop_test::LoadSampleContent());
     }
     void TearDown() override {
         window.reset();
         jyr::views::CardFactory::ResetColorTable();
     }
-    eng::SceneObject* Root(const char* scene) {
-        eng::Scene* found = window->Engine().Scenes().GetSceneByName(scene);
-        return found && !found->GetRootObjects().empty() ? found->GetRootObjects().front() : nullptr;
-    }
-    void Save(const eng::PixelImage& frame, const char* name) {
-        ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / name, frame).Ok());
-    }
+    void Save(const eng::PixelImage& frame, const char* name) { ASSERT_TRUE(window->Save(frame, name)); }
 
-    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<ShippedGameWindow> window;
 };
 
 TEST_F(HandWindowTest, TheHandLiesAlongTheBottomOfTheScreenAndTheHoveredCardStandsOut) {

@@ -14,63 +14,42 @@
 #include "data/managers/LocalisationManager.h"
 #include "data/model/LocMarevoConsts.h"
 #include "data/model/Map.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "mission_views/MissionLeftPanelView.h"
 #include "mission_views/MissionLocationSelectionView.h"
-#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
 #include "tests/kit/DataTestKit.h"
 
 namespace {
 
-using desktop_test::GameWindow;
+using desktop_test::Layout;
 using desktop_test::Near;
 using desktop_test::PixelAt;
-using desktop_test::ToPixels;
+using desktop_test::ShippedGameWindow;
 using Consts = jyr::model::LocMarevoConsts;
-
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
-
-struct Layout {
-    int width;
-    const char* menu;
-    const char* ui;
-};
+using namespace desktop_test::palette;
 
 class LocationWindowTest : public ::testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
-        const std::filesystem::path source(MAREVO_SOURCE_DIR_PATH);
-        window = std::make_unique<GameWindow>(source / "assets", GetParam().width, 1080);
+        window = std::make_unique<ShippedGameWindow>(GetParam());
         ASSERT_TRUE(window->Opened()) << window->Error();
-        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(GetParam().ui) && Root(GetParam().menu); }));
-        Root(GetParam().menu)->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
-        ui = Root(GetParam().ui);
-        ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
+        ASSERT_TRUE(window->Start());
+        ui = &window->Ui();
 
+        ASSERT_TRUE(desktop_test::LoadSampleContent());
         jyr::managers::DataManager& data = *jyr::managers::GlobalManager::Instance()->dataManager;
-        const std::filesystem::path game = source / "content" / "Game";
-        ASSERT_TRUE(data.SetData_Cards(datatest::ReadFileBytes(game / "Cards.xml")));
-        ASSERT_TRUE(data.SetData_LocCards(datatest::ReadFileBytes(game / "English" / "Cards_English.xml")));
-        ASSERT_TRUE(data.SetData_Map(datatest::ReadFileBytes(game / "Map.xml")));
-        ASSERT_TRUE(data.SetData_LocMap(datatest::ReadFileBytes(game / "English" / "Map_English.xml")));
-        ASSERT_TRUE(data.SetData_LocMisc(datatest::ReadFileBytes(game / "English" / "Misc_English.xml")));
+        const std::filesystem::path misc =
+            std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "content" / "Game" / "English" / "Misc_English.xml";
+        ASSERT_TRUE(data.SetData_LocMisc(datatest::ReadFileBytes(misc)));
         view = jyr::managers::GlobalViewsManager::Instance()->missionLocationSelectionView.Get();
         ASSERT_NE(view, nullptr);
     }
     void TearDown() override { window.reset(); }
 
-    eng::SceneObject* Root(const char* scene) {
-        eng::Scene* found = window->Engine().Scenes().GetSceneByName(scene);
-        return found && !found->GetRootObjects().empty() ? found->GetRootObjects().front() : nullptr;
-    }
     std::shared_ptr<jyr::model::Location> SampleLocation(const std::string& id) {
         auto map = jyr::managers::GlobalManager::Instance()->dataManager->GetMap();
         for (const auto& location : *map->locations) {
@@ -78,12 +57,9 @@ protected:
         }
         throw std::runtime_error("no location " + id);
     }
-    desktop_test::PixelRect Pixels(eng::SceneObject& object) {
-        return ToPixels(eng::RectTransform::Of(object).GetWorldRect(), 1080);
-    }
     // Pixels of the rect that are not the popup's sand: text, pictures, buttons.
     int NotSand(const eng::PixelImage& frame, eng::SceneObject& object) {
-        const desktop_test::PixelRect r = Pixels(object);
+        const desktop_test::PixelRect r = window->PixelsOf(object);
         int count = 0;
         for (int y = r.top; y < r.bottom; ++y) {
             for (int x = r.left; x < r.right; ++x) count += Near(PixelAt(frame, x, y), SAND, 40) ? 0 : 1;
@@ -91,12 +67,10 @@ protected:
         return count;
     }
     void Save(const eng::PixelImage& frame, const std::string& name) {
-        const auto path =
-            std::filesystem::path(testing::TempDir()) / (std::string(GetParam().ui) + "_" + name + ".png");
-        ASSERT_TRUE(eng::Png::WriteFile(path, frame).Ok());
+        ASSERT_TRUE(window->Save(frame, GetParam().ui + "_" + name + ".png"));
     }
 
-    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<ShippedGameWindow> window;
     eng::SceneObject* ui = nullptr;
     jyr::views::MissionLocationSelectionView* view = nullptr;
 };
@@ -118,9 +92,9 @@ TEST_P(LocationWindowTest, TheNeighbourhoodAndAccommodationPopupsAreDrawnOnTheMa
     const eng::PixelImage hood = window->Capture();
     Save(hood, "location_hood");
     eng::SceneObject& hoodPopup = *view->popup;
-    const desktop_test::PixelRect banner = Pixels(*ui->RequireChild("Canvas/UI/Consigne"));
-    EXPECT_GE(Pixels(*hoodPopup.RequireChild("Title")).top, banner.bottom) << "the title clears the banner";
-    const desktop_test::PixelRect hoodRect = Pixels(hoodPopup);
+    const desktop_test::PixelRect banner = window->PixelsOf(*ui->RequireChild("Canvas/UI/Consigne"));
+    EXPECT_GE(window->PixelsOf(*hoodPopup.RequireChild("Title")).top, banner.bottom) << "the title clears the banner";
+    const desktop_test::PixelRect hoodRect = window->PixelsOf(hoodPopup);
     EXPECT_TRUE(Near(PixelAt(hood, hoodRect.left + 30, (hoodRect.top + hoodRect.bottom) / 2), SAND, 16));
     EXPECT_GT(NotSand(hood, *hoodPopup.RequireChild("Content/Text")), 300) << "the description is written";
     EXPECT_GT(NotSand(hood, *hoodPopup.RequireChild("Content/Videos/VideoBtn_Mask")), 2000) << "a video shows";
@@ -138,24 +112,25 @@ TEST_P(LocationWindowTest, TheNeighbourhoodAndAccommodationPopupsAreDrawnOnTheMa
     }
     // The banner stays up over the popups: the title band must clear it, and the
     // lent profile box must sit inside the popup, clear of its title and buttons.
-    const desktop_test::PixelRect popupRect = Pixels(*view->popupPart2);
-    const desktop_test::PixelRect titleRect = Pixels(*view->popupPart2->RequireChild("Title"));
+    const desktop_test::PixelRect popupRect = window->PixelsOf(*view->popupPart2);
+    const desktop_test::PixelRect titleRect = window->PixelsOf(*view->popupPart2->RequireChild("Title"));
     EXPECT_GE(titleRect.top, banner.bottom) << "the title sits under the instruction banner";
     eng::SceneObject& container = *view->popupPart2->RequireChild("Profil_Popup_Container");
     ASSERT_GT(container.ChildCount(), 0U) << "the profile box is lent to the popup";
-    const desktop_test::PixelRect box = Pixels(*container.GetChildren().front());
+    const desktop_test::PixelRect box = window->PixelsOf(*container.GetChildren().front());
     EXPECT_GE(box.top, titleRect.bottom);
     EXPECT_LE(box.bottom, popupRect.bottom);
     EXPECT_GE(box.left, popupRect.left);
-    EXPECT_LE(box.right, Pixels(content).left) << "the box leaves the accommodation toggles alone";
-    const desktop_test::PixelRect hoodNow = Pixels(hoodPopup);
+    EXPECT_LE(box.right, window->PixelsOf(content).left) << "the box leaves the accommodation toggles alone";
+    const desktop_test::PixelRect hoodNow = window->PixelsOf(hoodPopup);
     EXPECT_EQ(hoodNow.right - hoodNow.left, 0) << "the neighbourhood popup went away";
 
     view->DetailsClick();
     window->Frames(30);
     const eng::PixelImage buildings = window->Capture();
     Save(buildings, "location_buildings");
-    EXPECT_GE(Pixels(*view->popupPart3->RequireChild("Title")).top, banner.bottom) << "the title clears the banner";
+    EXPECT_GE(window->PixelsOf(*view->popupPart3->RequireChild("Title")).top, banner.bottom)
+        << "the title clears the banner";
     eng::SceneObject& list = *view->buildingButtonContainer;
     ASSERT_GT(list.ChildCount(), 0U);
     for (eng::SceneObject* button : list.GetChildren()) {
@@ -165,8 +140,7 @@ TEST_P(LocationWindowTest, TheNeighbourhoodAndAccommodationPopupsAreDrawnOnTheMa
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LocationWindowTest,
-                         ::testing::Values(Layout{1920, "UIMenu_Mobile", "UIScene_Mobile"},
-                                           Layout{2340, "UIMenu_Mobile_3", "UIScene_Mobile_3"}),
-                         [](const auto& info) { return std::string(info.param.width == 1920 ? "Standard" : "Wide"); });
+                         ::testing::Values(desktop_test::StandardLayout(), desktop_test::WideLayout()),
+                         desktop_test::LayoutName);
 
 }  // namespace

@@ -4,7 +4,6 @@
 // capture service and written as PNGs into the test's temporary folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,54 +11,32 @@
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "data/managers/DataManager.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "mission_views/ItemCardFactory.h"
 #include "mission_views/MissionPickersOnMapView.h"
-#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
-#include "tests/kit/DataTestKit.h"
 
 namespace {
 
-using desktop_test::GameWindow;
+using desktop_test::Layout;
 using desktop_test::Near;
 using desktop_test::PixelAt;
-using desktop_test::ToPixels;
-
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
-const eng::Color SUN{1.0f, 0.698f, 0.247f, 1.0f};
-
-struct Layout {
-    int width;
-    const char* menu;
-    const char* ui;
-};
+using desktop_test::ShippedGameWindow;
+using namespace desktop_test::palette;
 
 class ReviewWindowTest : public ::testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
-        const std::filesystem::path source(MAREVO_SOURCE_DIR_PATH);
-        window = std::make_unique<GameWindow>(source / "assets", GetParam().width, 1080);
+        window = std::make_unique<ShippedGameWindow>(GetParam());
         ASSERT_TRUE(window->Opened()) << window->Error();
-        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(GetParam().ui) && Root(GetParam().menu); }));
-        Root(GetParam().menu)->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
-        ui = Root(GetParam().ui);
-        ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
+        ASSERT_TRUE(window->Start());
+        ui = &window->Ui();
 
-        jyr::managers::DataManager& data = *jyr::managers::GlobalManager::Instance()->dataManager;
-        const std::filesystem::path game = source / "content" / "Game";
-        ASSERT_TRUE(data.SetData_Cards(datatest::ReadFileBytes(game / "Cards.xml")));
-        ASSERT_TRUE(data.SetData_LocCards(datatest::ReadFileBytes(game / "English" / "Cards_English.xml")));
-        ASSERT_TRUE(data.SetData_Map(datatest::ReadFileBytes(game / "Map.xml")));
-        ASSERT_TRUE(data.SetData_LocMap(datatest::ReadFileBytes(game / "English" / "Map_English.xml")));
+        ASSERT_TRUE(desktop_test::LoadSampleContent());
         auto* views = jyr::managers::GlobalViewsManager::Instance();
         items = std::make_unique<jyr::views::ItemCardFactory>(ui);
         items->InitLocalisation(views->localisationView.Get(), {"Characteristics", ""}, {"More information", ""});
@@ -71,10 +48,6 @@ protected:
         window.reset();
     }
 
-    eng::SceneObject* Root(const char* scene) {
-        eng::Scene* found = window->Engine().Scenes().GetSceneByName(scene);
-        return found && !found->GetRootObjects().empty() ? found->GetRootObjects().front() : nullptr;
-    }
     eng::SceneObject* DeckCard(const std::string& id) {
         const auto cards = jyr::managers::GlobalManager::Instance()->dataManager->GetItemCards();
         for (const auto& card : *cards) {
@@ -82,16 +55,13 @@ protected:
         }
         throw std::runtime_error("no card " + id);
     }
-    desktop_test::PixelRect Pixels(eng::SceneObject& object) {
-        return ToPixels(eng::RectTransform::Of(object).GetWorldRect(), 1080);
-    }
     bool Inside(eng::SceneObject& object, eng::SceneObject& frame) {
-        const desktop_test::PixelRect r = Pixels(object);
-        const desktop_test::PixelRect f = Pixels(frame);
+        const desktop_test::PixelRect r = window->PixelsOf(object);
+        const desktop_test::PixelRect f = window->PixelsOf(frame);
         return r.left >= f.left && r.right <= f.right && r.top >= f.top && r.bottom <= f.bottom;
     }
     int Matching(const eng::PixelImage& frame, eng::SceneObject& object, const eng::Color& colour, bool same) {
-        const desktop_test::PixelRect r = Pixels(object);
+        const desktop_test::PixelRect r = window->PixelsOf(object);
         int count = 0;
         for (int y = r.top; y < r.bottom; ++y) {
             for (int x = r.left; x < r.right; ++x) count += Near(PixelAt(frame, x, y), colour, 40) == same ? 1 : 0;
@@ -99,12 +69,10 @@ protected:
         return count;
     }
     void Save(const eng::PixelImage& frame, const std::string& name) {
-        const auto path =
-            std::filesystem::path(testing::TempDir()) / (std::string(GetParam().ui) + "_" + name + ".png");
-        ASSERT_TRUE(eng::Png::WriteFile(path, frame).Ok());
+        ASSERT_TRUE(window->Save(frame, GetParam().ui + "_" + name + ".png"));
     }
 
-    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<ShippedGameWindow> window;
     std::unique_ptr<jyr::views::ItemCardFactory> items;
     eng::SceneObject* ui = nullptr;
     jyr::views::MissionPickersOnMapView* view = nullptr;
@@ -166,7 +134,7 @@ TEST_P(ReviewWindowTest, PlayedCardsSitOnTheirPinsAndOpenInTheirPanel) {
             ++onSecondPage;
         } else {
             // The other pages lie off the screen, out of reach of a tap.
-            const desktop_test::PixelRect r = Pixels(*card);
+            const desktop_test::PixelRect r = window->PixelsOf(*card);
             EXPECT_TRUE(r.bottom <= 0 || r.top >= 1080) << card->Name();
         }
     }
@@ -174,8 +142,7 @@ TEST_P(ReviewWindowTest, PlayedCardsSitOnTheirPinsAndOpenInTheirPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ReviewWindowTest,
-                         ::testing::Values(Layout{1920, "UIMenu_Mobile", "UIScene_Mobile"},
-                                           Layout{2340, "UIMenu_Mobile_3", "UIScene_Mobile_3"}),
-                         [](const auto& info) { return std::string(info.param.width == 1920 ? "Standard" : "Wide"); });
+                         ::testing::Values(desktop_test::StandardLayout(), desktop_test::WideLayout()),
+                         desktop_test::LayoutName);
 
 }  // namespace

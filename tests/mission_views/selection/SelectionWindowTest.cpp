@@ -3,58 +3,41 @@
 // with the grid's cards and the popup's card found where they are laid out.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "data/managers/DataManager.h"
 #include "data/views/LocalisationView.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "mission_views/CardFactory.h"
 #include "mission_views/MissionCardSelectionView.h"
 #include "mission_views/ZoomCardView.h"
-#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
-#include "tests/kit/DataTestKit.h"
 
 namespace {
 
-using desktop_test::GameWindow;
+using desktop_test::Layout;
 using desktop_test::Near;
 using desktop_test::PixelAt;
-using desktop_test::ToPixels;
+using desktop_test::ShippedGameWindow;
+using namespace desktop_test::palette;
 
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
-
-class SelectionWindowTest : public ::testing::TestWithParam<int> {
+class SelectionWindowTest : public ::testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
         jyr::views::CardFactory::ResetColorTable();
-        const std::filesystem::path source(MAREVO_SOURCE_DIR_PATH);
-        wide = GetParam() > 1920;
-        window = std::make_unique<GameWindow>(source / "assets", GetParam(), 1080);
+        wide = GetParam().width > 1920;
+        window = std::make_unique<ShippedGameWindow>(GetParam());
         ASSERT_TRUE(window->Opened()) << window->Error();
-        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        const char* menu = wide ? "UIMenu_Mobile_3" : "UIMenu_Mobile";
-        const char* scene = wide ? "UIScene_Mobile_3" : "UIScene_Mobile";
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(scene) && Root(menu); }));
-        Root(menu)->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
-        ui = Root(scene);
-        ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
+        ASSERT_TRUE(window->Start());
+        ui = &window->Ui();
 
-        jyr::managers::DataManager& data = *jyr::managers::GlobalManager::Instance()->dataManager;
-        const std::filesystem::path game = source / "content" / "Game";
-        ASSERT_TRUE(data.SetData_Cards(datatest::ReadFileBytes(game / "Cards.xml")));
-        ASSERT_TRUE(data.SetData_LocCards(datatest::ReadFileBytes(game / "English" / "Cards_English.xml")));
-        ASSERT_TRUE(data.SetData_Map(datatest::ReadFileBytes(game / "Map.xml")));
-        ASSERT_TRUE(data.SetData_LocMap(datatest::ReadFileBytes(game / "English" / "Map_English.xml")));
+        ASSERT_TRUE(desktop_test::LoadSampleContent());
         views = jyr::managers::GlobalViewsManager::Instance();
         views->missionCardSelectionView->InitLocalisation(views->localisationView.Get(), {"Characteristics", ""},
                                                           {"More information", ""}, {"BONUS", ""});
@@ -65,21 +48,16 @@ protected:
         window.reset();
         jyr::views::CardFactory::ResetColorTable();
     }
-    eng::SceneObject* Root(const char* scene) {
-        eng::Scene* found = window->Engine().Scenes().GetSceneByName(scene);
-        return found && !found->GetRootObjects().empty() ? found->GetRootObjects().front() : nullptr;
-    }
     void Save(const eng::PixelImage& frame, const std::string& name) {
-        const std::string file = std::string(wide ? "Wide_" : "Standard_") + name + ".png";
-        ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / file, frame).Ok());
+        ASSERT_TRUE(window->Save(frame, std::string(wide ? "Wide_" : "Standard_") + name + ".png"));
     }
     eng::Color CentreOf(const eng::PixelImage& frame, eng::SceneObject& object, float dy = 0.0f) {
-        const desktop_test::PixelRect r = ToPixels(eng::RectTransform::Of(object).GetWorldRect(), 1080);
+        const desktop_test::PixelRect r = window->PixelsOf(object);
         return PixelAt(frame, (r.left + r.right) / 2, static_cast<int>((r.top + r.bottom) / 2 + dy));
     }
 
     bool wide = false;
-    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<ShippedGameWindow> window;
     eng::SceneObject* ui = nullptr;
     jyr::managers::GlobalViewsManager* views = nullptr;
 };
@@ -124,7 +102,8 @@ TEST_P(SelectionWindowTest, TheGridAndThePopupAreDrawnWhereTheyAreLaidOut) {
     Save(window->Capture(), "zoom_closed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, SelectionWindowTest, ::testing::Values(1920, 2340),
-                         [](const auto& info) { return std::string(info.param == 1920 ? "Standard" : "Wide"); });
+INSTANTIATE_TEST_SUITE_P(Layouts, SelectionWindowTest,
+                         ::testing::Values(desktop_test::StandardLayout(), desktop_test::WideLayout()),
+                         desktop_test::LayoutName);
 
 }  // namespace

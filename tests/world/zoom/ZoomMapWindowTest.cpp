@@ -3,55 +3,37 @@
 // the screen centre.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/managers/GlobalViewsManager.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
 #include "world/ZoomMapView.h"
 
 namespace {
 
-using desktop_test::GameWindow;
+using desktop_test::Layout;
 using desktop_test::Near;
 using desktop_test::PixelAt;
+using desktop_test::ShippedGameWindow;
+using namespace desktop_test::palette;
 
 // Colours of the city picture.
 const eng::Color SEA{0.184f, 0.435f, 0.561f, 1.0f};
-const eng::Color SUN{1.0f, 0.698f, 0.247f, 1.0f};
-
-struct Layout {
-    int width, height;
-    const char* menu;
-    const char* ui;
-};
 
 class ZoomMapWindowTest : public ::testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
-        window = std::make_unique<GameWindow>(std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets",
-                                              GetParam().width, GetParam().height);
+        window = std::make_unique<ShippedGameWindow>(GetParam());
         ASSERT_TRUE(window->Opened()) << window->Error();
-        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(GetParam().menu) != nullptr; }));
-        Root(GetParam().menu)->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
-        ASSERT_TRUE(window->FramesUntil(600, [&] { return Root(GetParam().ui) != nullptr; }));
-        Root(GetParam().ui)->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
-    }
-    eng::SceneObject* Root(const char* name) {
-        eng::Scene* scene = window->Engine().Scenes().GetSceneByName(name);
-        return scene && !scene->GetRootObjects().empty() ? scene->GetRootObjects().front() : nullptr;
+        ASSERT_TRUE(window->Start());
     }
     // A pixel of the frame at a point of the 1080-high layout (y down).
     eng::Color LayoutPixel(const eng::PixelImage& frame, float x, float y) {
@@ -59,10 +41,10 @@ protected:
         return PixelAt(frame, static_cast<int>(x * scale), static_cast<int>(y * scale));
     }
     void Save(const eng::PixelImage& frame, const std::string& name) {
-        ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / (name + ".png"), frame).Ok());
+        ASSERT_TRUE(window->Save(frame, name + ".png"));
     }
 
-    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<ShippedGameWindow> window;
 };
 
 TEST_P(ZoomMapWindowTest, TheMapFillsTheScreenAndTheSliderZoomsIt) {
@@ -72,7 +54,7 @@ TEST_P(ZoomMapWindowTest, TheMapFillsTheScreenAndTheSliderZoomsIt) {
     view->SetZoomContainerVisibility(true);
     window->Frames(30);
     const eng::PixelImage atOne = window->Capture();
-    Save(atOne, std::string(GetParam().ui) + "_zoom1");
+    Save(atOne, GetParam().ui + "_zoom1");
     // The sea along the bottom, left of the controls.
     EXPECT_TRUE(Near(LayoutPixel(atOne, 1100.0f, 1000.0f), SEA, 16));
 
@@ -80,7 +62,7 @@ TEST_P(ZoomMapWindowTest, TheMapFillsTheScreenAndTheSliderZoomsIt) {
     window->Frames(2);
     EXPECT_NEAR(view->currentZoom, 3.0f, 1e-4f);
     const eng::PixelImage atThree = window->Capture();
-    Save(atThree, std::string(GetParam().ui) + "_zoom3");
+    Save(atThree, GetParam().ui + "_zoom3");
     // Zoomed about the centre, that point now shows the land above the coast.
     EXPECT_FALSE(Near(LayoutPixel(atThree, 1100.0f, 1000.0f), SEA, 16));
     // The slider's fill shows its value in the accent colour at its left end.
@@ -99,8 +81,7 @@ TEST_P(ZoomMapWindowTest, TheMapFillsTheScreenAndTheSliderZoomsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ZoomMapWindowTest,
-                         ::testing::Values(Layout{960, 540, "UIMenu_Mobile", "UIScene_Mobile"},
-                                           Layout{1170, 540, "UIMenu_Mobile_3", "UIScene_Mobile_3"}),
-                         [](const auto& info) { return std::string(info.param.width == 960 ? "Standard" : "Wide"); });
+                         ::testing::Values(desktop_test::StandardLayout(540), desktop_test::WideLayout(540)),
+                         desktop_test::LayoutName);
 
 }  // namespace

@@ -3,7 +3,6 @@
 // read back through the capture service.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,93 +12,56 @@
 #include "data/managers/DataManager.h"
 #include "data/model/Combo.h"
 #include "data/model/Qte.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "mission_screens/MissionBilanExpandedView.h"
-#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
-#include "tests/kit/DataTestKit.h"
 
 namespace {
 
-using desktop_test::GameWindow;
+using desktop_test::Layout;
 using desktop_test::Near;
 using desktop_test::PixelAt;
-using desktop_test::ToPixels;
+using desktop_test::ShippedGameWindow;
 using jyr::managers::DetailledCard;
 using jyr::managers::DetailledTurn;
 using jyr::views::LocString;
-
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
-const eng::Color LAGOON{0.122f, 0.541f, 0.541f, 1.0f};
-const eng::Color CORAL{0.910f, 0.365f, 0.365f, 1.0f};
-
-struct Layout {
-    int width;
-    std::string menu, ui;
-};
+using namespace desktop_test::palette;
 
 class DetailPagesWindowTest : public ::testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
-        window = std::make_unique<GameWindow>(std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets",
-                                              GetParam().width, 1080);
+        window = std::make_unique<ShippedGameWindow>(GetParam());
         ASSERT_TRUE(window->Opened()) << window->Error();
-        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(GetParam().menu) != nullptr; }));
-        Root(GetParam().menu)->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
-        ASSERT_TRUE(window->FramesUntil(900, [&] {
+        ASSERT_TRUE(window->Start([] {
             auto* views = jyr::managers::GlobalViewsManager::Instance();
-            return Root(GetParam().ui) != nullptr && views != nullptr && views->missionBilanExpandedView &&
+            return views != nullptr && views->missionBilanExpandedView &&
                    views->missionBilanExpandedView->expandedBilanAnimator;
         }));
-        ui = Root(GetParam().ui);
-        ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
+        ui = &window->Ui();
         // A mission hides the map's buttons and instruction bar behind its results.
         ui->RequireChild("Canvas/UI/Consigne")->SetActive(false);
         ui->RequireChild("Canvas/UI/UpperRigth_Buttons")->SetActive(false);
-        if (eng::SceneObject* login = Root(GetParam().menu)->FindChild("Canvas/Login")) login->SetActive(false);
+        window->HideLogin();
 
         // The sample content's cards, as the download would have stored them.
-        const std::filesystem::path game = datatest::SourceDir() / "content" / "Game";
+        ASSERT_TRUE(desktop_test::LoadSampleContent());
         jyr::managers::DataManager& data = *jyr::managers::GlobalManager::Instance()->dataManager;
-        ASSERT_TRUE(data.SetData_Cards(datatest::ReadFileBytes(game / "Cards.xml")));
-        ASSERT_TRUE(data.SetData_LocCards(datatest::ReadFileBytes(game / "English" / "Cards_English.xml")));
-        ASSERT_TRUE(data.SetData_Map(datatest::ReadFileBytes(game / "Map.xml")));
-        ASSERT_TRUE(data.SetData_LocMap(datatest::ReadFileBytes(game / "English" / "Map_English.xml")));
         for (const auto& card : *data.GetCards()->itemCards) cards.push_back(card);
         view = jyr::managers::GlobalViewsManager::Instance()->missionBilanExpandedView.Get();
         view->InitLocalisation(nullptr, LocString{"Characteristics", ""}, LocString{"More information", ""},
                                LocString{"TURN", ""});
     }
 
-    eng::SceneObject* Root(const std::string& scene) {
-        eng::Scene* found = window->Engine().Scenes().GetSceneByName(scene);
-        if (!found || found->GetRootObjects().empty()) return nullptr;
-        return found->GetRootObjects().front();
-    }
-    desktop_test::PixelRect PixelsOf(const std::string& path) {
-        return ToPixels(eng::RectTransform::Of(*ui->RequireChild(path)).GetWorldRect(), 1080);
-    }
-    eng::PixelImage Shot(const std::string& name) {
-        eng::PixelImage frame = window->Capture();
-        const std::filesystem::path file =
-            std::filesystem::path(testing::TempDir()) / (name + "_" + GetParam().ui + ".png");
-        EXPECT_TRUE(eng::Png::WriteFile(file, frame).Ok());
-        return frame;
-    }
     void Click(const std::string& button) {
         ui->RequireChild<eng::Button>("Canvas/UI/Victory_Details/Popup/" + button)->onClick.Invoke();
         window->Frames(40);
     }
 
-    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<ShippedGameWindow> window;
     eng::SceneObject* ui = nullptr;
     jyr::views::MissionBilanExpandedView* view = nullptr;
     std::vector<std::shared_ptr<jyr::model::Card>> cards;
@@ -133,28 +95,27 @@ TEST_P(DetailPagesWindowTest, TheQuizTheStampedCardsAndAComboAreDrawnInThePopup)
     view->SetStateVictoryExpandedBilan(true);
     window->Frames(60);
 
-    const eng::PixelImage quizFrame = Shot("DetailQuiz");
-    const desktop_test::PixelRect panel = PixelsOf("Canvas/UI/Victory_Details/Popup");
-    const desktop_test::PixelRect header = PixelsOf("Canvas/UI/Victory_Details/Popup/Header");
+    const eng::PixelImage quizFrame = window->Shot("DetailQuiz");
+    const desktop_test::PixelRect panel = window->PixelsOf("Canvas/UI/Victory_Details/Popup");
+    const desktop_test::PixelRect header = window->PixelsOf("Canvas/UI/Victory_Details/Popup/Header");
     EXPECT_TRUE(Near(PixelAt(quizFrame, panel.left + 20, panel.bottom - 20), SAND, 12));
     EXPECT_TRUE(Near(PixelAt(quizFrame, (header.left + header.right) / 2, header.top + 20), LAGOON, 12));
 
     Click("Next_Button");
-    const eng::PixelImage cardsFrame = Shot("DetailCards");
+    const eng::PixelImage cardsFrame = window->Shot("DetailCards");
     const std::string firstCard = "Canvas/UI/Victory_Details/Popup/Mask/PlayedCards_Container/" + cards.at(0)->id;
-    const desktop_test::PixelRect stamp = PixelsOf(firstCard + "/Stamp/Good");
+    const desktop_test::PixelRect stamp = window->PixelsOf(firstCard + "/Stamp/Good");
     EXPECT_TRUE(Near(PixelAt(cardsFrame, stamp.left + 4, (stamp.top + stamp.bottom) / 2), LAGOON, 16));
 
     Click("Next_Button");
     view->SetStateVictoryExpandedBilan(false);
     window->Frames(10);
-    const eng::PixelImage comboFrame = Shot("DetailCombo");
+    const eng::PixelImage comboFrame = window->Shot("DetailCombo");
     EXPECT_TRUE(Near(PixelAt(comboFrame, (header.left + header.right) / 2, header.top + 20), CORAL, 12));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DetailPagesWindowTest,
-                         ::testing::Values(Layout{1920, "UIMenu_Mobile", "UIScene_Mobile"},
-                                           Layout{2340, "UIMenu_Mobile_3", "UIScene_Mobile_3"}),
-                         [](const auto& info) { return std::string(info.param.width == 1920 ? "Standard" : "Wide"); });
+                         ::testing::Values(desktop_test::StandardLayout(), desktop_test::WideLayout()),
+                         desktop_test::LayoutName);
 
 }  // namespace

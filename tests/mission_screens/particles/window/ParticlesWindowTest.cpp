@@ -4,24 +4,19 @@
 // The frames go as PNGs into the test's temporary folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
-#include "engine/anim/Animator.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpritesheetAnimation.h"
 #include "mission_screens/Particle2DEmitter.h"
-#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/ShippedGameWindow.h"
 #include "tests/desktop/VirtualDisplay.h"
 
 namespace {
 
-using desktop_test::GameWindow;
+using desktop_test::ShippedGameWindow;
 
 const eng::Color SUN{0.98f, 0.77f, 0.25f, 1.0f};
 
@@ -29,22 +24,12 @@ class ParticlesWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
-        const std::filesystem::path source(MAREVO_SOURCE_DIR_PATH);
-        window = std::make_unique<GameWindow>(source / "assets", 1920, 1080);
+        window = std::make_unique<ShippedGameWindow>(desktop_test::StandardLayout());
         ASSERT_TRUE(window->Opened()) << window->Error();
-        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root("UIScene_Mobile") && Root("UIMenu_Mobile"); }));
-        Root("UIMenu_Mobile")->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
-        Root("UIScene_Mobile")->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
+        ASSERT_TRUE(window->Start());
     }
     void TearDown() override { window.reset(); }
-    eng::SceneObject* Root(const char* scene) {
-        eng::Scene* found = window->Engine().Scenes().GetSceneByName(scene);
-        return found && !found->GetRootObjects().empty() ? found->GetRootObjects().front() : nullptr;
-    }
-    void Save(const eng::PixelImage& frame, const char* name) {
-        ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / name, frame).Ok());
-    }
+    void Save(const eng::PixelImage& frame, const char* name) { ASSERT_TRUE(window->Save(frame, name)); }
     static eng::SceneObject& Place(eng::SceneObject& parent, const char* name, glm::vec2 size) {
         eng::SceneObject& object = parent.CreateChild(name);
         eng::RectTransform& transform = object.AddComponent<eng::RectTransform>();
@@ -63,11 +48,11 @@ protected:
         return count;
     }
 
-    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<ShippedGameWindow> window;
 };
 
 TEST_F(ParticlesWindowTest, TheSparkleSheetStepsThroughItsFramesAndTheEmitterSendsSparklesOut) {
-    eng::SceneObject& ui = *Root("UIScene_Mobile")->RequireChild("Canvas/UI");
+    eng::SceneObject& ui = *window->Ui().RequireChild("Canvas/UI");
     auto sheet = std::make_shared<eng::Material>("Sparkle_SelectedBoxes");
 
     eng::SceneObject& holder = Place(ui, "SparkleSheet", {320, 320});

@@ -4,80 +4,45 @@
 // The frames go as PNGs into the test's temporary folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/managers/GlobalViewsManager.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "mission_screens/MissionBilanView.h"
-#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
 
 namespace {
 
-using desktop_test::GameWindow;
+using desktop_test::Layout;
 using desktop_test::Near;
 using desktop_test::PixelAt;
-using desktop_test::ToPixels;
+using desktop_test::ShippedGameWindow;
 using jyr::managers::RewardType;
 using jyr::views::LocString;
+using namespace desktop_test::palette;
 
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
-const eng::Color LAGOON{0.122f, 0.541f, 0.541f, 1.0f};
-const eng::Color CORAL{0.910f, 0.365f, 0.365f, 1.0f};
-const eng::Color SUN{1.0f, 0.698f, 0.247f, 1.0f};
 const std::vector<RewardType> KINDS = {RewardType::Gift, RewardType::BusinessHour, RewardType::BonusCard};
 const std::string POPUP = "Canvas/UI/Victory/Popup";
-
-struct Layout {
-    int width;
-    std::string menu, ui;
-};
 
 class ResultsWindowTest : public ::testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
-        window = std::make_unique<GameWindow>(std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets",
-                                              GetParam().width, 1080);
+        window = std::make_unique<ShippedGameWindow>(GetParam());
         ASSERT_TRUE(window->Opened()) << window->Error();
-        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(GetParam().menu) != nullptr; }));
-        Root(GetParam().menu)->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
-        ASSERT_TRUE(window->FramesUntil(900, [&] {
+        ASSERT_TRUE(window->Start([] {
             auto* views = jyr::managers::GlobalViewsManager::Instance();
-            return Root(GetParam().ui) != nullptr && views != nullptr && views->missionBilanView &&
-                   views->missionBilanView->bilanAnimator;
+            return views != nullptr && views->missionBilanView && views->missionBilanView->bilanAnimator;
         }));
-        ui = Root(GetParam().ui);
-        ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
-        ui->RequireChild("Canvas/UI/Consigne")->SetActive(false);
-        if (eng::SceneObject* login = Root(GetParam().menu)->FindChild("Canvas/Login")) login->SetActive(false);
+        window->Ui().RequireChild("Canvas/UI/Consigne")->SetActive(false);
+        window->HideLogin();
         view = jyr::managers::GlobalViewsManager::Instance()->missionBilanView.Get();
     }
 
-    eng::SceneObject* Root(const std::string& scene) {
-        eng::Scene* found = window->Engine().Scenes().GetSceneByName(scene);
-        if (!found || found->GetRootObjects().empty()) return nullptr;
-        return found->GetRootObjects().front();
-    }
-    desktop_test::PixelRect PixelsOf(const std::string& path) {
-        return ToPixels(eng::RectTransform::Of(*ui->RequireChild(path)).GetWorldRect(), 1080);
-    }
-    eng::PixelImage Shot(const std::string& name) {
-        eng::PixelImage frame = window->Capture();
-        const std::filesystem::path file =
-            std::filesystem::path(testing::TempDir()) / (name + "_" + GetParam().ui + ".png");
-        EXPECT_TRUE(eng::Png::WriteFile(file, frame).Ok());
-        return frame;
-    }
     // A results screen as the results phase opens and fills it.
     void Fill(bool victory, int total) {
         view->isUnlocked = false;
@@ -99,17 +64,16 @@ protected:
         window->Frames(30);
     }
 
-    std::unique_ptr<GameWindow> window;
-    eng::SceneObject* ui = nullptr;
+    std::unique_ptr<ShippedGameWindow> window;
     jyr::views::MissionBilanView* view = nullptr;
 };
 
 TEST_P(ResultsWindowTest, AWonAndALostResultsScreenAreDrawnOverTheLocationsPicture) {
     Fill(true, 280);
-    const eng::PixelImage won = Shot("ResultsWon");
-    const desktop_test::PixelRect header = PixelsOf(POPUP + "/Header");
-    const desktop_test::PixelRect panel = PixelsOf(POPUP);
-    const desktop_test::PixelRect gauge = PixelsOf(POPUP + "/Footer/GaugeIndicator/Gauge");
+    const eng::PixelImage won = window->Shot("ResultsWon");
+    const desktop_test::PixelRect header = window->PixelsOf(POPUP + "/Header");
+    const desktop_test::PixelRect panel = window->PixelsOf(POPUP);
+    const desktop_test::PixelRect gauge = window->PixelsOf(POPUP + "/Footer/GaugeIndicator/Gauge");
     EXPECT_TRUE(Near(PixelAt(won, header.right - 30, (header.top + header.bottom) / 2), LAGOON, 12));
     EXPECT_TRUE(Near(PixelAt(won, panel.left + 12, panel.bottom - 200), SAND, 12));
     // The fill is Sun up to 280 of 600 and the track beyond it.
@@ -120,13 +84,12 @@ TEST_P(ResultsWindowTest, AWonAndALostResultsScreenAreDrawnOverTheLocationsPictu
     view->SetActiveParticles(false);
     Fill(false, 150);
     window->Frames(120);
-    const eng::PixelImage lost = Shot("ResultsLost");
+    const eng::PixelImage lost = window->Shot("ResultsLost");
     EXPECT_TRUE(Near(PixelAt(lost, header.right - 30, (header.top + header.bottom) / 2), CORAL, 12));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ResultsWindowTest,
-                         ::testing::Values(Layout{1920, "UIMenu_Mobile", "UIScene_Mobile"},
-                                           Layout{2340, "UIMenu_Mobile_3", "UIScene_Mobile_3"}),
-                         [](const auto& info) { return std::string(info.param.width == 1920 ? "Standard" : "Wide"); });
+                         ::testing::Values(desktop_test::StandardLayout(), desktop_test::WideLayout()),
+                         desktop_test::LayoutName);
 
 }  // namespace

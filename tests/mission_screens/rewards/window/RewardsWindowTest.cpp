@@ -3,56 +3,38 @@
 // face down, then turned over.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "core/managers/GlobalViewsManager.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
 #include "tests/mission_screens/rewards/RewardsViewKit.h"
 
 namespace {
 
-using desktop_test::GameWindow;
+using desktop_test::Layout;
 using desktop_test::Near;
 using desktop_test::PixelAt;
-using desktop_test::ToPixels;
+using desktop_test::ShippedGameWindow;
 using jyr::managers::RewardType;
 using jyr::views::LocString;
 using jyr::views::MissionRewardsView;
-
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
-const eng::Color HARBOUR{0.133f, 0.188f, 0.310f, 1.0f};
-
-struct Layout {
-    int width;
-    std::string menu, ui;
-};
+using namespace desktop_test::palette;
 
 class RewardsWindowTest : public ::testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
-        window = std::make_unique<GameWindow>(std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets",
-                                              GetParam().width, 1080);
+        window = std::make_unique<ShippedGameWindow>(GetParam());
         ASSERT_TRUE(window->Opened()) << window->Error();
-        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(GetParam().menu) != nullptr; }));
-        Root(GetParam().menu)->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
-        ASSERT_TRUE(window->FramesUntil(900, [&] {
+        ASSERT_TRUE(window->Start([] {
             auto* views = jyr::managers::GlobalViewsManager::Instance();
-            return Root(GetParam().ui) != nullptr && views != nullptr && views->missionRewardsView &&
-                   views->missionRewardsView->rewardsAnimator;
+            return views != nullptr && views->missionRewardsView && views->missionRewardsView->rewardsAnimator;
         }));
-        ui = Root(GetParam().ui);
-        ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
-        if (eng::SceneObject* login = Root(GetParam().menu)->FindChild("Canvas/Login")) login->SetActive(false);
+        ui = &window->Ui();
+        window->HideLogin();
         auto* views = jyr::managers::GlobalViewsManager::Instance();
         rewards = views->missionRewardsView.Get();
         // The carousel's own layout is not part of this screen: a static row stands in for it.
@@ -62,23 +44,7 @@ protected:
         rewards->containerCarouselDisplay = carousel;
     }
 
-    eng::SceneObject* Root(const std::string& scene) {
-        eng::Scene* found = window->Engine().Scenes().GetSceneByName(scene);
-        if (!found || found->GetRootObjects().empty()) return nullptr;
-        return found->GetRootObjects().front();
-    }
-    desktop_test::PixelRect PixelsOf(const std::string& path) {
-        return ToPixels(eng::RectTransform::Of(*ui->RequireChild(path)).GetWorldRect(), 1080);
-    }
-    eng::PixelImage Shot(const std::string& name) {
-        eng::PixelImage frame = window->Capture();
-        const std::filesystem::path file =
-            std::filesystem::path(testing::TempDir()) / (name + "_" + GetParam().ui + ".png");
-        EXPECT_TRUE(eng::Png::WriteFile(file, frame).Ok());
-        return frame;
-    }
-
-    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<ShippedGameWindow> window;
     eng::SceneObject* ui = nullptr;
     MissionRewardsView* rewards = nullptr;
     rewards_view_test::RecordingCarousel* carousel = nullptr;
@@ -101,21 +67,20 @@ TEST_P(RewardsWindowTest, TheCardsAreDrawnFaceDownThenTurnedOver) {
                           effects, RewardType::BonusCard);
     rewards->AddBusinessHourCard("Hours_3", 3, RewardType::Gift);
     window->Frames(40);
-    const eng::PixelImage down = Shot("RewardsFaceDown");
-    const desktop_test::PixelRect first = PixelsOf(MissionRewardsView::CONTAINER + "/ItemCard_Museum");
+    const eng::PixelImage down = window->Shot("RewardsFaceDown");
+    const desktop_test::PixelRect first = window->PixelsOf(MissionRewardsView::CONTAINER + "/ItemCard_Museum");
     // The cover's rim, outside its inner frame.
     EXPECT_TRUE(Near(PixelAt(down, first.left + 6, (first.top + first.bottom) / 2), HARBOUR, 14));
 
     carousel->TurnAllCards();
     window->Frames(40);
-    const eng::PixelImage up = Shot("RewardsTurnedOver");
-    const desktop_test::PixelRect hours = PixelsOf(MissionRewardsView::CONTAINER + "/Hours_3");
+    const eng::PixelImage up = window->Shot("RewardsTurnedOver");
+    const desktop_test::PixelRect hours = window->PixelsOf(MissionRewardsView::CONTAINER + "/Hours_3");
     EXPECT_TRUE(Near(PixelAt(up, hours.left + 20, (hours.top + hours.bottom) / 2), SAND, 14));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RewardsWindowTest,
-                         ::testing::Values(Layout{1920, "UIMenu_Mobile", "UIScene_Mobile"},
-                                           Layout{2340, "UIMenu_Mobile_3", "UIScene_Mobile_3"}),
-                         [](const auto& info) { return std::string(info.param.width == 1920 ? "Standard" : "Wide"); });
+                         ::testing::Values(desktop_test::StandardLayout(), desktop_test::WideLayout()),
+                         desktop_test::LayoutName);
 
 }  // namespace

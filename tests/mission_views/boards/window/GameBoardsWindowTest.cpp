@@ -4,7 +4,6 @@
 // temporary folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -14,55 +13,34 @@
 #include "data/views/LocalisationView.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "mission_screens/CardComboAnimations.h"
 #include "mission_views/ItemCardFactory.h"
 #include "mission_views/MissionGameBoardView.h"
-#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
-#include "tests/kit/DataTestKit.h"
 
 namespace {
 
-using desktop_test::GameWindow;
+using desktop_test::Layout;
 using desktop_test::Near;
 using desktop_test::PixelAt;
-using desktop_test::ToPixels;
+using desktop_test::ShippedGameWindow;
 using jyr::views::SlotState;
-
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
-const eng::Color LAGOON{0.122f, 0.541f, 0.541f, 1.0f};
-const eng::Color SUN{1.0f, 0.698f, 0.247f, 1.0f};
-
-struct Layout {
-    int width;
-    const char* menu;
-    const char* ui;
-};
+using namespace desktop_test::palette;
 
 class GameBoardsWindowTest : public ::testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
-        const std::filesystem::path source(MAREVO_SOURCE_DIR_PATH);
-        window = std::make_unique<GameWindow>(source / "assets", GetParam().width, 1080);
+        window = std::make_unique<ShippedGameWindow>(GetParam());
         ASSERT_TRUE(window->Opened()) << window->Error();
-        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(GetParam().ui) && Root(GetParam().menu); }));
-        Root(GetParam().menu)->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
-        ui = Root(GetParam().ui);
-        ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
+        ASSERT_TRUE(window->Start());
+        ui = &window->Ui();
 
-        jyr::managers::DataManager& data = *jyr::managers::GlobalManager::Instance()->dataManager;
-        const std::filesystem::path game = source / "content" / "Game";
-        ASSERT_TRUE(data.SetData_Cards(datatest::ReadFileBytes(game / "Cards.xml")));
-        ASSERT_TRUE(data.SetData_LocCards(datatest::ReadFileBytes(game / "English" / "Cards_English.xml")));
-        ASSERT_TRUE(data.SetData_Map(datatest::ReadFileBytes(game / "Map.xml")));
-        ASSERT_TRUE(data.SetData_LocMap(datatest::ReadFileBytes(game / "English" / "Map_English.xml")));
+        ASSERT_TRUE(desktop_test::LoadSampleContent());
         items = std::make_unique<jyr::views::ItemCardFactory>(ui);
         items->InitLocalisation(jyr::managers::GlobalViewsManager::Instance()->localisationView.Get(),
                                 {"Characteristics", ""}, {"More information", ""});
@@ -75,10 +53,6 @@ protected:
         jyr::views::CardFactory::ResetColorTable();
     }
 
-    eng::SceneObject* Root(const char* scene) {
-        eng::Scene* found = window->Engine().Scenes().GetSceneByName(scene);
-        return found && !found->GetRootObjects().empty() ? found->GetRootObjects().front() : nullptr;
-    }
     eng::SceneObject* Slot(int board, int slot) {
         return boards->cardContainerGOByNumberByGameBoardNumber.Find(board)->Find(slot)->Get();
     }
@@ -89,15 +63,14 @@ protected:
         return nullptr;
     }
     eng::Color CentreOf(const eng::PixelImage& frame, eng::SceneObject& object, float fy = 0.5f) {
-        const desktop_test::PixelRect r = ToPixels(eng::RectTransform::Of(object).GetWorldRect(), 1080);
+        const desktop_test::PixelRect r = window->PixelsOf(object);
         return PixelAt(frame, (r.left + r.right) / 2, r.top + static_cast<int>((r.bottom - r.top) * fy));
     }
     void Write(const eng::PixelImage& frame, const std::string& name) {
-        const auto path = std::filesystem::path(testing::TempDir()) / (std::string(GetParam().ui) + name);
-        ASSERT_TRUE(eng::Png::WriteFile(path, frame).Ok());
+        ASSERT_TRUE(window->Save(frame, GetParam().ui + name));
     }
 
-    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<ShippedGameWindow> window;
     eng::SceneObject* ui = nullptr;
     jyr::views::MissionGameBoardView* boards = nullptr;
     std::unique_ptr<jyr::views::ItemCardFactory> items;
@@ -157,16 +130,14 @@ TEST_P(GameBoardsWindowTest, AComboShowsItsTwoCardsOverTheBoardInItsGlow) {
     const eng::PixelImage frame = window->Capture();
     Write(frame, "_gameboard_combo.png");
 
-    const desktop_test::PixelRect glow =
-        ToPixels(eng::RectTransform::Of(combo.ComboAnimator->Object()).GetWorldRect(), 1080);
+    const desktop_test::PixelRect glow = window->PixelsOf(combo.ComboAnimator->Object());
     EXPECT_TRUE(Near(PixelAt(frame, (glow.left + glow.right) / 2, glow.top + 6), SUN, 60)) << "the glow is lit";
     EXPECT_TRUE(Near(CentreOf(frame, *cruise, 0.85f), SAND, 24));
     EXPECT_TRUE(Near(CentreOf(frame, *cathedral, 0.85f), SAND, 24));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GameBoardsWindowTest,
-                         ::testing::Values(Layout{1920, "UIMenu_Mobile", "UIScene_Mobile"},
-                                           Layout{2340, "UIMenu_Mobile_3", "UIScene_Mobile_3"}),
-                         [](const auto& info) { return std::string(info.param.width == 1920 ? "Standard" : "Wide"); });
+                         ::testing::Values(desktop_test::StandardLayout(), desktop_test::WideLayout()),
+                         desktop_test::LayoutName);
 
 }  // namespace

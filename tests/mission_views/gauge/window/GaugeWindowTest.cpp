@@ -3,67 +3,39 @@
 // service: the fill in the neutral colour with a pending gain hatched beyond it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "core/managers/GlobalViewsManager.h"
 #include "core/utils/UIConsts.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "mission_views/MissionLeftPanelView.h"
-#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/ShippedGameWindow.h"
 #include "tests/desktop/VirtualDisplay.h"
 
 namespace {
 
-using desktop_test::GameWindow;
+using desktop_test::Layout;
 using desktop_test::Near;
 using desktop_test::PixelAt;
-using desktop_test::ToPixels;
+using desktop_test::ShippedGameWindow;
 using jyr::views::LocString;
 using jyr::views::MissionLeftPanelView;
-
-struct Layout {
-    int width;
-    std::string menu, ui;
-};
 
 class GaugeWindowTest : public ::testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
-        window = std::make_unique<GameWindow>(std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets",
-                                              GetParam().width, 1080);
+        window = std::make_unique<ShippedGameWindow>(GetParam());
         ASSERT_TRUE(window->Opened()) << window->Error();
-        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(GetParam().menu) != nullptr; }));
-        Root(GetParam().menu)->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
-        ASSERT_TRUE(window->FramesUntil(900, [&] {
+        ASSERT_TRUE(window->Start([] {
             auto* views = jyr::managers::GlobalViewsManager::Instance();
-            return Root(GetParam().ui) != nullptr && views != nullptr && views->missionLeftPanelView &&
-                   views->missionLeftPanelView->leftPanelAnimator;
+            return views != nullptr && views->missionLeftPanelView && views->missionLeftPanelView->leftPanelAnimator;
         }));
-        ui = Root(GetParam().ui);
-        ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
-        if (eng::SceneObject* login = Root(GetParam().menu)->FindChild("Canvas/Login")) login->SetActive(false);
+        window->HideLogin();
         panel = jyr::managers::GlobalViewsManager::Instance()->missionLeftPanelView.Get();
     }
 
-    eng::SceneObject* Root(const std::string& scene) {
-        eng::Scene* found = window->Engine().Scenes().GetSceneByName(scene);
-        if (!found || found->GetRootObjects().empty()) return nullptr;
-        return found->GetRootObjects().front();
-    }
-    desktop_test::PixelRect PixelsOf(const std::string& path) {
-        return ToPixels(eng::RectTransform::Of(*ui->RequireChild(path)).GetWorldRect(), 1080);
-    }
-
-    std::unique_ptr<GameWindow> window;
-    eng::SceneObject* ui = nullptr;
+    std::unique_ptr<ShippedGameWindow> window;
     MissionLeftPanelView* panel = nullptr;
 };
 
@@ -81,22 +53,19 @@ TEST_P(GaugeWindowTest, TheFillAndThePendingGainAreDrawnInTheGauge) {
     panel->InitGaugeHatching();
     panel->SetGaugeHatchingWithLerp(70, 1.0f);
     window->Frames(90);
-    const eng::PixelImage frame = window->Capture();
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / ("Gauge_" + GetParam().ui + ".png");
-    EXPECT_TRUE(eng::Png::WriteFile(file, frame).Ok());
+    const eng::PixelImage frame = window->Shot("Gauge");
 
-    const desktop_test::PixelRect fill = PixelsOf(MissionLeftPanelView::GAUGE_FILL);
+    const desktop_test::PixelRect fill = window->PixelsOf(MissionLeftPanelView::GAUGE_FILL);
     const int middle = (fill.top + fill.bottom) / 2;
     const jyr::utils::Color32 neutral = jyr::utils::UIConsts::GAUGE_NEUTRAL_COLOR;
     EXPECT_TRUE(Near(PixelAt(frame, fill.left + 10, middle),
                      eng::Color{neutral.r / 255.0f, neutral.g / 255.0f, neutral.b / 255.0f, 1.0f}, 16));
-    const desktop_test::PixelRect plus = PixelsOf(MissionLeftPanelView::GAUGE_FILL + "/Block_plus");
+    const desktop_test::PixelRect plus = window->PixelsOf(MissionLeftPanelView::GAUGE_FILL + "/Block_plus");
     EXPECT_GT(plus.right - plus.left, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GaugeWindowTest,
-                         ::testing::Values(Layout{1920, "UIMenu_Mobile", "UIScene_Mobile"},
-                                           Layout{2340, "UIMenu_Mobile_3", "UIScene_Mobile_3"}),
-                         [](const auto& info) { return std::string(info.param.width == 1920 ? "Standard" : "Wide"); });
+                         ::testing::Values(desktop_test::StandardLayout(), desktop_test::WideLayout()),
+                         desktop_test::LayoutName);
 
 }  // namespace

@@ -3,81 +3,44 @@
 // service: the panel with its profile popup, then a quiz with its solution.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/managers/GlobalViewsManager.h"
-#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/Png.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "mission_views/MissionLeftPanelView.h"
 #include "mission_views/QteView.h"
-#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/ShippedGameWindow.h"
+#include "tests/desktop/ShippedPalette.h"
 #include "tests/desktop/VirtualDisplay.h"
 
 namespace {
 
-using desktop_test::GameWindow;
+using desktop_test::Layout;
 using desktop_test::Near;
 using desktop_test::PixelAt;
-using desktop_test::ToPixels;
+using desktop_test::ShippedGameWindow;
 using jyr::views::LocString;
-
-const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
-const eng::Color LAGOON{0.122f, 0.541f, 0.541f, 1.0f};
-const eng::Color HARBOUR{0.133f, 0.188f, 0.310f, 1.0f};
-
-struct Layout {
-    int width;
-    std::string menu, ui;
-};
+using namespace desktop_test::palette;
 
 class QuizPanelWindowTest : public ::testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
-        window = std::make_unique<GameWindow>(std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets",
-                                              GetParam().width, 1080);
+        window = std::make_unique<ShippedGameWindow>(GetParam());
         ASSERT_TRUE(window->Opened()) << window->Error();
-        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(GetParam().menu) != nullptr; }));
-        Root(GetParam().menu)->RequireChild<eng::Animator>("Canvas/Loading")->SetTrigger("Hide");
-        ASSERT_TRUE(window->FramesUntil(900, [&] {
+        ASSERT_TRUE(window->Start([] {
             auto* views = jyr::managers::GlobalViewsManager::Instance();
-            return Root(GetParam().ui) != nullptr && views != nullptr && views->qteView &&
-                   views->qteView->qteAnimator && views->missionLeftPanelView &&
+            return views != nullptr && views->qteView && views->qteView->qteAnimator && views->missionLeftPanelView &&
                    views->missionLeftPanelView->leftPanelAnimator;
         }));
-        ui = Root(GetParam().ui);
-        ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
-        if (eng::SceneObject* login = Root(GetParam().menu)->FindChild("Canvas/Login")) login->SetActive(false);
+        window->HideLogin();
         auto* views = jyr::managers::GlobalViewsManager::Instance();
         quiz = views->qteView.Get();
         panel = views->missionLeftPanelView.Get();
     }
 
-    eng::SceneObject* Root(const std::string& scene) {
-        eng::Scene* found = window->Engine().Scenes().GetSceneByName(scene);
-        if (!found || found->GetRootObjects().empty()) return nullptr;
-        return found->GetRootObjects().front();
-    }
-    desktop_test::PixelRect PixelsOf(const std::string& path) {
-        return ToPixels(eng::RectTransform::Of(*ui->RequireChild(path)).GetWorldRect(), 1080);
-    }
-    eng::PixelImage Shot(const std::string& name) {
-        eng::PixelImage frame = window->Capture();
-        const std::filesystem::path file =
-            std::filesystem::path(testing::TempDir()) / (name + "_" + GetParam().ui + ".png");
-        EXPECT_TRUE(eng::Png::WriteFile(file, frame).Ok());
-        return frame;
-    }
-
-    std::unique_ptr<GameWindow> window;
-    eng::SceneObject* ui = nullptr;
+    std::unique_ptr<ShippedGameWindow> window;
     jyr::views::QteView* quiz = nullptr;
     jyr::views::MissionLeftPanelView* panel = nullptr;
 };
@@ -95,13 +58,13 @@ TEST_P(QuizPanelWindowTest, ThePanelAndTheQuizAreDrawnWhereTheirPanelsAre) {
     panel->SetScore(40, false);
     panel->SetLocation(LocString{"Old town", ""});
     window->Frames(30);
-    const eng::PixelImage panelFrame = Shot("MissionPanel");
-    const desktop_test::PixelRect budget = PixelsOf("Canvas/UI/LeftPanel/Indicators/Diamond_Indicator");
+    const eng::PixelImage panelFrame = window->Shot("MissionPanel");
+    const desktop_test::PixelRect budget = window->PixelsOf("Canvas/UI/LeftPanel/Indicators/Diamond_Indicator");
     EXPECT_TRUE(Near(PixelAt(panelFrame, budget.left + 100, (budget.top + budget.bottom) / 2), HARBOUR, 12));
     panel->SetVisilityLeftPopup(true, true);
     window->Frames(60);
-    const eng::PixelImage popupFrame = Shot("MissionPanelPopup");
-    const desktop_test::PixelRect popup = PixelsOf("Canvas/UI/LeftPanel/Profil_Popup");
+    const eng::PixelImage popupFrame = window->Shot("MissionPanelPopup");
+    const desktop_test::PixelRect popup = window->PixelsOf("Canvas/UI/LeftPanel/Profil_Popup");
     EXPECT_TRUE(Near(PixelAt(popupFrame, popup.right - 30, popup.bottom - 200), SAND, 12));
 
     panel->SetVisilityLeftPopup(false, true);
@@ -112,22 +75,21 @@ TEST_P(QuizPanelWindowTest, ThePanelAndTheQuizAreDrawnWhereTheirPanelsAre) {
                    150);
     quiz->SetTimerPlay(true);
     window->Frames(60);
-    const eng::PixelImage quizFrame = Shot("Quiz");
-    const desktop_test::PixelRect header = PixelsOf("Canvas/UI/QTE/Popup/Header");
+    const eng::PixelImage quizFrame = window->Shot("Quiz");
+    const desktop_test::PixelRect header = window->PixelsOf("Canvas/UI/QTE/Popup/Header");
     EXPECT_TRUE(Near(PixelAt(quizFrame, header.left + 300, header.bottom - 10), LAGOON, 12));
-    const desktop_test::PixelRect body = PixelsOf("Canvas/UI/QTE/Popup");
+    const desktop_test::PixelRect body = window->PixelsOf("Canvas/UI/QTE/Popup");
     EXPECT_TRUE(Near(PixelAt(quizFrame, body.left + 30, body.bottom - 30), SAND, 12));
 
     quiz->ShowResult("A1", {"A2"});
     window->Frames(45);
     quiz->LaunchScoreFeedback("150");
     window->Frames(20);
-    Shot("QuizSolution");
+    window->Shot("QuizSolution");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, QuizPanelWindowTest,
-                         ::testing::Values(Layout{1920, "UIMenu_Mobile", "UIScene_Mobile"},
-                                           Layout{2340, "UIMenu_Mobile_3", "UIScene_Mobile_3"}),
-                         [](const auto& info) { return std::string(info.param.width == 1920 ? "Standard" : "Wide"); });
+                         ::testing::Values(desktop_test::StandardLayout(), desktop_test::WideLayout()),
+                         desktop_test::LayoutName);
 
 }  // namespace
