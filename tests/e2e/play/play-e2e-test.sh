@@ -57,6 +57,10 @@ PY
     [[ $stored == "(${want[score]}, ${want[stars]}, ${want[successes]})" ]] ||
       fail "the stored ${want[mission]} holds (score, stars, successes) $stored, not (${want[score]}, ${want[stars]}, ${want[successes]})"
   fi
+  # Every played card finds the pin its location names in the review on the map.
+  if grep -q "LocationID .* doesn't exist" "$work/road.out"; then
+    fail "a played card's location has no pin: $(grep -m 1 "LocationID .* doesn't exist" "$work/road.out")"
+  fi
   for file in "$work/road.out" "$MAREVO_CONFIG_DIR/preferences" "$log"; do
     grep -q -- "Secret-Pass-52" "$file" 2>/dev/null && fail "the password appears in $(basename "$file")"
   done
