@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# The mission played without the service, end to end through the headless
+# runner against marevo-service.
+#
+# later-upload: the player's road (tests/e2e/play/road.play) is played with
+# the service stopped once the game has launched, right before the mission's
+# Start: the start's game-record upload and every later one go to the offline
+# store, marked not posted. With the service back, the next sign-in uploads
+# the kept record exactly once, the service then holds byte for byte the
+# record kept offline, the mark says posted, and the game launches on that
+# progress.
+#
+# retried-upload: the same road, the service holding the mission start's
+# game-record upload (a delay) and killed while it holds it: the failure
+# popup comes up; with the service back, its Retry uploads the record once,
+# the mission goes on, and the service holds the charged hours.
+#
+#   offline-e2e-test.sh SOURCE_DIR SERVICE_BINARY RUNNER_BINARY CASE
+set -uo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../private-session.sh
+source "$here/../private-session.sh"
+E2E_SCRIPT=${BASH_SOURCE[0]} E2E_TOOLS=(curl sqlite3)
+run_on_private_session "$@"
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+source_dir=$1 service=$2 runner=$3 case=${4:-}
+work=$(mktemp -d)
+service_pid=
+cleanup() {
+  stop_service
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# shellcheck source=service-and-runner.sh
+source "$here/service-and-runner.sh"
+
+export MAREVO_SERVICE_DATA=$work/service MAREVO_CONFIG_DIR=$work/config MAREVO_DATA_DIR=$work/data
+mkdir -p "$MAREVO_CONFIG_DIR" "$MAREVO_DATA_DIR"
+# The game enciphers its uploads with the key the service deciphers with.
+if [[ -z ${MAREVO_SECURITY_KEY:-} ]]; then
+  MAREVO_SECURITY_KEY=$(sed -n 's/^[[:space:]]*SECURITY_KEY[[:space:]]*=[[:space:]]*\([0-9]*\).*/\1/p' \
+    "$source_dir/config/service.conf")
+  export MAREVO_SECURITY_KEY
+fi
+road=$source_dir/tests/e2e/play/road.play
+service_log=$MAREVO_SERVICE_DATA/service.log
+offline_store=$MAREVO_DATA_DIR/marevo_mobile_database
+
+uploads() { grep -c "POST setGameData -> 0" "$service_log"; }
+service_record() { sqlite3 "$MAREVO_SERVICE_DATA/service.sqlite" "SELECT body FROM records WHERE kind = 'game'"; }
+kept_record() { sqlite3 "$offline_store" "SELECT gameinfo FROM GetGameData"; }
+posted_mark() { sqlite3 "$offline_store" "SELECT data_posted FROM SetGameData"; }
+# A mark's check fails by writing its reason: the runner is let go and ended.
+mark_failure() {
+  echo "$*" >"$work/mark-failure"
+  return 1
+}
+failed_mark() { cat "$work/mark-failure" 2>/dev/null; }
+
+register_account() {
+  local base=$service_base line
+  curl -fsS -X POST "$base/service?service=register&username=piae2e&password=Secret-Pass-52" \
+    --data-urlencode 'data={"email":"pia.e2e@example.com","firstname":"Pia","lastname":"Roy"}' | grep -q '"code":0' ||
+    fail "the account was not registered"
+  line=$(grep "Activation code for account" "$service_log" | tail -n 1)
+  curl -fsS "$base/service?service=activate&email=pia.e2e%40example.com&token=${line##* }" | grep -q '"code":0' ||
+    fail "the account was not activated"
+}
+
+# The road with a mark before the mission's Start, where the service goes.
+road_offline_from_start() {
+  sed '/^seed 3$/i screenshot mark-offline' "$road" >"$work/road-offline.play"
+  grep -q "^screenshot mark-offline" "$work/road-offline.play" || fail "the road has no 'seed 3' step before Start"
+  echo "$work/road-offline.play"
+}
+
+later_upload() {
+  start_service "$MAREVO_SERVICE_DATA"
+  links_address=$service_base/StreamingAssets/links.txt
+  register_account
+  on_mark() {
+    [[ $1 == offline ]] || mark_failure "unexpected mark $1" || return 1
+    # Online so far: one upload of the new profile when play was chosen.
+    (($(uploads) == 1)) || mark_failure "$(uploads) uploads before the service stopped, not 1" || return 1
+    online_record=$(service_record)
+    stop_service
+  }
+  play "$(road_offline_from_start)" "$work/offline.out" ||
+    fail "the road offline: $(failed_mark) $(tail -n 20 "$work/offline.out")"
+  grep -q "screenshot .*mark-offline" "$work/offline.out" || fail "the road never reached its mark"
+
+  # Played offline: kept in the offline store, marked not posted, and the
+  # mission's start is in it (3 of the 50000 hours charged).
+  local kept
+  kept=$(kept_record)
+  [[ $(posted_mark) == false ]] || fail "the offline progress is marked '$(posted_mark)', not 'false'"
+  [[ -n $kept && $kept != "$online_record" ]] || fail "the offline store holds no new progress: $kept"
+  grep -q '"value":"49997"' <<<"$kept" || fail "the kept record has not the hours the start charged: $kept"
+
+  start_service "$MAREVO_SERVICE_DATA" "$(service_port)"
+  local before
+  before=$(uploads)
+  on_mark() {
+    [[ $1 == signed-in ]] || mark_failure "unexpected mark $1" || return 1
+    local sent=$(($(uploads) - before))
+    ((sent == 1)) || mark_failure "$sent uploads at the sign-in, not 1" || return 1
+    [[ $(service_record) == "$kept" ]] ||
+      mark_failure "the service holds $(service_record), not the offline record $kept" || return 1
+    [[ $(posted_mark) == true ]] || mark_failure "the upload left the mark '$(posted_mark)'" || return 1
+  }
+  play "$here/later-sign-in.play" "$work/online.out" ||
+    fail "the next sign-in: $(failed_mark) $(tail -n 20 "$work/online.out")"
+  grep -q "screenshot .*mark-signed-in" "$work/online.out" || fail "the sign-in never reached its mark"
+  # Play uploads the profile it built: the offline progress is still there.
+  grep -q '"value":"49997"' <<<"$(service_record)" || fail "the offline progress was lost: $(service_record)"
+}
+
+# The road with a mark while the mission start's upload is held, and the
+# failure popup's Retry once the service is back.
+road_with_retried_start() {
+  local charged='^wait-text UIScene/Canvas/UI/Profil_Selection/Turn_Indicator/Value "49997"'
+  grep -q "$charged" "$road" || fail "the road has no step for the hours charged at Start"
+  sed -e '/^seed 3$/i screenshot mark-before-start' -e "/$charged/a wait 1\\
+screenshot mark-upload-held\\
+wait-active UIMenu/Canvas/BackendFailure within 60\\
+tap UIMenu/Canvas/BackendFailure/Popup/Buttons/Retry\\
+wait-inactive UIMenu/Canvas/BackendFailure within 30" "$road" >"$work/road-retry.play"
+  echo "$work/road-retry.play"
+}
+
+retried_upload() {
+  start_service "$MAREVO_SERVICE_DATA"
+  links_address=$service_base/StreamingAssets/links.txt
+  register_account
+  local port
+  port=$(service_port)
+  on_mark() {
+    case $1 in
+      before-start)
+        # From here the service holds every game-record upload.
+        (($(uploads) == 1)) || mark_failure "$(uploads) uploads before Start, not 1" || return 1
+        stop_service
+        start_service "$MAREVO_SERVICE_DATA" "$port" --fault setGameData:delay:60000
+        ;;
+      upload-held)
+        kill -KILL "$service_pid" && wait "$service_pid" 2>/dev/null
+        wait "$service_drain" 2>/dev/null
+        service_pid=
+        (($(uploads) == 1)) || mark_failure "$(uploads) uploads before the kill, not 1" || return 1
+        start_service "$MAREVO_SERVICE_DATA" "$port"
+        ;;
+      *) mark_failure "unexpected mark $1" ;;
+    esac
+  }
+  play "$(road_with_retried_start)" "$work/retry.out" ||
+    fail "the road with the retried upload: $(failed_mark) $(tail -n 20 "$work/retry.out")"
+  grep -q "screenshot .*mark-upload-held" "$work/retry.out" || fail "the road never reached its mark"
+  local sent=$(($(uploads) - 1))
+  ((sent == 1)) || fail "$sent uploads after the service came back, not 1: $(grep -v 'GET /' "$service_log" | tail -n 20)"
+  grep -q '"value":"49997"' <<<"$(service_record)" || fail "the charged hours were lost: $(service_record)"
+}
+
+# Two plays of the road, each against a fresh service and in a fresh home,
+# with the same seed: the game records they uploaded are the same bytes.
+same_seed() {
+  local run
+  on_mark() { mark_failure "unexpected mark $1"; }
+  for run in 1 2; do
+    export MAREVO_SERVICE_DATA=$work/service-$run MAREVO_CONFIG_DIR=$work/config-$run MAREVO_DATA_DIR=$work/data-$run
+    mkdir -p "$MAREVO_CONFIG_DIR" "$MAREVO_DATA_DIR"
+    service_log=$MAREVO_SERVICE_DATA/service.log
+    start_service "$MAREVO_SERVICE_DATA"
+    links_address=$service_base/StreamingAssets/links.txt
+    register_account
+    play "$road" "$work/run-$run.out" || fail "run $run of the road: $(tail -n 20 "$work/run-$run.out")"
+    service_record >"$work/record-$run.json"
+    stop_service
+  done
+  [[ -s $work/record-1.json ]] || fail "the first run uploaded no game record"
+  cmp -s "$work/record-1.json" "$work/record-2.json" ||
+    fail "the two runs uploaded different game records: $(diff <(tr ',' '\n' <"$work/record-1.json") \
+      <(tr ',' '\n' <"$work/record-2.json"))"
+}
+
+case $case in
+  later-upload) later_upload ;;
+  same-seed) same_seed ;;
+  retried-upload) retried_upload ;;
+  *) fail "unknown case '$case'" ;;
+esac
+for file in "$work"/*.out "$MAREVO_CONFIG_DIR/preferences" "$service_log"; do
+  grep -q -- "Secret-Pass-52" "$file" 2>/dev/null && fail "the password appears in $(basename "$file")"
+done
+echo "1 passed, 0 failed"
