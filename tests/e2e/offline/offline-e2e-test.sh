@@ -27,7 +27,7 @@ fail() {
   exit 1
 }
 
-source_dir=$1 service=$2 runner=$3 case=${4:-}
+source_dir=$(realpath "$1") service=$(realpath "$2") runner=$(realpath "$3") case=${4:-}
 work=$(mktemp -d)
 service_pid=
 cleanup() {
@@ -72,8 +72,11 @@ register_account() {
 }
 
 # The road with a mark before the mission's Start, where the service goes.
+# The runner plays faster than the clock: the mark's line reaches this shell
+# a few of its frames late, so two seconds of the game's time lie between
+# the mark and the tap it must come before.
 road_offline_from_start() {
-  sed '/^seed 3$/i screenshot mark-offline' "$road" >"$work/road-offline.play"
+  sed -e '/^seed 3$/i screenshot mark-offline' -e '/^seed 3$/i wait 2' "$road" >"$work/road-offline.play"
   grep -q "^screenshot mark-offline" "$work/road-offline.play" || fail "the road has no 'seed 3' step before Start"
   echo "$work/road-offline.play"
 }
@@ -124,7 +127,7 @@ later_upload() {
 road_with_retried_start() {
   local charged='^wait-text UIScene/Canvas/UI/Profil_Selection/Turn_Indicator/Value "49997"'
   grep -q "$charged" "$road" || fail "the road has no step for the hours charged at Start"
-  sed -e '/^seed 3$/i screenshot mark-before-start' -e "/$charged/a wait 1\\
+  sed -e '/^seed 3$/i screenshot mark-before-start' -e '/^seed 3$/i wait 2' -e "/$charged/a wait 1\\
 screenshot mark-upload-held\\
 wait-active UIMenu/Canvas/BackendFailure within 60\\
 tap UIMenu/Canvas/BackendFailure/Popup/Buttons/Retry\\
