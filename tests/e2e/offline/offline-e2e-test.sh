@@ -29,7 +29,7 @@ fail() {
 
 source_dir=$(realpath "$1") service=$(realpath "$2") runner=$(realpath "$3") case=${4:-}
 work=$(mktemp -d)
-service_pid=
+service_pid= runner_prefix=()
 cleanup() {
   stop_service
   rm -rf "$work"
@@ -122,14 +122,15 @@ later_upload() {
   grep -q '"value":"49997"' <<<"$(service_record)" || fail "the offline progress was lost: $(service_record)"
 }
 
-# The road with a mark while the mission start's upload is held, and the
+# The road with a mark as the mission start's upload goes out, and the
 # failure popup's Retry once the service is back.
 road_with_retried_start() {
   local charged='^wait-text UIScene/Canvas/UI/Profil_Selection/Turn_Indicator/Value "49997"'
   grep -q "$charged" "$road" || fail "the road has no step for the hours charged at Start"
-  sed -e '/^seed 3$/i screenshot mark-before-start' -e '/^seed 3$/i wait 2' -e "/$charged/a wait 1\\
-screenshot mark-upload-held\\
-wait-active UIMenu/Canvas/BackendFailure within 60\\
+  sed -e '/^seed 3$/i screenshot mark-before-start' -e '/^seed 3$/i wait 2' -e "\\#$charged#a screenshot mark-upload-sent\\
+wait-active UIMenu/Canvas/BackendFailure within 300\\
+screenshot mark-failure-shown\\
+wait 2\\
 tap UIMenu/Canvas/BackendFailure/Popup/Buttons/Retry\\
 wait-inactive UIMenu/Canvas/BackendFailure within 30" "$road" >"$work/road-retry.play"
   echo "$work/road-retry.play"
@@ -147,13 +148,22 @@ retried_upload() {
         # From here the service holds every game-record upload.
         (($(uploads) == 1)) || mark_failure "$(uploads) uploads before Start, not 1" || return 1
         stop_service
-        start_service "$MAREVO_SERVICE_DATA" "$port" --fault setGameData:delay:60000
+        start_service "$MAREVO_SERVICE_DATA" "$port" --fault setGameData:delay:600000
         ;;
-      upload-held)
+      upload-sent)
+        # The game goes on until the service holds its upload; then, the
+        # game held, the service is killed.
+        kill -CONT "$runner_pid"
+        wait_for_service_line "Fault mode: holding setGameData" ||
+          mark_failure "the upload never reached the service" || return 1
+        kill -STOP "$runner_pid"
         kill -KILL "$service_pid" && wait "$service_pid" 2>/dev/null
         wait "$service_drain" 2>/dev/null
         service_pid=
         (($(uploads) == 1)) || mark_failure "$(uploads) uploads before the kill, not 1" || return 1
+        ;;
+      failure-shown)
+        # The service comes back, without faults, before Retry is tapped.
         start_service "$MAREVO_SERVICE_DATA" "$port"
         ;;
       *) mark_failure "unexpected mark $1" ;;
@@ -161,7 +171,7 @@ retried_upload() {
   }
   play "$(road_with_retried_start)" "$work/retry.out" ||
     fail "the road with the retried upload: $(failed_mark) $(tail -n 20 "$work/retry.out")"
-  grep -q "screenshot .*mark-upload-held" "$work/retry.out" || fail "the road never reached its mark"
+  grep -q "screenshot .*mark-failure-shown" "$work/retry.out" || fail "the road never reached its mark"
   local sent=$(($(uploads) - 1))
   ((sent == 1)) || fail "$sent uploads after the service came back, not 1: $(grep -v 'GET /' "$service_log" | tail -n 20)"
   grep -q '"value":"49997"' <<<"$(service_record)" || fail "the charged hours were lost: $(service_record)"
@@ -179,10 +189,13 @@ same_seed() {
     start_service "$MAREVO_SERVICE_DATA"
     links_address=$service_base/StreamingAssets/links.txt
     register_account
+    # Each run remembers its password in a keyring of its own.
+    runner_prefix=("$here/own-keyring.sh" "$work/home-$run")
     play "$road" "$work/run-$run.out" || fail "run $run of the road: $(tail -n 20 "$work/run-$run.out")"
     service_record >"$work/record-$run.json"
     stop_service
   done
+  runner_prefix=()
   [[ -s $work/record-1.json ]] || fail "the first run uploaded no game record"
   cmp -s "$work/record-1.json" "$work/record-2.json" ||
     fail "the two runs uploaded different game records: $(diff <(tr ',' '\n' <"$work/record-1.json") \

@@ -46,19 +46,36 @@ stop_service() {
 
 service_port() { echo "${service_base##*:}"; }
 
-# play SCRIPT OUTPUT [RUNNER_OPTION...]: plays SCRIPT against the service's
-# address (kept from the first start, so a restarted service is the same
-# host). A script marks a point with "screenshot mark-NAME": headless the
+# wait_for_service_line TEXT: waits (a minute at most) until the running
+# service logs a line holding TEXT.
+wait_for_service_line() {
+  local line lines found=1
+  exec {lines}< <(exec tail -n +1 --pid="$service_pid" -f "$service_log")
+  while IFS= read -r -t 60 line <&"$lines"; do
+    if [[ $line == *"$1"* ]]; then
+      found=0
+      break
+    fi
+  done
+  exec {lines}<&-
+  return "$found"
+}
+
+# play SCRIPT OUTPUT [RUNNER_OPTION...]: plays SCRIPT against links_address
+# (kept from the first start, so a restarted service is the same host), the
+# runner started through runner_prefix when that names a command. A script marks a point with "screenshot mark-NAME": headless the
 # step only logs its line, and at that line the runner is held (SIGSTOP)
-# while on_mark NAME runs, then let go, so what the test does there happens
-# between two of the game's frames whatever the machine's speed.
+# while on_mark NAME runs (runner_pid names it), then let go, so what the
+# test does there happens between two of the game's frames whatever the
+# machine's speed.
 play() {
   local script=$1 output=$2 fifo=$work/runner.fifo line pid out code
   shift 2
   rm -f "$fifo" && mkfifo "$fifo"
-  (cd "$work" && exec "$runner" --assets "$source_dir/assets" --service "$links_address" --screen 1920x1080 \
+  (cd "$work" && exec "${runner_prefix[@]}" "$runner" --assets "$source_dir/assets" --service "$links_address" --screen 1920x1080 \
     --seed 3 --script "$script" --time-limit 120 "$@") >"$fifo" 2>&1 &
   pid=$!
+  runner_pid=$pid
   exec {out}<"$fifo"
   while IFS= read -r line <&"$out"; do
     printf '%s\n' "$line" >>"$output"
