@@ -177,10 +177,22 @@ retried_upload() {
   grep -q '"value":"49997"' <<<"$(service_record)" || fail "the charged hours were lost: $(service_record)"
 }
 
+# The local wall clock as the game reads it: seconds since 1970 counted on
+# the local date and time, without the time-zone correction.
+local_seconds() {
+  local zone sign hours minutes
+  zone=$(date +%z) sign=${zone:0:1} hours=${zone:1:2} minutes=${zone:3:2}
+  echo $(($(date +%s) $sign (10#$hours * 3600 + 10#$minutes * 60)))
+}
+
 # Two plays of the road, each against a fresh service and in a fresh home,
-# with the same seed: the game records they uploaded are the same bytes.
+# with the same seed: the game records they uploaded are the same bytes but
+# for one member, the record's `time`, the local date and time at which the
+# business hours were last charged. Those hours come back with the clock, so
+# that stamp is the wall clock's by design; it is checked to lie within its
+# own run and then set aside.
 same_seed() {
-  local run
+  local run stamp started ended record
   on_mark() { mark_failure "unexpected mark $1"; }
   for run in 1 2; do
     export MAREVO_SERVICE_DATA=$work/service-$run MAREVO_CONFIG_DIR=$work/config-$run MAREVO_DATA_DIR=$work/data-$run
@@ -191,12 +203,18 @@ same_seed() {
     register_account
     # Each run remembers its password in a keyring of its own.
     runner_prefix=("$here/own-keyring.sh" "$work/home-$run")
+    started=$(local_seconds)
     play "$road" "$work/run-$run.out" || fail "run $run of the road: $(tail -n 20 "$work/run-$run.out")"
-    service_record >"$work/record-$run.json"
+    ended=$(local_seconds)
+    record=$(service_record)
+    [[ -n $record ]] || fail "run $run uploaded no game record"
+    stamp=$(sqlite3 "$MAREVO_SERVICE_DATA/service.sqlite" "SELECT json_extract(body, '$.time') FROM records WHERE kind = 'game'")
+    ((started <= stamp && stamp <= ended)) || fail "run $run stamped the hours at $stamp, outside $started..$ended"
+    printf '%s' "${record//\"time\":$stamp,/\"time\":STAMP,}" >"$work/record-$run.json"
+    grep -q '"time":STAMP,' "$work/record-$run.json" || fail "run $run: no stamp $stamp in $record"
     stop_service
   done
   runner_prefix=()
-  [[ -s $work/record-1.json ]] || fail "the first run uploaded no game record"
   cmp -s "$work/record-1.json" "$work/record-2.json" ||
     fail "the two runs uploaded different game records: $(diff <(tr ',' '\n' <"$work/record-1.json") \
       <(tr ',' '\n' <"$work/record-2.json"))"
