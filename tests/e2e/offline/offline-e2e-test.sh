@@ -8,7 +8,9 @@
 # store, marked not posted. With the service back, the next sign-in uploads
 # the kept record exactly once, the service then holds byte for byte the
 # record kept offline, the mark says posted, and the game launches on that
-# progress.
+# progress. later-upload-held: the same, the service back holding that
+# upload three seconds: the sign-in's own reads of the records must not
+# build the game on the service's older record meanwhile.
 #
 # retried-upload: the same road, the service holding the mission start's
 # game-record upload (a delay) and killed while it holds it: the failure
@@ -81,7 +83,10 @@ road_offline_from_start() {
   echo "$work/road-offline.play"
 }
 
+# later_upload [HOLD_MS]: with HOLD_MS the service back holds each game
+# upload that long.
 later_upload() {
+  local hold=${1:-}
   start_service "$MAREVO_SERVICE_DATA"
   links_address=$service_base/StreamingAssets/links.txt
   register_account
@@ -104,11 +109,12 @@ later_upload() {
   [[ -n $kept && $kept != "$online_record" ]] || fail "the offline store holds no new progress: $kept"
   grep -q '"value":"49997"' <<<"$kept" || fail "the kept record has not the hours the start charged: $kept"
 
-  start_service "$MAREVO_SERVICE_DATA" "$(service_port)"
-  local before
-  before=$(uploads)
+  local before lines
+  before=$(uploads) lines=$(wc -l <"$service_log")
+  start_service "$MAREVO_SERVICE_DATA" "$(service_port)" ${hold:+--fault "setGameData:delay:$hold"}
   on_mark() {
     [[ $1 == signed-in ]] || mark_failure "unexpected mark $1" || return 1
+    wait_for_service_line "POST setGameData -> 0" "$lines" || mark_failure "no upload at the sign-in" || return 1
     local sent=$(($(uploads) - before))
     ((sent == 1)) || mark_failure "$sent uploads at the sign-in, not 1" || return 1
     [[ $(service_record) == "$kept" ]] ||
@@ -222,6 +228,7 @@ same_seed() {
 
 case $case in
   later-upload) later_upload ;;
+  later-upload-held) later_upload 3000 ;;
   same-seed) same_seed ;;
   retried-upload) retried_upload ;;
   *) fail "unknown case '$case'" ;;

@@ -46,11 +46,12 @@ stop_service() {
 
 service_port() { echo "${service_base##*:}"; }
 
-# wait_for_service_line TEXT: waits (a minute at most) until the running
-# service logs a line holding TEXT.
+# wait_for_service_line TEXT [AFTER_LINE]: waits (a minute at most) until
+# the running service logs a line holding TEXT, after the log's first
+# AFTER_LINE lines.
 wait_for_service_line() {
   local line lines found=1
-  exec {lines}< <(exec tail -n +1 --pid="$service_pid" -f "$service_log")
+  exec {lines}< <(exec tail -n +$((${2:-0} + 1)) --pid="$service_pid" -f "$service_log")
   while IFS= read -r -t 60 line <&"$lines"; do
     if [[ $line == *"$1"* ]]; then
       found=0
