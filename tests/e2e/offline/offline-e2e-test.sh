@@ -196,9 +196,10 @@ local_seconds() {
 # for one member, the record's `time`, the local date and time at which the
 # business hours were last charged. Those hours come back with the clock, so
 # that stamp is the wall clock's by design; it is checked to lie within its
-# own run and then set aside.
+# own run and then set aside. Their tracking records are the same too but
+# for the two dates of the local day, set aside the same way.
 same_seed() {
-  local run stamp started ended record
+  local run stamp started ended record day_started
   on_mark() { mark_failure "unexpected mark $1"; }
   for run in 1 2; do
     export MAREVO_SERVICE_DATA=$work/service-$run MAREVO_CONFIG_DIR=$work/config-$run MAREVO_DATA_DIR=$work/data-$run
@@ -209,7 +210,7 @@ same_seed() {
     register_account
     # Each run remembers its password in a keyring of its own.
     runner_prefix=("$here/own-keyring.sh" "$work/home-$run")
-    started=$(local_seconds)
+    started=$(local_seconds) day_started=$(date +%d/%m/%Y)
     play "$road" "$work/run-$run.out" || fail "run $run of the road: $(tail -n 20 "$work/run-$run.out")"
     ended=$(local_seconds)
     record=$(service_record)
@@ -218,12 +219,26 @@ same_seed() {
     ((started <= stamp && stamp <= ended)) || fail "run $run stamped the hours at $stamp, outside $started..$ended"
     printf '%s' "${record//\"time\":$stamp,/\"time\":STAMP,}" >"$work/record-$run.json"
     grep -q '"time":STAMP,' "$work/record-$run.json" || fail "run $run: no stamp $stamp in $record"
+    # The tracking record: its two dates are the local day's.
+    local day tracking
+    for day in last_connection account_creation; do
+      tracking=$(sqlite3 "$MAREVO_SERVICE_DATA/service.sqlite" \
+        "SELECT json_extract(body, '$.$day') FROM records WHERE kind = 'tracking'")
+      [[ $tracking == "$day_started" || $tracking == "$(date +%d/%m/%Y)" ]] ||
+        fail "run $run: the tracking record's $day is '$tracking', not the day of the run"
+    done
+    sqlite3 "$MAREVO_SERVICE_DATA/service.sqlite" "SELECT json_set(body, '$.last_connection', 'DAY', \
+      '$.account_creation', 'DAY') FROM records WHERE kind = 'tracking'" >"$work/tracking-$run.json"
+    [[ -s $work/tracking-$run.json ]] || fail "run $run uploaded no tracking record"
     stop_service
   done
   runner_prefix=()
   cmp -s "$work/record-1.json" "$work/record-2.json" ||
     fail "the two runs uploaded different game records: $(diff <(tr ',' '\n' <"$work/record-1.json") \
       <(tr ',' '\n' <"$work/record-2.json"))"
+  cmp -s "$work/tracking-1.json" "$work/tracking-2.json" ||
+    fail "the two runs uploaded different tracking records: $(diff <(tr ',' '\n' <"$work/tracking-1.json") \
+      <(tr ',' '\n' <"$work/tracking-2.json"))"
 }
 
 case $case in
