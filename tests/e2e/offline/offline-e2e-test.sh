@@ -75,10 +75,10 @@ register_account() {
 
 # The road with a mark before the mission's Start, where the service goes.
 # The runner plays faster than the clock: the mark's line reaches this shell
-# a few of its frames late, so two seconds of the game's time lie between
-# the mark and the tap it must come before.
+# a few of its frames late (more on a busy machine), so ten seconds of the
+# game's time lie between the mark and the step it must come before.
 road_offline_from_start() {
-  sed -e '/^seed 3$/i screenshot mark-offline' -e '/^seed 3$/i wait 2' "$road" >"$work/road-offline.play"
+  sed -e '/^seed 3$/i screenshot mark-offline' -e '/^seed 3$/i wait 10' "$road" >"$work/road-offline.play"
   grep -q "^screenshot mark-offline" "$work/road-offline.play" || fail "the road has no 'seed 3' step before Start"
   echo "$work/road-offline.play"
 }
@@ -133,10 +133,10 @@ later_upload() {
 road_with_retried_start() {
   local charged='^wait-text UIScene/Canvas/UI/Profil_Selection/Turn_Indicator/Value "49997"'
   grep -q "$charged" "$road" || fail "the road has no step for the hours charged at Start"
-  sed -e '/^seed 3$/i screenshot mark-before-start' -e '/^seed 3$/i wait 2' -e "\\#$charged#a screenshot mark-upload-sent\\
+  sed -e '/^seed 3$/i screenshot mark-before-start' -e '/^seed 3$/i wait 10' -e "\\#$charged#a screenshot mark-upload-sent\\
 wait-active UIMenu/Canvas/BackendFailure within 300\\
 screenshot mark-failure-shown\\
-wait 2\\
+wait 10\\
 tap UIMenu/Canvas/BackendFailure/Popup/Buttons/Retry\\
 wait-inactive UIMenu/Canvas/BackendFailure within 30" "$road" >"$work/road-retry.play"
   echo "$work/road-retry.play"
