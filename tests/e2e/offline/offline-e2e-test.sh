@@ -31,7 +31,8 @@ fail() {
 
 source_dir=$(realpath "$1") service=$(realpath "$2") runner=$(realpath "$3") case=${4:-}
 work=$(mktemp -d)
-service_pid= runner_prefix=()
+service_pid=''
+runner_prefix=()
 cleanup() {
   stop_service
   rm -rf "$work"
@@ -186,9 +187,11 @@ retried_upload() {
 # The local wall clock as the game reads it: seconds since 1970 counted on
 # the local date and time, without the time-zone correction.
 local_seconds() {
-  local zone sign hours minutes
-  zone=$(date +%z) sign=${zone:0:1} hours=${zone:1:2} minutes=${zone:3:2}
-  echo $(($(date +%s) $sign (10#$hours * 3600 + 10#$minutes * 60)))
+  local zone offset
+  zone=$(date +%z)
+  offset=$((10#${zone:1:2} * 3600 + 10#${zone:3:2} * 60))
+  [[ ${zone:0:1} == - ]] && offset=$((-offset))
+  echo $(($(date +%s) + offset))
 }
 
 # Two plays of the road, each against a fresh service and in a fresh home,

@@ -1,9 +1,12 @@
+# shellcheck shell=bash
 # Sourced by the offline end-to-end script: the local game service started,
 # stopped and started again on the same port and database inside one test,
 # and the headless runner played with marks at which the test acts while the
 # game is held.
 #
-# Expects: source_dir, service, runner, work (a temporary folder) and fail().
+# Expects: source_dir, service, runner, work (a temporary folder),
+# service_log and fail(); play also links_address, runner_prefix and on_mark.
+# shellcheck disable=SC2154,SC2034
 
 # start_service DATA_DIR [PORT [SERVICE_OPTION...]]: starts the service on
 # loopback (a free port when PORT is 0 or not given) with the sample content
