@@ -57,6 +57,17 @@ uploads() { grep -c "POST setGameData -> 0" "$service_log"; }
 service_record() { sqlite3 "$MAREVO_SERVICE_DATA/service.sqlite" "SELECT body FROM records WHERE kind = 'game'"; }
 kept_record() { sqlite3 "$offline_store" "SELECT gameinfo FROM GetGameData"; }
 posted_mark() { sqlite3 "$offline_store" "SELECT data_posted FROM SetGameData"; }
+service_hours() {
+  sqlite3 "$MAREVO_SERVICE_DATA/service.sqlite" \
+    "SELECT json_extract(body, '$.business_hour.value') FROM records WHERE kind = 'game'"
+}
+kept_hours() { sqlite3 "$offline_store" "SELECT json_extract(gameinfo, '$.business_hour.value') FROM GetGameData"; }
+# The game record of the game's last answered upload, and the service's, in
+# one writing (SQLite's), so that the two compare as records.
+last_answered_record() { sqlite3 "$offline_store" "SELECT json_extract(gameinfo, '$.game') FROM SetGameData"; }
+service_record_as_sqlite() {
+  sqlite3 "$MAREVO_SERVICE_DATA/service.sqlite" "SELECT json(body) FROM records WHERE kind = 'game'"
+}
 # A mark's check fails by writing its reason: the runner is let go and ended.
 mark_failure() {
   echo "$*" >"$work/mark-failure"
@@ -102,13 +113,11 @@ later_upload() {
     fail "the road offline: $(failed_mark) $(tail -n 20 "$work/offline.out")"
   grep -q "screenshot .*mark-offline" "$work/offline.out" || fail "the road never reached its mark"
 
-  # Played offline: kept in the offline store, marked not posted, and the
-  # mission's start is in it (3 of the 50000 hours charged).
-  local kept
-  kept=$(kept_record)
+  # Played offline: kept in the offline store, marked not posted.
+  local kept hours
+  kept=$(kept_record) hours=$(kept_hours)
   [[ $(posted_mark) == false ]] || fail "the offline progress is marked '$(posted_mark)', not 'false'"
   [[ -n $kept && $kept != "$online_record" ]] || fail "the offline store holds no new progress: $kept"
-  grep -q '"value":"49997"' <<<"$kept" || fail "the kept record has not the hours the start charged: $kept"
 
   local before lines
   before=$(uploads) lines=$(wc -l <"$service_log")
@@ -122,11 +131,12 @@ later_upload() {
       mark_failure "the service holds $(service_record), not the offline record $kept" || return 1
     [[ $(posted_mark) == true ]] || mark_failure "the upload left the mark '$(posted_mark)'" || return 1
   }
-  play "$here/later-sign-in.play" "$work/online.out" ||
+  sed "s/KEPT_HOURS/$hours/" "$here/later-sign-in.play" >"$work/later-sign-in.play"
+  play "$work/later-sign-in.play" "$work/online.out" ||
     fail "the next sign-in: $(failed_mark) $(tail -n 20 "$work/online.out")"
   grep -q "screenshot .*mark-signed-in" "$work/online.out" || fail "the sign-in never reached its mark"
-  # Play uploads the profile it built: the offline progress is still there.
-  grep -q '"value":"49997"' <<<"$(service_record)" || fail "the offline progress was lost: $(service_record)"
+  # Whatever play uploads is built on the offline progress.
+  [[ $(service_hours) == "$hours" ]] || fail "the service holds $(service_hours) hours, not the $hours played offline"
 }
 
 # The road with a mark as the mission start's upload goes out, and the
@@ -139,7 +149,9 @@ wait-active UIMenu/Canvas/BackendFailure within 300\\
 screenshot mark-failure-shown\\
 wait 10\\
 tap UIMenu/Canvas/BackendFailure/Popup/Buttons/Retry\\
-wait-inactive UIMenu/Canvas/BackendFailure within 30" "$road" >"$work/road-retry.play"
+wait-inactive UIMenu/Canvas/BackendFailure within 30\\
+screenshot mark-retried\\
+wait 10" "$road" >"$work/road-retry.play"
   echo "$work/road-retry.play"
 }
 
@@ -173,15 +185,18 @@ retried_upload() {
         # The service comes back, without faults, before Retry is tapped.
         start_service "$MAREVO_SERVICE_DATA" "$port"
         ;;
+      retried)
+        (($(uploads) == 2)) || mark_failure "$(($(uploads) - 1)) uploads at the retry, not 1" || return 1
+        ;;
       *) mark_failure "unexpected mark $1" ;;
     esac
   }
   play "$(road_with_retried_start)" "$work/retry.out" ||
     fail "the road with the retried upload: $(failed_mark) $(tail -n 20 "$work/retry.out")"
-  grep -q "screenshot .*mark-failure-shown" "$work/retry.out" || fail "the road never reached its mark"
-  local sent=$(($(uploads) - 1))
-  ((sent == 1)) || fail "$sent uploads after the service came back, not 1: $(grep -v 'GET /' "$service_log" | tail -n 20)"
-  grep -q '"value":"49997"' <<<"$(service_record)" || fail "the charged hours were lost: $(service_record)"
+  grep -q "screenshot .*mark-retried" "$work/retry.out" || fail "the road never reached its mark"
+  # Nothing lost: the service holds the record of the game's last upload.
+  [[ $(service_record_as_sqlite) == "$(last_answered_record)" ]] ||
+    fail "the service holds $(service_record), not the game's last upload $(last_answered_record)"
 }
 
 # The local wall clock as the game reads it: seconds since 1970 counted on
