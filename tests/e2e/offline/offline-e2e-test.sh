@@ -139,12 +139,19 @@ later_upload() {
   [[ $(service_hours) == "$hours" ]] || fail "the service holds $(service_hours) hours, not the $hours played offline"
 }
 
-# The road with a mark as the mission start's upload goes out, and the
-# failure popup's Retry once the service is back.
-road_with_retried_start() {
-  local charged='^wait-text UIScene/Canvas/UI/Profil_Selection/Turn_Indicator/Value "49997"'
-  grep -q "$charged" "$road" || fail "the road has no step for the hours charged at Start"
-  sed -e '/^seed 3$/i screenshot mark-before-start' -e '/^seed 3$/i wait 10' -e "\\#$charged#a screenshot mark-upload-sent\\
+# The road with the marks of a retried upload: BEFORE and AFTER are
+# patterns of the road's lines (sed addresses between "#"), the step before
+# which the service starts holding game uploads and the step after which the
+# upload is on its way; after that the failure popup's Retry once the
+# service is back.
+road_with_retried_upload() {
+  local before=$1 after=$2
+  local pattern
+  for pattern in "$before" "$after"; do
+    grep -q "$pattern" "$road" || fail "the road has no step '$pattern'"
+  done
+  sed -e "\\#$before#i screenshot mark-hold-uploads\\
+wait 10" -e "\\#$after#a screenshot mark-upload-sent\\
 wait-active UIMenu/Canvas/BackendFailure within 300\\
 screenshot mark-failure-shown\\
 wait 10\\
@@ -155,43 +162,47 @@ wait 10" "$road" >"$work/road-retry.play"
   echo "$work/road-retry.play"
 }
 
+# retried_upload BEFORE AFTER: the road, the upload after AFTER held by the
+# service and the service killed while it holds it (see
+# road_with_retried_upload).
 retried_upload() {
   start_service "$MAREVO_SERVICE_DATA"
   links_address=$service_base/StreamingAssets/links.txt
   register_account
-  local port
+  local port held_from lines
   port=$(service_port)
   on_mark() {
     case $1 in
-      before-start)
-        # From here the service holds every game-record upload.
-        (($(uploads) == 1)) || mark_failure "$(uploads) uploads before Start, not 1" || return 1
+      hold-uploads)
+        held_from=$(uploads)
         stop_service
+        lines=$(wc -l <"$service_log")
         start_service "$MAREVO_SERVICE_DATA" "$port" --fault setGameData:delay:600000
         ;;
       upload-sent)
         # The game goes on until the service holds its upload; then, the
         # game held, the service is killed.
         kill -CONT "$runner_pid"
-        wait_for_service_line "Fault mode: holding setGameData" ||
+        wait_for_service_line "Fault mode: holding setGameData" "$lines" ||
           mark_failure "the upload never reached the service" || return 1
         kill -STOP "$runner_pid"
         kill -KILL "$service_pid" && wait "$service_pid" 2>/dev/null
         wait "$service_drain" 2>/dev/null
         service_pid=
-        (($(uploads) == 1)) || mark_failure "$(uploads) uploads before the kill, not 1" || return 1
+        (($(uploads) == held_from)) || mark_failure "an upload got through the held service" || return 1
         ;;
       failure-shown)
         # The service comes back, without faults, before Retry is tapped.
         start_service "$MAREVO_SERVICE_DATA" "$port"
         ;;
       retried)
-        (($(uploads) == 2)) || mark_failure "$(($(uploads) - 1)) uploads at the retry, not 1" || return 1
+        local sent=$(($(uploads) - held_from))
+        ((sent == 1)) || mark_failure "$sent uploads at the retry, not 1" || return 1
         ;;
       *) mark_failure "unexpected mark $1" ;;
     esac
   }
-  play "$(road_with_retried_start)" "$work/retry.out" ||
+  play "$(road_with_retried_upload "$1" "$2")" "$work/retry.out" ||
     fail "the road with the retried upload: $(failed_mark) $(tail -n 20 "$work/retry.out")"
   grep -q "screenshot .*mark-retried" "$work/retry.out" || fail "the road never reached its mark"
   # Nothing lost: the service holds the record of the game's last upload.
@@ -263,7 +274,8 @@ case $case in
   later-upload) later_upload ;;
   later-upload-held) later_upload 3000 ;;
   same-seed) same_seed ;;
-  retried-upload) retried_upload ;;
+  # The mission's start: its upload goes out once the hours are charged.
+  retried-upload) retried_upload '^seed 3$' '^wait-text UIScene/Canvas/UI/Profil_Selection/Turn_Indicator/Value "49997"' ;;
   *) fail "unknown case '$case'" ;;
 esac
 for file in "$work"/*.out "$MAREVO_CONFIG_DIR/preferences" "$service_log"; do
