@@ -85,13 +85,29 @@ register_account() {
     fail "the account was not activated"
 }
 
+# at_first_step FILE PATTERN before|after LINES: FILE with LINES (one step
+# a line) put before or after its first line matching PATTERN (an extended
+# regular expression); fails when no line matches.
+at_first_step() {
+  STEP_PATTERN=$2 STEP_WHERE=$3 STEP_LINES=$4 awk '
+    !done && $0 ~ ENVIRON["STEP_PATTERN"] {
+      if (ENVIRON["STEP_WHERE"] == "before") print ENVIRON["STEP_LINES"]
+      print
+      if (ENVIRON["STEP_WHERE"] == "after") print ENVIRON["STEP_LINES"]
+      done = 1
+      next
+    }
+    { print }
+    END { exit done ? 0 : 1 }' "$1"
+}
+
 # The road with a mark before the mission's Start, where the service goes.
 # The runner plays faster than the clock: the mark's line reaches this shell
 # a few of its frames late (more on a busy machine), so ten seconds of the
 # game's time lie between the mark and the step it must come before.
 road_offline_from_start() {
-  sed -e '/^seed 3$/i screenshot mark-offline' -e '/^seed 3$/i wait 10' "$road" >"$work/road-offline.play"
-  grep -q "^screenshot mark-offline" "$work/road-offline.play" || fail "the road has no 'seed 3' step before Start"
+  at_first_step "$road" '^seed 3$' before $'screenshot mark-offline\nwait 10' >"$work/road-offline.play" ||
+    fail "the road has no 'seed 3' step before Start"
   echo "$work/road-offline.play"
 }
 
@@ -139,26 +155,22 @@ later_upload() {
   [[ $(service_hours) == "$hours" ]] || fail "the service holds $(service_hours) hours, not the $hours played offline"
 }
 
-# The road with the marks of a retried upload: BEFORE and AFTER are
-# patterns of the road's lines (sed addresses between "#"), the step before
+# road_with_retried_upload BEFORE AFTER: the road with the marks of a
+# retried upload; BEFORE and AFTER are patterns of the road's lines, the step before
 # which the service starts holding game uploads and the step after which the
 # upload is on its way; after that the failure popup's Retry once the
 # service is back.
 road_with_retried_upload() {
-  local before=$1 after=$2
-  local pattern
-  for pattern in "$before" "$after"; do
-    grep -q "$pattern" "$road" || fail "the road has no step '$pattern'"
-  done
-  sed -e "\\#$before#i screenshot mark-hold-uploads\\
-wait 10" -e "\\#$after#a screenshot mark-upload-sent\\
-wait-active UIMenu/Canvas/BackendFailure within 300\\
-screenshot mark-failure-shown\\
-wait 10\\
-tap UIMenu/Canvas/BackendFailure/Popup/Buttons/Retry\\
-wait-inactive UIMenu/Canvas/BackendFailure within 30\\
-screenshot mark-retried\\
-wait 10" "$road" >"$work/road-retry.play"
+  at_first_step "$road" "$1" before $'screenshot mark-hold-uploads\nwait 10' >"$work/road-hold.play" ||
+    fail "the road has no step '$1'"
+  at_first_step "$work/road-hold.play" "$2" after $'screenshot mark-upload-sent
+wait-active UIMenu/Canvas/BackendFailure within 300
+screenshot mark-failure-shown
+wait 10
+tap UIMenu/Canvas/BackendFailure/Popup/Buttons/Retry
+wait-inactive UIMenu/Canvas/BackendFailure within 30
+screenshot mark-retried
+wait 10' >"$work/road-retry.play" || fail "the road has no step '$2'"
   echo "$work/road-retry.play"
 }
 
