@@ -15,7 +15,10 @@
 # retried-upload: the same road, the service holding the mission start's
 # game-record upload (a delay) and killed while it holds it: the failure
 # popup comes up; with the service back, its Retry uploads the record once,
-# the mission goes on, and the service holds the charged hours.
+# the mission goes on, and the service holds the record of the game's last
+# upload. killed-end-upload: the service killed during the end-of-mission
+# upload; what follows goes to the offline store and the next sign-in
+# uploads it once.
 #
 #   offline-e2e-test.sh SOURCE_DIR SERVICE_BINARY RUNNER_BINARY CASE
 set -uo pipefail
@@ -125,17 +128,25 @@ later_upload() {
     online_record=$(service_record)
     stop_service
   }
+  local online_record
   play "$(road_offline_from_start)" "$work/offline.out" ||
     fail "the road offline: $(failed_mark) $(tail -n 20 "$work/offline.out")"
   grep -q "screenshot .*mark-offline" "$work/offline.out" || fail "the road never reached its mark"
 
-  # Played offline: kept in the offline store, marked not posted.
-  local kept hours
+  kept_then_uploaded_at_sign_in "$online_record" "$hold"
+}
+
+# kept_then_uploaded_at_sign_in ONLINE_RECORD [HOLD_MS]: the game played on
+# without the service has its progress in the offline store, marked not
+# posted, newer than ONLINE_RECORD; with the service back (holding game
+# uploads HOLD_MS when given) the next sign-in uploads it once, the service
+# then holds it byte for byte, and the game launches on it.
+kept_then_uploaded_at_sign_in() {
+  local online_record=$1 hold=${2:-} kept hours before lines
   kept=$(kept_record) hours=$(kept_hours)
   [[ $(posted_mark) == false ]] || fail "the offline progress is marked '$(posted_mark)', not 'false'"
   [[ -n $kept && $kept != "$online_record" ]] || fail "the offline store holds no new progress: $kept"
 
-  local before lines
   before=$(uploads) lines=$(wc -l <"$service_log")
   start_service "$MAREVO_SERVICE_DATA" "$(service_port)" ${hold:+--fault "setGameData:delay:$hold"}
   on_mark() {
@@ -155,15 +166,18 @@ later_upload() {
   [[ $(service_hours) == "$hours" ]] || fail "the service holds $(service_hours) hours, not the $hours played offline"
 }
 
-# road_with_retried_upload BEFORE AFTER: the road with the marks of a
+# road_with_retried_upload BEFORE AFTER FAILED: the road with the marks of a
 # retried upload; BEFORE and AFTER are patterns of the road's lines, the step before
 # which the service starts holding game uploads and the step after which the
-# upload is on its way; after that the failure popup's Retry once the
-# service is back.
+# upload is on its way; once FAILED game uploads have failed (the service
+# killed stays down until then), the failure popup's Retry with the service
+# back.
 road_with_retried_upload() {
   at_first_step "$road" "$1" before $'screenshot mark-hold-uploads\nwait 10' >"$work/road-hold.play" ||
     fail "the road has no step '$1'"
-  at_first_step "$work/road-hold.play" "$2" after $'screenshot mark-upload-sent
+  local failed='' n
+  for ((n = 0; n < $3; n++)); do failed+=$'\nwait-log "OnSetGameDataRejected" within 300'; done
+  at_first_step "$work/road-hold.play" "$2" after $'screenshot mark-upload-sent'"$failed"$'
 wait-active UIMenu/Canvas/BackendFailure within 300
 screenshot mark-failure-shown
 wait 10
@@ -174,7 +188,7 @@ wait 10' >"$work/road-retry.play" || fail "the road has no step '$2'"
   echo "$work/road-retry.play"
 }
 
-# retried_upload BEFORE AFTER: the road, the upload after AFTER held by the
+# retried_upload BEFORE AFTER FAILED: the road, the upload after AFTER held by the
 # service and the service killed while it holds it (see
 # road_with_retried_upload).
 retried_upload() {
@@ -214,12 +228,55 @@ retried_upload() {
       *) mark_failure "unexpected mark $1" ;;
     esac
   }
-  play "$(road_with_retried_upload "$1" "$2")" "$work/retry.out" ||
+  play "$(road_with_retried_upload "$1" "$2" "$3")" "$work/retry.out" ||
     fail "the road with the retried upload: $(failed_mark) $(tail -n 20 "$work/retry.out")"
   grep -q "screenshot .*mark-retried" "$work/retry.out" || fail "the road never reached its mark"
   # Nothing lost: the service holds the record of the game's last upload.
   [[ $(service_record_as_sqlite) == "$(last_answered_record)" ]] ||
     fail "the service holds $(service_record), not the game's last upload $(last_answered_record)"
+}
+
+# killed_end_upload: the road, the service killed while it holds the
+# rewards' upload at the mission's end. That upload fails and the failure
+# popup comes up; the mission's last upload, half a second later, finds the
+# service gone and goes to the offline store, which answers it, and so hides
+# the popup. Nothing is lost: the next sign-in uploads the kept record once.
+killed_end_upload() {
+  local validate='^tap UIScene/Canvas/UI/Rewards/ValidateButton$' port lines online_record
+  start_service "$MAREVO_SERVICE_DATA"
+  links_address=$service_base/StreamingAssets/links.txt
+  register_account
+  port=$(service_port)
+  on_mark() {
+    case $1 in
+      hold-uploads)
+        stop_service
+        lines=$(wc -l <"$service_log")
+        start_service "$MAREVO_SERVICE_DATA" "$port" --fault setGameData:delay:600000
+        ;;
+      upload-sent)
+        kill -CONT "$runner_pid"
+        wait_for_service_line "Fault mode: holding setGameData" "$lines" ||
+          mark_failure "the upload never reached the service" || return 1
+        kill -STOP "$runner_pid"
+        kill -KILL "$service_pid" && wait "$service_pid" 2>/dev/null
+        wait "$service_drain" 2>/dev/null
+        service_pid=
+        online_record=$(service_record)
+        ;;
+      *) mark_failure "unexpected mark $1" ;;
+    esac
+  }
+  at_first_step "$road" "$validate" before $'screenshot mark-hold-uploads\nwait 10' >"$work/road-hold.play" ||
+    fail "the road has no '$validate' step"
+  at_first_step "$work/road-hold.play" "$validate" after $'screenshot mark-upload-sent
+wait-log "OnSetGameDataRejected" within 300
+wait-active UIMenu/Canvas/BackendFailure within 5
+wait-inactive UIMenu/Canvas/BackendFailure within 30' >"$work/road-killed.play" || fail "the road has no '$validate' step"
+  play "$work/road-killed.play" "$work/killed.out" ||
+    fail "the road with the killed upload: $(failed_mark) $(tail -n 20 "$work/killed.out")"
+  grep -q "screenshot .*mark-upload-sent" "$work/killed.out" || fail "the road never reached its mark"
+  kept_then_uploaded_at_sign_in "$online_record"
 }
 
 # The local wall clock as the game reads it: seconds since 1970 counted on
@@ -287,7 +344,8 @@ case $case in
   later-upload-held) later_upload 3000 ;;
   same-seed) same_seed ;;
   # The mission's start: its upload goes out once the hours are charged.
-  retried-upload) retried_upload '^seed 3$' '^wait-text UIScene/Canvas/UI/Profil_Selection/Turn_Indicator/Value "49997"' ;;
+  retried-upload) retried_upload '^seed 3$' '^wait-text UIScene/Canvas/UI/Profil_Selection/Turn_Indicator/Value "49997"' 1 ;;
+  killed-end-upload) killed_end_upload ;;
   *) fail "unknown case '$case'" ;;
 esac
 for file in "$work"/*.out "$MAREVO_CONFIG_DIR/preferences" "$service_log"; do
