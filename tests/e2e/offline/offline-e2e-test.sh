@@ -25,7 +25,7 @@ set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../private-session.sh
 source "$here/../private-session.sh"
-E2E_SCRIPT=${BASH_SOURCE[0]} E2E_TOOLS=(curl sqlite3)
+E2E_SCRIPT=${BASH_SOURCE[0]} E2E_TOOLS=(curl sqlite3 python3)
 run_on_private_session "$@"
 fail() {
   echo "FAIL: $*" >&2
@@ -290,14 +290,12 @@ local_seconds() {
 }
 
 # Two plays of the road, each against a fresh service and in a fresh home,
-# with the same seed: the game records they uploaded are the same bytes but
-# for one member, the record's `time`, the local date and time at which the
-# business hours were last charged. Those hours come back with the clock, so
-# that stamp is the wall clock's by design; it is checked to lie within its
-# own run and then set aside. Their tracking records are the same too but
-# for the two dates of the local day, set aside the same way.
+# with the same seed: the game and tracking records they uploaded are the
+# same bytes but for the members records-set-aside.py names (wall-clock
+# stamps, days, and the mission's duration in the game's time), each checked
+# there first.
 same_seed() {
-  local run stamp started ended record day_started
+  local run started ended day_started kind
   on_mark() { mark_failure "unexpected mark $1"; }
   for run in 1 2; do
     export MAREVO_SERVICE_DATA=$work/service-$run MAREVO_CONFIG_DIR=$work/config-$run MAREVO_DATA_DIR=$work/data-$run
@@ -311,32 +309,19 @@ same_seed() {
     started=$(local_seconds) day_started=$(date +%d/%m/%Y)
     play "$road" "$work/run-$run.out" || fail "run $run of the road: $(tail -n 20 "$work/run-$run.out")"
     ended=$(local_seconds)
-    record=$(service_record)
-    [[ -n $record ]] || fail "run $run uploaded no game record"
-    stamp=$(sqlite3 "$MAREVO_SERVICE_DATA/service.sqlite" "SELECT json_extract(body, '$.time') FROM records WHERE kind = 'game'")
-    ((started <= stamp && stamp <= ended)) || fail "run $run stamped the hours at $stamp, outside $started..$ended"
-    printf '%s' "${record//\"time\":$stamp,/\"time\":STAMP,}" >"$work/record-$run.json"
-    grep -q '"time":STAMP,' "$work/record-$run.json" || fail "run $run: no stamp $stamp in $record"
-    # The tracking record: its two dates are the local day's.
-    local day tracking
-    for day in last_connection account_creation; do
-      tracking=$(sqlite3 "$MAREVO_SERVICE_DATA/service.sqlite" \
-        "SELECT json_extract(body, '$.$day') FROM records WHERE kind = 'tracking'")
-      [[ $tracking == "$day_started" || $tracking == "$(date +%d/%m/%Y)" ]] ||
-        fail "run $run: the tracking record's $day is '$tracking', not the day of the run"
+    for kind in game tracking; do
+      python3 "$here/records-set-aside.py" "$MAREVO_SERVICE_DATA/service.sqlite" "$kind" "$started" "$ended" \
+        "$day_started" "$(date +%d/%m/%Y)" >"$work/$kind-$run.json" 2>"$work/$kind-$run.err" ||
+        fail "run $run: $(cat "$work/$kind-$run.err")"
     done
-    sqlite3 "$MAREVO_SERVICE_DATA/service.sqlite" "SELECT json_set(body, '$.last_connection', 'DAY', \
-      '$.account_creation', 'DAY') FROM records WHERE kind = 'tracking'" >"$work/tracking-$run.json"
-    [[ -s $work/tracking-$run.json ]] || fail "run $run uploaded no tracking record"
     stop_service
   done
   runner_prefix=()
-  cmp -s "$work/record-1.json" "$work/record-2.json" ||
-    fail "the two runs uploaded different game records: $(diff <(tr ',' '\n' <"$work/record-1.json") \
-      <(tr ',' '\n' <"$work/record-2.json"))"
-  cmp -s "$work/tracking-1.json" "$work/tracking-2.json" ||
-    fail "the two runs uploaded different tracking records: $(diff <(tr ',' '\n' <"$work/tracking-1.json") \
-      <(tr ',' '\n' <"$work/tracking-2.json"))"
+  for kind in game tracking; do
+    cmp -s "$work/$kind-1.json" "$work/$kind-2.json" ||
+      fail "the two runs uploaded different $kind records: $(diff <(tr ',' '\n' <"$work/$kind-1.json") \
+        <(tr ',' '\n' <"$work/$kind-2.json"))"
+  done
 }
 
 case $case in
