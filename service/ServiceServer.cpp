@@ -215,7 +215,12 @@ void ServiceServer::AnswerService(const httplib::Request& req, const std::string
     ServiceAnswer answer;
     bool answered = false;
     for (const Fault& f : plan) {
-        if (f.kind == Fault::Kind::Delay) delay(std::chrono::milliseconds(f.value));
+        if (f.kind == Fault::Kind::Delay) {
+            // Logged as the hold begins: a test that stops the service in the
+            // middle of a call knows from this line that the call is there.
+            log.Info("Fault mode: holding " + name + " for " + std::to_string(f.value) + " ms");
+            delay(std::chrono::milliseconds(f.value));
+        }
         if (f.kind == Fault::Kind::Code) {
             answer = Plain(f.value);
             answered = true;

@@ -30,6 +30,7 @@ TEST_F(FaultModeTest, EachKindIsProducedAsConfigured) {
     ASSERT_TRUE(delayed);
     EXPECT_EQ(delayed->body, normal->body);
     EXPECT_EQ(delays, (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(250)}));
+    EXPECT_TRUE(LogContains("Fault mode: holding getVersion for 250 ms"));
 
     server->Faults().Clear();
     server->Faults().Add("getVersion", {Fault::Kind::Code, 101});
