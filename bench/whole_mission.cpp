@@ -7,7 +7,8 @@
 // requests in flight, as the runner does. One iteration is one whole run,
 // boot included; its wall time is the figure (manual time, the service's
 // start and the account outside it). The process's peak resident memory is
-// reported as a counter, as are the run's frames and simulated seconds.
+// reported as a counter, as are the run's frames, its simulated seconds, and
+// the wall time spent in the frames and in the waits on the network between them.
 //
 //   bench_whole_mission [--script FILE] [Google Benchmark options]
 //
@@ -177,7 +178,15 @@ struct RunResult {
     double wallSeconds = 0.0;
     double simulatedSeconds = 0.0;
     long frames = 0;
+    // Where the wall time went: the frames' own work, and the waits between
+    // frames on the sockets of requests in flight.
+    double tickSeconds = 0.0;
+    double networkWaitSeconds = 0.0;
 };
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 // The runner's boot and frame loop (app/main.cpp) with the script engine.
 // The remembered password needs a secret service, which a bench must not
@@ -200,8 +209,12 @@ RunResult PlayWholeRun(app::PlayScript script) {
         auto boot = runtime.Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
         app::ScriptRunner runner(std::move(script), console);
         while (true) {
+            const auto frameStart = std::chrono::steady_clock::now();
             runtime.Tick(FRAME);
+            const auto waitStart = std::chrono::steady_clock::now();
             platform.WaitForNextFrame(FRAME);
+            result.tickSeconds += std::chrono::duration<double>(waitStart - frameStart).count();
+            result.networkWaitSeconds += SecondsSince(waitStart);
             ++result.frames;
             if (boot->IsDone() && !boot->Succeeded()) {
                 result.message = "the boot scene did not load: " + boot->Error();
@@ -212,8 +225,7 @@ RunResult PlayWholeRun(app::PlayScript script) {
                 result.message = "the game quit during " + runner.CurrentStepName();
                 break;
             }
-            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
-            if (spent.count() >= WALL_LIMIT_SECONDS) {
+            if (SecondsSince(started) >= WALL_LIMIT_SECONDS) {
                 result.message = "the wall-time limit ran out during " + runner.CurrentStepName();
                 break;
             }
@@ -230,8 +242,7 @@ RunResult PlayWholeRun(app::PlayScript script) {
             }
         }
         result.simulatedSeconds = runtime.time.unscaledTime;
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
-        result.wallSeconds = spent.count();
+        result.wallSeconds = SecondsSince(started);
     }
     ResetStatics();
     eng::Console::Reset();
@@ -277,6 +288,8 @@ void BM_WholeMission(benchmark::State& state) {
     state.counters["peak_rss_MB"] = PeakResidentMegabytes();
     state.counters["frames"] = static_cast<double>(last.frames);
     state.counters["simulated_s"] = last.simulatedSeconds;
+    state.counters["tick_ms"] = last.tickSeconds * 1000.0;
+    state.counters["net_wait_ms"] = last.networkWaitSeconds * 1000.0;
 }
 
 void BM_OfflinePasswordHash(benchmark::State& state) {
