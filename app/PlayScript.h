@@ -21,6 +21,8 @@ namespace app {
 //   wait-inactive MainRoot/Popup within 5 an existing object is inactive
 //   wait-text Canvas/Hours/Value "5"      an object's text reads exactly this
 //   tap Canvas/UI/Login/Connect_Button    the mouse presses and releases over its centre
+//   tap 300,950                           or at a screen point X,Y in pixels, over
+//                                         whatever takes the pointer there
 //   drag Canvas/Slider/Handle 900,540     the mouse presses at one end, moves to the other
 //                                         and releases there; an end is an object's
 //                                         centre or a screen point X,Y in pixels

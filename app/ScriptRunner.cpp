@@ -226,6 +226,17 @@ bool ScriptRunner::Tap(const std::string& path, Pointer pointer, eng::Runtime& r
             End(State::Failed, "no event system is running to deliver the tap");
             return false;
         }
+        // A screen point taps whatever lies there, as a player taps beside the objects of a screen.
+        if (std::optional<glm::vec2> point = ParseScreenPoint(path)) {
+            if (eng::Raycaster::Raycast(*point).object.Get() == nullptr) {
+                End(State::Failed, "nothing at " + path + " takes the pointer");
+                return false;
+            }
+            tapAt = *point;
+            if (pointer == Pointer::Mouse) input.MoveMouse(*point);
+            inputPhase = 1;
+            return false;
+        }
         eng::SceneObject* object = FindObjectByPath(runtime, path);
         if (object == nullptr || !object->IsActiveInHierarchy()) {
             End(State::Failed, "'" + path + "' " + (object ? "is not active" : "does not exist"));

@@ -313,7 +313,7 @@ void LocationPhaseManager::ValidateLocation() {
 }
 
 void LocationPhaseManager::EndPhase() {
-    InitData();
+    // The chosen accommodation outlives the phase: the end of play reads it for its extra points.
     if (DeckPhaseManager* deck = deckPhaseManager()) {
         deck->InitData();
         deck->LaunchPhase();

@@ -11,6 +11,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "mission_screens/ParticlePathAnimation.h"
 #include "mission_views/MissionLeftPanelView.h"
 
@@ -53,7 +54,16 @@ void MissionLeftPanelView::BindFlights() {
                 utils::JLog::Error(*this, "The particle template " + particle + " cannot be built");
             }
         }
-        if (!flight->ParticlesParent) flight->ParticlesParent = eng::Ref<eng::SceneObject>(&flight->Object());
+        // The particles fly under a holder of their own: a stop destroys every child of that parent,
+        // and the flight's own children (its path, the template's holder) must outlive it.
+        if (!flight->ParticlesParent) {
+            eng::SceneObject& particles = flight->Object().CreateChild("Particles");
+            auto& frame = particles.AddComponent<eng::RectTransform>();
+            frame.anchorMin = glm::vec2(0.0f);
+            frame.anchorMax = glm::vec2(1.0f);
+            frame.sizeDelta = glm::vec2(0.0f);
+            flight->ParticlesParent = eng::Ref<eng::SceneObject>(&particles);
+        }
         // The path comes with the scene: the children of the flight's "Path", in order.
         if (eng::SceneObject* path = flight->Object().FindChild("Path"); path != nullptr && flight->PathPoints.empty()) {
             for (eng::SceneObject* point : path->GetChildren()) flight->PathPoints.emplace_back(point);

@@ -186,6 +186,7 @@ TEST_F(ScriptRunnerUiTest, InputStepsThatCannotDoWhatTheySayFailNamingWhy) {
         {"tap MainRoot/Ok", "'MainRoot/Ok' is covered by 'MainRoot/Cover'"},
         {"touch-tap MainRoot/Ok", "'MainRoot/Ok' is covered by 'MainRoot/Cover'"},
         {"touch-tap MainRoot/Bare", "nothing at the centre of 'MainRoot/Bare' takes the pointer"},
+        {"tap 1050,120", "nothing at 1050,120 takes the pointer"},
         {"type hello", "nothing is selected to type into"},
     };
     for (const auto& [text, why] : cases) {
@@ -201,6 +202,19 @@ TEST_F(ScriptRunnerUiTest, InputStepsThatCannotDoWhatTheySayFailNamingWhy) {
     EXPECT_EQ(Run(runner, 20), State::Failed);
     EXPECT_EQ(runner.Message(), "step 2 (line 2: type hello): 'MainRoot/Ok' is selected and takes no typed text");
     EXPECT_EQ(journal, (std::vector<std::string>{"Ok"}));
+
+    // A screen point presses whatever lies there: the cover over Ok, then Ok once the cover is gone.
+    journal.clear();
+    cover.SetActive(true);
+    cover.AddComponent<eng::Button>().onClick.Add(eng::HandlerKey::Explicit(this), [this] { journal.push_back("Cover"); }).Release();
+    for (const char* text : {"tap 600,120", "touch-tap 600,120"}) {
+        ScriptRunner point(Parse(text), console);
+        EXPECT_EQ(Run(point, 20), State::Succeeded) << text << ": " << point.Message();
+    }
+    cover.SetActive(false);
+    ScriptRunner uncovered(Parse("tap 600,120"), console);
+    EXPECT_EQ(Run(uncovered, 20), State::Succeeded) << uncovered.Message();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Cover", "Cover", "Ok"}));
 }
 
 // A slider from 0 to 100 along x 100..500 under MainRoot: the drag presses

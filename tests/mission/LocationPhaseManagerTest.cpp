@@ -264,6 +264,8 @@ TEST_F(LocationPhaseTest, ValidationClosesTheChoiceAfterTheTimedSteps) {
     ASSERT_GE(phaseCalls.size(), closing.size());
     const Strings tail(phaseCalls.end() - static_cast<long>(closing.size()), phaseCalls.end());
     EXPECT_EQ(tail, closing);
+    ASSERT_NE(phase->GetAccomodation(), nullptr) << "the end of play reads the chosen accommodation";
+    EXPECT_EQ(phase->GetAccomodation()->id, "Acc_A1");
     journal.calls.clear();
     choice.OnClickOnLocation.Invoke("Loc_B");
     choice.OnLeaveLocation.Invoke();

@@ -21,7 +21,7 @@ set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../private-session.sh
 source "$here/../private-session.sh"
-E2E_SCRIPT=${BASH_SOURCE[0]} E2E_TOOLS=(curl)
+E2E_SCRIPT=${BASH_SOURCE[0]} E2E_TOOLS=(curl python3)
 run_on_private_session "$@"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -37,9 +37,26 @@ if [[ ${1:-} != --inner ]]; then
     "$road" "${road_options[@]}" \
     >"$work/road.out" 2>&1 || fail "the road: $(tail -n 20 "$work/road.out")"
   log=$MAREVO_SERVICE_DATA/service.log
-  # One upload of the new profile when play is chosen, one at the mission's start.
+  # The script says what the service holds after it, in a line
+  #   "# expect: uploads=N [mission=ID score=S stars=N successes=N]":
+  # the game-record uploads, and the stored record of the mission played.
+  expect=$(grep -m 1 '^# expect:' "$here/$road") || fail "$road has no '# expect:' line"
+  declare -A want=()
+  for pair in ${expect#\# expect:}; do want[${pair%%=*}]=${pair#*=}; done
   uploads=$(grep -c "POST setGameData -> 0" "$log")
-  ((uploads == 2)) || fail "$uploads game-record uploads, not 2: $(grep -v 'GET /' "$log" | tail -n 20)"
+  ((uploads == want[uploads])) ||
+    fail "$uploads game-record uploads, not ${want[uploads]}: $(grep -v 'GET /' "$log" | tail -n 20)"
+  if [[ -n ${want[mission]:-} ]]; then
+    stored=$(python3 - "$MAREVO_SERVICE_DATA/service.sqlite" "${want[mission]}" <<'PY'
+import json, sqlite3, sys
+body = sqlite3.connect(sys.argv[1]).execute("select body from records where kind = 'game'").fetchone()
+missions = [m for m in json.loads(body[0])["missions"] if m["id"] == sys.argv[2]] if body else []
+print(*((m["score"], m["rewards"], m["successes"]) for m in missions[:1]) or ["none"])
+PY
+    ) || fail "the stored game record cannot be read"
+    [[ $stored == "(${want[score]}, ${want[stars]}, ${want[successes]})" ]] ||
+      fail "the stored ${want[mission]} holds (score, stars, successes) $stored, not (${want[score]}, ${want[stars]}, ${want[successes]})"
+  fi
   for file in "$work/road.out" "$MAREVO_CONFIG_DIR/preferences" "$log"; do
     grep -q -- "Secret-Pass-52" "$file" 2>/dev/null && fail "the password appears in $(basename "$file")"
   done

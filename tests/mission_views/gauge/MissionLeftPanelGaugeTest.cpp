@@ -389,3 +389,20 @@ TEST_F(MissionLeftPanelGaugeTest, ATapOnTheCardsOverlayStopsTheThreeFlightsInOrd
 }
 
 }  // namespace
+
+// A stop destroys every particle of a flight; the flight's path and particle
+// template stay, so the next card's flight still flies and ends.
+TEST_F(MissionLeftPanelGaugeTest, AStoppedFlightKeepsItsPathAndTemplateForTheNextBurst) {
+    Init();
+    for (RecordingFlight* flight : flights) {
+        eng::SceneObject& particle = eng::CreateObject("Petal");
+        particle.SetParent(flight->ParticlesParent.Get());
+        flight->ParticlePathAnimation::StopParticleAnimation();
+        kit.RunFor(0.05);
+        EXPECT_NE(flight->Object().FindChild("Path"), nullptr) << flight->Object().Name();
+        EXPECT_EQ(flight->PathPoints.size(), 4u) << flight->Object().Name();
+        for (const eng::Ref<eng::SceneObject>& point : flight->PathPoints) EXPECT_TRUE(point);
+        EXPECT_TRUE(flight->ParticleTemplate) << flight->Object().Name();
+        EXPECT_EQ(flight->ParticlesParent->ChildCount(), 0u) << flight->Object().Name();
+    }
+}

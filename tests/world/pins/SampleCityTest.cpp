@@ -6,6 +6,7 @@
 
 #include "core/ui/DontOverlap.h"
 #include "data/managers/DataManager.h"
+#include "data/model/Card.h"
 #include "data/model/Location.h"
 #include "data/model/Map.h"
 #include "engine/anim/Animator.h"
@@ -55,8 +56,15 @@ TEST_F(MapScreenTest, EveryPinAndAreaOfTheSceneMatchesTheSampleCity) {
             return found;
         };
         EXPECT_EQ(names("Canvas/UI/Map_Selection/Pins_Container"), locations) << scene;
-        EXPECT_EQ(names("Canvas/UI/Map/Areas"), areas) << scene;
+        // The appetence lists name stay locations, as the cards' locations do; the areas also draw
+        // the city's districts, which no list lights, so every listed area is drawn but not the reverse.
+        const std::set<std::string> drawn = names("Canvas/UI/Map/Areas");
+        for (const std::string& area : areas) EXPECT_EQ(drawn.count(area), 1u) << scene << " " << area;
         EXPECT_EQ(names("Canvas/UI/Map/MapZoom/Pins_Diorama"), pickers) << scene;
+        // The review of a turn places each played card on the pin its location names.
+        const auto cards = registry->dataManager->GetItemCards();
+        ASSERT_TRUE(cards);
+        for (const auto& card : *cards) EXPECT_EQ(locations.count(card->locationId), 1u) << card->id;
     }
 }
 
