@@ -38,8 +38,9 @@ if [[ ${1:-} != --inner ]]; then
     >"$work/road.out" 2>&1 || fail "the road: $(tail -n 20 "$work/road.out")"
   log=$MAREVO_SERVICE_DATA/service.log
   # The script says what the service holds after it, in a line
-  #   "# expect: uploads=N [mission=ID score=S stars=N successes=N]":
-  # the game-record uploads, and the stored record of the mission played.
+  #   "# expect: uploads=N [mission=ID score=S stars=N successes=N hours=H cards=ID:N,ID:N]":
+  # the game-record uploads, and in the stored record the mission played,
+  # the business hours and the copies of the cards named.
   expect=$(grep -m 1 '^# expect:' "$here/$road") || fail "$road has no '# expect:' line"
   declare -A want=()
   for pair in ${expect#\# expect:}; do want[${pair%%=*}]=${pair#*=}; done
@@ -47,15 +48,25 @@ if [[ ${1:-} != --inner ]]; then
   ((uploads == want[uploads])) ||
     fail "$uploads game-record uploads, not ${want[uploads]}: $(grep -v 'GET /' "$log" | tail -n 20)"
   if [[ -n ${want[mission]:-} ]]; then
-    stored=$(python3 - "$MAREVO_SERVICE_DATA/service.sqlite" "${want[mission]}" <<'PY'
+    stored=$(python3 - "$MAREVO_SERVICE_DATA/service.sqlite" "${want[mission]}" "${want[cards]:-}" <<'PY'
 import json, sqlite3, sys
 body = sqlite3.connect(sys.argv[1]).execute("select body from records where kind = 'game'").fetchone()
-missions = [m for m in json.loads(body[0])["missions"] if m["id"] == sys.argv[2]] if body else []
-print(*((m["score"], m["rewards"], m["successes"]) for m in missions[:1]) or ["none"])
+game = json.loads(body[0]) if body else {"missions": [], "elements": [], "business_hour": {}}
+missions = [m for m in game["missions"] if m["id"] == sys.argv[2]]
+values = {e["id"]: e["value"] for e in game["elements"]}
+named = [entry.split(":")[0] for entry in sys.argv[3].split(",") if entry]
+cards = ",".join(card + ":" + values.get(card, "none") for card in named)
+mission = "score=%s stars=%s successes=%s" % ((missions[0]["score"], missions[0]["rewards"], missions[0]["successes"])
+                                             if missions else ("none",) * 3)
+print(mission, "hours=" + game["business_hour"].get("value", "none"), "cards=" + cards)
 PY
     ) || fail "the stored game record cannot be read"
-    [[ $stored == "(${want[score]}, ${want[stars]}, ${want[successes]})" ]] ||
-      fail "the stored ${want[mission]} holds (score, stars, successes) $stored, not (${want[score]}, ${want[stars]}, ${want[successes]})"
+    expected="score=${want[score]} stars=${want[stars]} successes=${want[successes]} hours=${want[hours]} cards=${want[cards]:-}"
+    [[ $stored == "$expected" ]] || fail "the stored record of ${want[mission]} holds $stored, not $expected"
+  fi
+  # Every played card finds the pin its location names in the review on the map.
+  if grep -q "LocationID .* doesn't exist" "$work/road.out"; then
+    fail "a played card's location has no pin: $(grep -m 1 "LocationID .* doesn't exist" "$work/road.out")"
   fi
   for file in "$work/road.out" "$MAREVO_CONFIG_DIR/preferences" "$log"; do
     grep -q -- "Secret-Pass-52" "$file" 2>/dev/null && fail "the password appears in $(basename "$file")"
