@@ -22,11 +22,12 @@
 #include "engine/runtime/Routine.h"
 #include "engine/scene/SceneSystem.h"
 #include "mission/seams/MissionLinks.h"
+#include "tests/kit/SystemStatics.h"
 
 namespace testing_support {
 
 MarevoFixture::MarevoFixture() {
-    ResetSystemStatics();
+    kit::ResetSystemStatics();
     // The engine's modules and the system's components, as the runner has them.
     eng::InstallModules(kit.Engine());
     jyr::managers::RegisterMarevoComponents();
@@ -34,23 +35,9 @@ MarevoFixture::MarevoFixture() {
 
 MarevoFixture::~MarevoFixture() {
     kit.Shutdown();
-    ResetSystemStatics();
+    kit::ResetSystemStatics();
 }
 
-void MarevoFixture::ResetSystemStatics() {
-    jyr::managers::GlobalManager::Reset();
-    jyr::managers::GlobalViewsManager::Reset();
-    GameManager::Reset();
-    jyr::utils::PlayerPreferencesManager::Reset();
-    jyr::utils::MobilePlatform::Reset();
-    jyr::utils::UIConsts::Reset();
-    jyr::utils::HotkeysConsts::Reset();
-    jyr::utils::LogOutputHandler::Reset();
-    Libs::Log::Log::Reset();
-    jyr::managers::ResetMissionLinks();
-    DownloadDataView::Reset();
-    Assets::Scripts::Backend::BackendLogger::Reset();
-}
 
 eng::SceneObject& MarevoFixture::CreateMainRoot(bool withPreferences) {
     eng::SceneObject& root = eng::CreateObject("MainRoot");

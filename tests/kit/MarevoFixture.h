@@ -40,9 +40,6 @@ protected:
     jyr::managers::GlobalManager* BootShippedGame();
 
     std::filesystem::path DataDir() const { return kit.DataDir(); }
-
-private:
-    static void ResetSystemStatics();
 };
 
 }  // namespace testing_support

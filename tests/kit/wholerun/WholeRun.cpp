@@ -18,19 +18,8 @@
 #include "app/LoadSceneOnStart.h"
 #include "app/PlayScript.h"
 #include "app/ScriptRunner.h"
-#include "backend/DownloadDataView.h"
-#include "backend/logging/BackendLogger.h"
 #include "backend/services/BackendSettings.h"
-#include "core/logging/Log.h"
-#include "core/logging/LogOutputHandler.h"
 #include "core/managers/ComponentTypes.h"
-#include "core/managers/GameManager.h"
-#include "core/managers/GlobalManager.h"
-#include "core/managers/GlobalViewsManager.h"
-#include "core/utils/HotkeysConsts.h"
-#include "core/utils/MobilePlatform.h"
-#include "core/utils/PlayerPreferencesManager.h"
-#include "core/utils/UIConsts.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CredentialStore.h"
@@ -43,7 +32,7 @@
 #include "engine/runtime/RandomSource.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneSystem.h"
-#include "mission/seams/MissionLinks.h"
+#include "tests/kit/SystemStatics.h"
 #include "tests/kit/service/LocalService.h"
 
 namespace wholerun {
@@ -137,18 +126,7 @@ void ApplySettings(const std::filesystem::path& folder, const std::string& links
 // A process boots the game once; the bench boots it once a run, so every
 // static of the system and of the engine goes back to its start between runs.
 void ResetStatics() {
-    jyr::managers::GlobalManager::Reset();
-    jyr::managers::GlobalViewsManager::Reset();
-    GameManager::Reset();
-    jyr::utils::PlayerPreferencesManager::Reset();
-    jyr::utils::MobilePlatform::Reset();
-    jyr::utils::UIConsts::Reset();
-    jyr::utils::HotkeysConsts::Reset();
-    jyr::utils::LogOutputHandler::Reset();
-    Libs::Log::Log::Reset();
-    jyr::managers::ResetMissionLinks();
-    DownloadDataView::Reset();
-    Assets::Scripts::Backend::BackendLogger::Reset();
+    kit::ResetSystemStatics();
     Assets::Scripts::Backend::BackendSettings::Reset();
     eng::ResetModules();
 }
