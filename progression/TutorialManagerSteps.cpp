@@ -116,6 +116,10 @@ void TutorialManager::NextTutorialStep(std::function<void()> NextFunc, std::vect
         // Nothing to press and nothing covered: the panel stays up while the game goes on.
         SetOverlayVisible(false);
         SetNextButtonVisible(false);
+        // NOTE: the step leaves the queue before the continuation runs, so a
+        // hook the continuation fires shows the next step rather than this one
+        // again (which would lose the next step, or empty the queue twice).
+        RemoveShownStep(step);
         goOn();
     }
 
@@ -124,8 +128,7 @@ void TutorialManager::NextTutorialStep(std::function<void()> NextFunc, std::vect
 }
 
 void TutorialManager::RemoveShownStep(const std::shared_ptr<model::TutorialStep>& step) {
-    // NOTE: a continuation run above may fire a bound hook, which shows this
-    // same head step again and takes it off; the next step must then stay.
+    // Only the shown step goes, and only once: a re-entered call may have moved the queue on.
     if (!tutorialStepFIFO.empty() && tutorialStepFIFO.front() == step) tutorialStepFIFO.erase(tutorialStepFIFO.begin());
 }
 
