@@ -123,8 +123,9 @@ later_upload() {
   register_account
   on_mark() {
     [[ $1 == offline ]] || mark_failure "unexpected mark $1" || return 1
-    # Online so far: one upload of the new profile when play was chosen.
-    (($(uploads) == 1)) || mark_failure "$(uploads) uploads before the service stopped, not 1" || return 1
+    # Online so far: the new profile when play was chosen, and the end of the
+    # daily reward's rewards screen.
+    (($(uploads) == 2)) || mark_failure "$(uploads) uploads before the service stopped, not 2" || return 1
     online_record=$(service_record)
     stop_service
   }
@@ -329,7 +330,7 @@ case $case in
   later-upload-held) later_upload 3000 ;;
   same-seed) same_seed ;;
   # The mission's start: its upload goes out once the hours are charged.
-  retried-upload) retried_upload '^seed 3$' '^wait-text UIScene/Canvas/UI/Profil_Selection/Turn_Indicator/Value "49997"' 1 ;;
+  retried-upload) retried_upload '^seed 3$' '^wait-text UIScene/Canvas/UI/Profil_Selection/Turn_Indicator/Value "50000"' 1 ;;
   killed-end-upload) killed_end_upload ;;
   *) fail "unknown case '$case'" ;;
 esac
