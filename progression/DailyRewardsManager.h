@@ -13,6 +13,8 @@ public:
 
     // filled in by the daily rewards
     virtual void UpdateDailyRewards() {}
+    // The day number, 1 to 5, of the day offered last.
+    virtual int GetCurrentDayNumber() { return 1; }
 };
 
 }  // namespace jyr::managers
