@@ -123,8 +123,9 @@ later_upload() {
   register_account
   on_mark() {
     [[ $1 == offline ]] || mark_failure "unexpected mark $1" || return 1
-    # Online so far: one upload of the new profile when play was chosen.
-    (($(uploads) == 1)) || mark_failure "$(uploads) uploads before the service stopped, not 1" || return 1
+    # Online so far: the new profile when play was chosen, and the first
+    # achievement check on the mission list.
+    (($(uploads) == 2)) || mark_failure "$(uploads) uploads before the service stopped, not 2" || return 1
     online_record=$(service_record)
     stop_service
   }
