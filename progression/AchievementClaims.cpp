@@ -43,6 +43,13 @@ void AchievementManager::OnConnectivityAnswer(const AchievementPtr& achievement,
         return;
     }
     eng::Console::Info("Connectivity Available ::::True");
+    // NOTE: a second tap before the first answer starts a second probe; only
+    // the first answer may claim, or the rewards would be paid twice.
+    const int saved = GetSavedProgress(achievement->id);
+    if (saved == -1 || saved < GetTarget(*achievement)) {
+        if (outcome) outcome(saved == -1);
+        return;
+    }
     bool claimed = false;
     if (IsExpert(*achievement)) {
         PlayerManager* players = playerManager();
