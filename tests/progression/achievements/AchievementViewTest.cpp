@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "core/input/InteractionTouch.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "tests/progression/achievements/AchievementsFixture.h"
+#include "world/ZoomMapManager.h"
 
 namespace achievementstest {
 namespace {
@@ -156,6 +158,28 @@ TEST_F(AchievementViewTest, ARowShowsProgressClaimableOrClaimed) {
         EXPECT_EQ(badge->GetCurrentAnimatorStateInfo(1).IsName("Done"), expected[i].done);
         EXPECT_TRUE(badge->GetCurrentAnimatorStateInfo(0).IsName("Type_Mission"));
     }
+}
+
+// The top bar's button opens the popup and stops the map; a tap on the
+// overlay closes it and gives the map back.
+TEST_F(AchievementViewTest, TheButtonOpensThePopupAndTheOverlayClosesIt) {
+    UseAchievements({{"Score_A", Type::ScoreTotal, 10}});
+    jyr::managers::ZoomMapManager& zoom = *registry->zoomMapManager;
+    const auto shown = [&] { return view->popupAnimator->GetCurrentAnimatorStateInfo(0).IsName("Shown"); };
+    view->achievementButton->onClick.Invoke();
+    kit.Frames(2);
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(view->overlay->IsActiveSelf());
+    EXPECT_FALSE(zoom.canPan);
+    EXPECT_FALSE(zoom.canZoom);
+    EXPECT_EQ(RowNames(), std::vector<std::string>{"Score_A"});
+
+    view->overlay->GetComponent<jyr::utils::InteractionTouch>()->OnTouch.Invoke();
+    kit.Frames(2);
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(view->overlay->IsActiveSelf());
+    EXPECT_TRUE(zoom.canPan);
+    EXPECT_TRUE(zoom.canZoom);
 }
 
 // The certificate popup shows only for a validated travel agent, and hides
