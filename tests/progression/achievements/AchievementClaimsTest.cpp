@@ -4,10 +4,10 @@
 
 #include "backend/DownloadDataView.h"
 #include "core/managers/GlobalViewsManager.h"
-#include "mission_screens/MissionRewardsView.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "mission_screens/MissionRewardsView.h"
 #include "tests/progression/achievements/AchievementsFixture.h"
 
 namespace achievementstest {
@@ -35,9 +35,7 @@ protected:
         row.GetComponent<eng::Button>()->onClick.Invoke();
     }
     bool ClaimedLook(eng::SceneObject& row) { return row.GetComponent<eng::Animator>()->GetBool("Claimed"); }
-    bool CertificateShown() {
-        return view->certificatePopupAnimator->GetCurrentAnimatorStateInfo(0).IsName("Shown");
-    }
+    bool CertificateShown() { return view->certificatePopupAnimator->GetCurrentAnimatorStateInfo(0).IsName("Shown"); }
     // Lets the probe answer and what the claim sends settle.
     void AwaitAnswer() {
         ASSERT_TRUE(PumpUntil([&] {

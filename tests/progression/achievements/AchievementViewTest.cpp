@@ -25,12 +25,18 @@ struct TriggerCase {
 
 TEST(AchievementTriggerTest, TheBadgeTriggerNamesTheKind) {
     const std::vector<TriggerCase> cases = {
-        {Type::ScoreTurn, 10, "Type_Mission"},         {Type::MissionWon, -1, "Type_Mission"},
-        {Type::MissionPerfect, -1, "Type_MissionPerfect"}, {Type::Qtes, 5, "Type_QTE"},
-        {Type::Qtes, -1, "Type_QTEPerfect"},           {Type::Buildings, -1, "Type_BuildingPerfect"},
-        {Type::CollectionBonus, 3, "Type_BonusCard"},  {Type::CollectionItem, -1, "Type_AttractionPerfect"},
-        {Type::DailyReward, 5, "Type_RewardPerfect"},  {Type::Videos, -1, "Type_VideoPerfect"},
-        {Type::Expert, 3, "Type_Expert"},              {Type::ExpertPlus, -1, "Type_ExpertPerfect"},
+        {Type::ScoreTurn, 10, "Type_Mission"},
+        {Type::MissionWon, -1, "Type_Mission"},
+        {Type::MissionPerfect, -1, "Type_MissionPerfect"},
+        {Type::Qtes, 5, "Type_QTE"},
+        {Type::Qtes, -1, "Type_QTEPerfect"},
+        {Type::Buildings, -1, "Type_BuildingPerfect"},
+        {Type::CollectionBonus, 3, "Type_BonusCard"},
+        {Type::CollectionItem, -1, "Type_AttractionPerfect"},
+        {Type::DailyReward, 5, "Type_RewardPerfect"},
+        {Type::Videos, -1, "Type_VideoPerfect"},
+        {Type::Expert, 3, "Type_Expert"},
+        {Type::ExpertPlus, -1, "Type_ExpertPerfect"},
         {static_cast<Type>(42), 1, "Type_"},
     };
     for (const TriggerCase& c : cases) {
@@ -69,7 +75,8 @@ protected:
 // achievement keeps its place in the paging without a row.
 TEST_F(AchievementViewTest, ThirteenAchievementsMakeThreePages) {
     std::vector<Spec> specs;
-    for (int i = 0; i < 13; ++i) specs.push_back({"A_" + std::string(1, static_cast<char>('a' + i)), Type::ScoreTotal, 10});
+    for (int i = 0; i < 13; ++i)
+        specs.push_back({"A_" + std::string(1, static_cast<char>('a' + i)), Type::ScoreTotal, 10});
     specs[1].type = Type::Buildings;
     UseAchievements(specs);
     ASSERT_EQ(view->pageIndicators.size(), 3u);
