@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
@@ -25,6 +26,7 @@ UiKind KindOf(Component& component) {
     else if (dynamic_cast<CanvasGroup*>(&component)) kind = UiKind::Group;
     else if (dynamic_cast<LayoutGroup*>(&component)) kind = UiKind::LayoutGroup;
     else if (dynamic_cast<ContentSizeFitter*>(&component)) kind = UiKind::SizeFitter;
+    else if (dynamic_cast<Canvas*>(&component)) kind = UiKind::Canvas;
     kinds.emplace_back(type, kind);
     return kind;
 }
