@@ -57,6 +57,8 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     if (siblings == nullptr) return;
     std::size_t current = GetSiblingIndex();
     index = std::min(index, siblings->size() - 1);
+    // Code that puts its children in order every frame mostly finds them in it.
+    if (index == current) return;
     TreeGeneration::Advance();
     std::unique_ptr<SceneObject> self = std::move((*siblings)[current]);
     siblings->erase(siblings->begin() + static_cast<std::ptrdiff_t>(current));
