@@ -55,6 +55,7 @@ void RaycastPlan::Add(SceneObject& object) {
     nodes.push_back(node);
     for (std::size_t i = object.ChildCount(); i-- > 0;) Add(*object.GetChild(i));
     nodes[index].end = static_cast<std::uint32_t>(nodes.size());
+    nodes[index].subtreeGraphicsEnd = static_cast<std::uint32_t>(graphics.size());
 }
 
 }  // namespace eng

@@ -25,7 +25,8 @@ struct RaycastPlan {
         std::uint32_t groupsEnd = 0;
         std::uint32_t graphicsBegin = 0;  // its graphics, last component first
         std::uint32_t graphicsEnd = 0;
-        std::uint32_t end = 0;  // one past the last node of its subtree
+        std::uint32_t subtreeGraphicsEnd = 0;  // one past the last graphic of its subtree
+        std::uint32_t end = 0;                 // one past the last node of its subtree
     };
 
     // Lays the plan out again unless it is of `root` and the tree kept its shape.

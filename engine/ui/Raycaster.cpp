@@ -69,7 +69,9 @@ bool Visit(std::uint32_t index, const Placement& parent, bool raycastsAllowed, W
     }
     const Placement placement = Compose(parent, node.rect);
     for (std::uint32_t child = index + 1; child < node.end; child = plan.nodes[child].end) {
-        if (SortsOnItsOwn(plan.nodes[child])) continue;
+        const RaycastPlan::Node& childNode = plan.nodes[child];
+        // A subtree without a graphic has nothing to hit.
+        if (childNode.graphicsBegin == childNode.subtreeGraphicsEnd || SortsOnItsOwn(childNode)) continue;
         if (Visit(child, placement, allowed, walk)) return true;
     }
     if (node.graphicsBegin == node.graphicsEnd || !allowed || !Contains(placement, walk.point)) return false;
