@@ -1,5 +1,7 @@
 #include "engine/ui/RaycastPlan.h"
 
+#include <algorithm>
+
 #include "engine/object/SceneObject.h"
 #include "engine/object/TreeGeneration.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +27,7 @@ void RaycastPlan::Add(SceneObject& object) {
     const std::size_t index = nodes.size();
     Node node;
     node.groupsBegin = static_cast<std::uint32_t>(groups.size());
+    node.graphicsBegin = static_cast<std::uint32_t>(graphics.size());
     const std::size_t count = object.ComponentCount();
     for (std::size_t i = 0; i < count; ++i) {
         Component& component = *object.GetComponentAt(i);
@@ -35,10 +38,12 @@ void RaycastPlan::Add(SceneObject& object) {
             case UiKind::Group:
                 groups.push_back(static_cast<CanvasGroup*>(&component));
                 break;
+            case UiKind::Graphic:
+                graphics.push_back(static_cast<Graphic*>(&component));
+                break;
             case UiKind::Canvas:
                 if (node.canvas == nullptr) node.canvas = static_cast<Canvas*>(&component);
                 break;
-            case UiKind::Graphic:
             case UiKind::LayoutGroup:
             case UiKind::SizeFitter:
             case UiKind::Other:
@@ -46,12 +51,9 @@ void RaycastPlan::Add(SceneObject& object) {
         }
     }
     node.groupsEnd = static_cast<std::uint32_t>(groups.size());
-    node.graphicsBegin = static_cast<std::uint32_t>(graphics.size());
-    for (std::size_t i = count; i-- > 0;) {
-        Component& component = *object.GetComponentAt(i);
-        if (KindOf(component) == UiKind::Graphic) graphics.push_back(static_cast<Graphic*>(&component));
-    }
     node.graphicsEnd = static_cast<std::uint32_t>(graphics.size());
+    // The later component is drawn over the earlier, so it is hit first.
+    std::reverse(graphics.begin() + node.graphicsBegin, graphics.end());
     nodes.push_back(node);
     for (std::size_t i = object.ChildCount(); i-- > 0;) Add(*object.GetChild(i));
     nodes[index].end = static_cast<std::uint32_t>(nodes.size());
