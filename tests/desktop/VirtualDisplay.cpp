@@ -90,3 +90,10 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libEGL_mesa.so\n"
            "leak:libglapi.so\n";
 }
+
+// The leak checker's stop-the-world scan crashes at exit in the window
+// tests ("Tracer caught signal 11") on the dynamic thread-local blocks the GL
+// driver's modules leave, depending only on the process's memory layout. The
+// window tests run under the sanitizers for memory errors; the same code's
+// leaks are checked by the headless suites, which draw nothing.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
