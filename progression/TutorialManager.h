@@ -77,6 +77,9 @@ public:
     bool tutorialMap2IsDone = false;
     bool tutorialMap3IsDone = false;
 
+    // filled in by the tutorial
+    virtual bool IsTutorialMapDone() { return tutorialMap1IsDone && tutorialMap2IsDone && tutorialMap3IsDone; }
+
     virtual void NextTutorialStep(std::function<void()> /*NextFunc*/, std::vector<std::any> /*args*/) {}
     virtual void InitSteps(const model::List<std::shared_ptr<model::TutorialStep>>& /*steps*/,
                            const std::string& /*missionId*/) {}
