@@ -17,6 +17,7 @@
 #include "engine/runtime/Waits.h"
 #include "engine/scene/Find.h"
 #include "menus/VideoPlayerView.h"
+#include "progression/AchievementManager.h"
 
 namespace jyr::managers {
 
@@ -234,8 +235,11 @@ void SoundManager::HideVideoPlayer() {
     for (Sounds id : isPlaying) {
         if (eng::AudioSource* source = SourceOf(id)) source->UnPause();
     }
-    // NOTE: the check of the achievements for watched videos belongs to the
-    // achievement manager, which starts it from here once it exists.
+    AchievementManager* achievements = achievementManager();
+    GlobalManager* registry = globalManager();
+    if (achievements != nullptr && registry != nullptr) {
+        (void)registry->StartCoroutine(achievements->CheckForAchievement({model::AchievementType::Videos}));
+    }
 }
 
 bool SoundManager::IsSoundPlaying(Sounds id) const {

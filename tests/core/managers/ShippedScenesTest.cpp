@@ -318,6 +318,19 @@ const std::vector<std::string> REWARDS_PATHS = {
     "Canvas/UI/Rewards/ValidateButton",
 };
 
+// --- the achievements popup, its banner, the certificate popup and the top bar's button
+const std::vector<std::string> ACHIEVEMENTS_PATHS = {
+    "Canvas/UI/Achievements", "Canvas/UI/Achievements/Overlay",
+    "Canvas/UI/Achievements/Popup/Achievements_Container/Content", "Canvas/UI/Achievements/Popup/Page_indicators",
+    "Canvas/UI/Achievements/Popup/Header/Title_Text", "Canvas/UI/Achievements/Popup/Close_Button",
+    "Canvas/UI/Achievements/Popup/Previous_Button", "Canvas/UI/Achievements/Popup/Next_Button",
+    "Canvas/UI/UpperRigth_Buttons/Achievement_Button", "Canvas/UI/UpperRigth_Buttons/Achievement_Button/Pastille",
+    "Canvas/UI/UpperRigth_Buttons/Achievement_Button/Pastille/Value", "Canvas/UI/Achievement_Event",
+    "Canvas/UI/Achievement_Event/Content/Badge", "Canvas/UI/Achievement_Event/Content/Title",
+    "Canvas/UI/Achievement_Event/Content/Congrats", "Canvas/UI/Popups/Certificate_Popup",
+    "Canvas/UI/Popups/Certificate_Popup/Popup/Title_Text", "Canvas/UI/Popups/Certificate_Popup/Popup/Main_Text",
+};
+
 // --- the satisfaction gauge's hatch over a pending gain
 const std::vector<std::string> GAUGE_PATHS = {
     "Canvas/UI/LeftPanel/Indicators/Happy_Indicator/Gauge/Mask/Fill Area/Fill/Block_plus/Image",
@@ -400,6 +413,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     for (const std::string& path : REVIEW_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : DETAIL_PAGES_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : REWARDS_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : ACHIEVEMENTS_PATHS) ui->GetSceneObject(path, true);
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }
