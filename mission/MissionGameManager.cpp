@@ -354,23 +354,21 @@ void MissionGameManager::RunFirstMissionsTutorials(const std::string& missionId)
         if (!map || !map->tutorials || map->tutorials->size() <= index) return nullptr;
         return (*map->tutorials)[index];
     };
+    // The hook fires whether or not a map tutorial was installed just now: a
+    // step bound earlier may wait for it.
     if (missionId == "Mission1") {
         if (!tutorial->tutorialMap2IsDone) {
-            if (auto second = mapTutorial(1)) {
-                tutorial->InitSteps(second->tutorialSteps, "");
-                RaiseTutorialHook(&TutorialManager::OnMissionOneOver, tutorial);
-            }
+            if (auto second = mapTutorial(1)) tutorial->InitSteps(second->tutorialSteps, "");
         }
+        RaiseTutorialHook(&TutorialManager::OnMissionOneOver, tutorial);
         tutorial->tutorialMap1IsDone = true;
     } else if (missionId == "Mission2") {
         tutorial->tutorialMap2IsDone = true;
     } else if (missionId == "Mission3") {
         if (!tutorial->tutorialMap3IsDone) {
-            if (auto third = mapTutorial(2)) {
-                tutorial->InitSteps(third->tutorialSteps, "");
-                RaiseTutorialHook(&TutorialManager::OnMissionThreeOver, tutorial);
-            }
+            if (auto third = mapTutorial(2)) tutorial->InitSteps(third->tutorialSteps, "");
         }
+        RaiseTutorialHook(&TutorialManager::OnMissionThreeOver, tutorial);
         tutorial->tutorialMap3IsDone = true;
     }
 }

@@ -42,6 +42,7 @@
 #include "mission_views/MissionPickersOnMapPaging.h"
 #include "mission_views/InteractionSlotView.h"
 #include "mission_views/ToggleEventBypass.h"
+#include "progression/TutorialDummyEventTrigger.h"
 #include "world/DontScaleWithMapZoom.h"
 
 namespace jyr::managers {
@@ -78,6 +79,8 @@ void RegisterMarevoComponents() {
     views::CardComboAnimations::Register();
     views::Particle2DEmitter::Register();
     ComponentRegistry::Register<views::DontScaleWithMapZoom>("DontScaleWithMapZoom");
+    // The tutorial's invisible button template carries it.
+    TutorialDummyEventTrigger::Register();
     // filled in by the card animations: the combo animation the game boards carry.
     ComponentRegistry::Register<views::CardComboAnimations>("CardComboAnimations")
         .Field("ComboContainer1", &views::CardComboAnimations::ComboContainer1)

@@ -375,6 +375,25 @@ const std::vector<std::string> DETAIL_PAGES_PATHS = {
     "Canvas/UI/Victory_Details/Popup/Close_Button",
 };
 
+// --- the tutorial: its overlay, one panel per step of the sample content, the combo explanation
+const std::vector<std::string> TUTORIAL_PATHS = {
+    "Canvas/UI/OverlayForTutorial", "Canvas/UI/Tutorial_Container",
+    "Canvas/UI/Tutorial_Container/Tutorial_Combo/Text", "Canvas/UI/Tutorial_Container/Tutorial_Combo/NextButton",
+    "Canvas/UI/Tutorial_Container/Map_Tuto_1_Step_01/Text", "Canvas/UI/Tutorial_Container/Map_Tuto_1_Step_01/NextButton",
+    "Canvas/UI/Tutorial_Container/Map_Tuto_1_Step_02/Text", "Canvas/UI/Tutorial_Container/Map_Tuto_1_Step_02/NextButton",
+    "Canvas/UI/Tutorial_Container/Map_Tuto_2_Step_01/Text", "Canvas/UI/Tutorial_Container/Map_Tuto_2_Step_01/NextButton",
+    "Canvas/UI/Tutorial_Container/Map_Tuto_3_Step_01/Text", "Canvas/UI/Tutorial_Container/Map_Tuto_3_Step_01/NextButton",
+    "Canvas/UI/Tutorial_Container/Map_Tuto_3_Step_02/Text", "Canvas/UI/Tutorial_Container/Map_Tuto_3_Step_02/NextButton",
+    "Canvas/UI/Tutorial_Container/Mission1_Step_01/Text", "Canvas/UI/Tutorial_Container/Mission1_Step_01/NextButton",
+    "Canvas/UI/Tutorial_Container/Mission1_Step_02/Text", "Canvas/UI/Tutorial_Container/Mission1_Step_02/NextButton",
+    "Canvas/UI/Tutorial_Container/Mission1_Step_03/Text", "Canvas/UI/Tutorial_Container/Mission1_Step_03/NextButton",
+    "Canvas/UI/Tutorial_Container/Mission1_Step_04/Text", "Canvas/UI/Tutorial_Container/Mission1_Step_04/NextButton",
+    "Canvas/UI/Tutorial_Container/Mission2_Step_01/Text", "Canvas/UI/Tutorial_Container/Mission2_Step_01/NextButton",
+    "Canvas/UI/Tutorial_Container/Mission2_Step_02/Text", "Canvas/UI/Tutorial_Container/Mission2_Step_02/NextButton",
+    "Canvas/UI/Tutorial_Container/Mission3_Step_01/Text", "Canvas/UI/Tutorial_Container/Mission3_Step_01/NextButton",
+    "Canvas/UI/Tutorial_Container/Mission3_Step_02/Text", "Canvas/UI/Tutorial_Container/Mission3_Step_02/NextButton",
+};
+
 class ShippedScenesTest : public testing_support::MarevoFixture, public ::testing::WithParamInterface<int> {
 protected:
     bool AnyMissing() {
@@ -409,6 +428,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     for (const std::string& path : LOCATION_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : QUIZ_AND_PANEL_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : GAUGE_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : TUTORIAL_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : RESULTS_SCREEN_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : REVIEW_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : DETAIL_PAGES_PATHS) ui->GetSceneObject(path, true);
