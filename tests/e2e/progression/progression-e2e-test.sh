@@ -11,8 +11,10 @@
 # test runs on a private session bus with its own unlocked keyring, in a home
 # of its own, so no keyring of the machine is touched.
 #   progression-e2e-test.sh SOURCE_DIR SERVICE_BINARY RUNNER_BINARY SCRIPT [RUNNER_OPTION...]
-# SCRIPT is a play script beside this file; its "# expect:" line says what
-# the service holds after it (see below).
+# SCRIPT is a play script beside this file. Its "# expect:" line says what
+# the service holds after it (see below); "# account: validated" has the
+# account validated before the sign-in; "# first: FILE up to: LINE" plays
+# the steps of the script FILE beside it up to its line LINE, then SCRIPT's.
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../private-session.sh
@@ -31,10 +33,21 @@ if [[ ${1:-} != --inner ]]; then
   trap 'rm -rf "$work"' EXIT
   export MAREVO_SERVICE_DATA=$work/service MAREVO_CONFIG_DIR=$work/config MAREVO_DATA_DIR=$work/data
   mkdir -p "$MAREVO_CONFIG_DIR" "$MAREVO_DATA_DIR"
+  # The script played: SCRIPT, after the first steps of another when it says so.
+  first=$(sed -n 's/^# first: \(.*\) up to: \(.*\)$/\1/p' "$here/$road")
+  if [[ -n $first ]]; then
+    until=$(sed -n 's/^# first: .* up to: \(.*\)$/\1/p' "$here/$road")
+    UNTIL=$until awk '$0 == ENVIRON["UNTIL"] { found = 1; exit } { print } END { exit !found }' "$here/$first" \
+      >"$work/road.play" || fail "$first has no line '$until'"
+    cat "$here/$road" >>"$work/road.play"
+  else
+    cp "$here/$road" "$work/road.play"
+  fi
+  grep -q '^# account: validated$' "$here/$road" && export MAREVO_E2E_VALIDATED=1
   started=$(local_seconds)
   # The service logs each request at the debug level: the calls are counted there.
   MAREVO_SERVICE_OPTIONS="--log-level debug" "$source_dir/scripts/with-service" "$service" bash "${BASH_SOURCE[0]}" --inner "$source_dir" "$runner" \
-    "$road" "${road_options[@]}" \
+    "$work/road.play" "${road_options[@]}" \
     >"$work/road.out" 2>&1 || fail "the road: $(tail -n 20 "$work/road.out")"
   ended=$(local_seconds)
   log=$MAREVO_SERVICE_DATA/service.log
@@ -101,8 +114,10 @@ curl -fsS "$base/service?service=activate&email=pia.e2e%40example.com&token=${li
 # The travel agency validates its agents on the service, outside the game:
 # the profile the sign-in answers then says so, and only a validated agent
 # is granted an expert achievement's certificate.
-sqlite3 "$MAREVO_SERVICE_DATA/service.sqlite" \
-  "UPDATE accounts SET profile = json_set(profile, '\$.validated', json('true')) WHERE email = 'pia.e2e@example.com'" ||
-  fail "the account was not validated"
-"$runner" --assets "$source_dir/assets" --service "$address" --screen 1920x1080 --seed 3 --script "$here/$road" \
+if [[ -n ${MAREVO_E2E_VALIDATED:-} ]]; then
+  sqlite3 "$MAREVO_SERVICE_DATA/service.sqlite" \
+    "UPDATE accounts SET profile = json_set(profile, '\$.validated', json('true')) WHERE email = 'pia.e2e@example.com'" ||
+    fail "the account was not validated"
+fi
+"$runner" --assets "$source_dir/assets" --service "$address" --screen 1920x1080 --seed 3 --script "$road" \
   --time-limit 180 "${road_options[@]}"
