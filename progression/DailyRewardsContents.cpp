@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/log/JLog.h"
+#include "data/model/Effect.h"
 #include "mission/DeckPhaseTexts.h"
 #include "mission/EffectManager.h"
 #include "mission/RewardsPhaseManager.h"
@@ -15,6 +20,21 @@ namespace {
 void Append(views::LocString& info, const std::string& before, const views::LocString& text) {
     info.content += before + text.content;
     info.id += before + text.id;
+}
+
+// The hours the reward's cards give, read as the rewards screen credits them
+// on the claim (each card's one business-hour effect), so that the popup never
+// promises other hours than those paid; an operator effect gives none.
+int HoursOf(const model::Reward& reward, EffectManager& effects) {
+    std::int64_t hours = 0;
+    for (const std::shared_ptr<model::RewardCard>& card : *reward.rewardCards) {
+        if (!card) continue;
+        if (std::shared_ptr<model::BusinessHourEffect> effect = effects.GetOneBusinessHourEffect(card->effectsIds)) {
+            hours += effect->numberOfBusinessHour;
+        }
+    }
+    return static_cast<int>(
+        std::clamp<std::int64_t>(hours, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void AppendLineBreak(views::LocString& info) {
@@ -38,12 +58,7 @@ views::DailyRewardContent DailyRewardsManager::GetContentOfDay(const RewardList&
                 case RewardType::Gift: ++gifts; break;
                 case RewardType::BonusCard: ++bonusCards; break;
                 case RewardType::BusinessHour:
-                    if (!reward->rewardCards || effects == nullptr) break;
-                    for (const std::shared_ptr<model::RewardCard>& card : *reward->rewardCards) {
-                        if (!card || !card->effectsIds) continue;
-                        businessHours +=
-                            effects->ApplyOneOperatorEffectOn(card->effectsIds, 0, model::Target_Property::Budget);
-                    }
+                    if (reward->rewardCards && effects != nullptr) businessHours += HoursOf(*reward, *effects);
                     break;
                 default:
                     JLog::Error(*this, "RewardType " + std::to_string(static_cast<int>(kind)) + " is not in the dico");

@@ -88,13 +88,12 @@ register_account() {
     fail "the account was not activated"
 }
 
-# at_first_step FILE PATTERN before|after LINES [NTH]: FILE with LINES (one
-# step a line) put before or after its first line matching PATTERN (an
-# extended regular expression), or its NTH such line; fails when there is
-# no such line.
+# at_first_step FILE PATTERN before|after LINES: FILE with LINES (one step
+# a line) put before or after its first line matching PATTERN (an extended
+# regular expression); fails when no line matches.
 at_first_step() {
-  STEP_PATTERN=$2 STEP_WHERE=$3 STEP_LINES=$4 STEP_NTH=${5:-1} awk '
-    !done && $0 ~ ENVIRON["STEP_PATTERN"] && ++seen == ENVIRON["STEP_NTH"] {
+  STEP_PATTERN=$2 STEP_WHERE=$3 STEP_LINES=$4 awk '
+    !done && $0 ~ ENVIRON["STEP_PATTERN"] {
       if (ENVIRON["STEP_WHERE"] == "before") print ENVIRON["STEP_LINES"]
       print
       if (ENVIRON["STEP_WHERE"] == "after") print ENVIRON["STEP_LINES"]
@@ -124,10 +123,9 @@ later_upload() {
   register_account
   on_mark() {
     [[ $1 == offline ]] || mark_failure "unexpected mark $1" || return 1
-    # Online so far: the new profile's upload when play was chosen, the first
-    # daily reward's at the end of its rewards screen, and one after each of
-    # the three progress checks of the achievements the claim starts.
-    (($(uploads) == 5)) || mark_failure "$(uploads) uploads before the service stopped, not 5" || return 1
+    # Online so far: the new profile when play was chosen, and the end of the
+    # daily reward's rewards screen.
+    (($(uploads) == 2)) || mark_failure "$(uploads) uploads before the service stopped, not 2" || return 1
     online_record=$(service_record)
     stop_service
   }
@@ -245,8 +243,6 @@ retried_upload() {
 # service gone and goes to the offline store, which answers it, and so hides
 # the popup. Nothing is lost: the next sign-in uploads the kept record once.
 killed_end_upload() {
-  # The rewards screen's second Validate, the mission's (the first pays the
-  # daily reward out before the mission).
   local validate='^tap UIScene/Canvas/UI/Rewards/ValidateButton$' port lines online_record
   start_service "$MAREVO_SERVICE_DATA"
   links_address=$service_base/StreamingAssets/links.txt
@@ -272,12 +268,12 @@ killed_end_upload() {
       *) mark_failure "unexpected mark $1" ;;
     esac
   }
-  at_first_step "$road" "$validate" before $'screenshot mark-hold-uploads\nwait 10' 2 >"$work/road-hold.play" ||
-    fail "the road has no second '$validate' step"
+  at_first_step "$road" "$validate" before $'screenshot mark-hold-uploads\nwait 10' >"$work/road-hold.play" ||
+    fail "the road has no '$validate' step"
   at_first_step "$work/road-hold.play" "$validate" after $'screenshot mark-upload-sent
 wait-log "OnSetGameDataRejected" within 300
 wait-active UIMenu/Canvas/BackendFailure within 5
-wait-inactive UIMenu/Canvas/BackendFailure within 30' 2 >"$work/road-killed.play" || fail "the road has no second '$validate' step"
+wait-inactive UIMenu/Canvas/BackendFailure within 30' >"$work/road-killed.play" || fail "the road has no '$validate' step"
   play "$work/road-killed.play" "$work/killed.out" ||
     fail "the road with the killed upload: $(failed_mark) $(tail -n 20 "$work/killed.out")"
   grep -q "screenshot .*mark-upload-sent" "$work/killed.out" || fail "the road never reached its mark"
@@ -334,7 +330,7 @@ case $case in
   later-upload-held) later_upload 3000 ;;
   same-seed) same_seed ;;
   # The mission's start: its upload goes out once the hours are charged.
-  retried-upload) retried_upload '^seed 3$' '^wait-text UIScene/Canvas/UI/Profil_Selection/Turn_Indicator/Value "49997"' 1 ;;
+  retried-upload) retried_upload '^seed 3$' '^wait-text UIScene/Canvas/UI/Profil_Selection/Turn_Indicator/Value "50000"' 1 ;;
   killed-end-upload) killed_end_upload ;;
   *) fail "unknown case '$case'" ;;
 esac

@@ -8,8 +8,8 @@ since 1970 counted on the local date and time); DAY lists the local dates
 ("dd/mm/yyyy") the run may have seen. Set aside:
 - the game record's `time`: when the business hours were last charged, the
   wall clock's by design (the hours come back with it);
-- the value of its daily reward element: when the day's reward was claimed,
-  on the same clock;
+- the value of the game record's `dailyReward` element: when the daily
+  reward was claimed, the wall clock's by design (a reward a calendar day);
 - every mission's `time`, and the tracking record's `time_mission`: how long
   the mission took in the game's time, which counts the frames the game ran
   while waiting for the service's answers;
@@ -41,10 +41,11 @@ if kind == "game":
         fail(f"time {record['time']} lies outside the run, {started}..{ended}")
     record["time"] = "STAMP"
     for element in record["elements"]:
-        if element.get("type") == "dailyReward" and element.get("value") != "0":
-            if not started <= int(element["value"]) <= ended:
-                fail(f"daily reward claim {element['value']} lies outside the run, {started}..{ended}")
-            element["value"] = "STAMP"
+        if element["type"] != "dailyReward":
+            continue
+        if not started <= int(element["value"]) <= ended:
+            fail(f"daily reward claim {element['value']} lies outside the run, {started}..{ended}")
+        element["value"] = "STAMP"
     for mission in record["missions"]:
         if not isinstance(mission["time"], int) or mission["time"] < 0:
             fail(f"mission time {mission['time']!r} is no count of minutes")

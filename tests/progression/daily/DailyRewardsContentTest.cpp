@@ -82,6 +82,15 @@ TEST_F(DailyRewardsContentTest, ADaysContentsCountItsKindsOfReward) {
     }
 }
 
+// The hours of a business-hour card are read from its business-hour effect,
+// as the claim credits them: a launch on the sample days reports nothing.
+TEST_F(DailyRewardsContentTest, TheSampleDaysAreReadWithoutAnError) {
+    daily().InitData();
+    ASSERT_EQ(daily().rewardsState.size(), 5u);
+    EXPECT_EQ(daily().rewardsState[2].info.content, "+5 Business hours");
+    EXPECT_EQ(kit.Log().Texts(jyr::utils::LogCategory::ERROR), std::vector<std::string>{});
+}
+
 TEST_F(DailyRewardsContentTest, TheDayTitleShowsTheDayNumberInPlaceOfItsMarker) {
     daily().loc_day = jyr::views::LocString{"XXX. Tag XXX", "DAY"};
     const jyr::views::DailyRewardContent content = daily().GetContentOfDay(ListOf({}), 2);

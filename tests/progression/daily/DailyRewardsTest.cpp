@@ -252,7 +252,7 @@ TEST_F(DailyRewardsTest, ThePopupShowsTheTextsAndPicturesOfEachDay) {
         const char* picture;
     };
     const std::vector<Day> days = {
-        {1, "1x Bonus card", "Picto1"}, {2, "1x Bonus card", "Picto1"}, {3, "+5 Business hours", "Picto2"},
+        {1, "+3 Business hours", "Picto2"}, {2, "1x Bonus card", "Picto1"}, {3, "+5 Business hours", "Picto2"},
         {4, "1x Bonus card", "Picto1"},     {5, "+1 Gift", "Picto3"},
     };
     for (const Day& day : days) {

@@ -124,6 +124,8 @@ TEST_F(MapScreenWindowTest, TheMapFollowsAMouseDragAndAPinsClicksChooseItsLocati
     ASSERT_NE(registry, nullptr);
     datatest::LoadSampleGameData(*registry->dataManager);
     registry->gameManager->LaunchGame();
+    // The daily reward the launch offers steps aside.
+    ui->RequireChild("Canvas/UI/DailyRewards")->SetActive(false);
     registry->environmentManager->SetVisiblityDioramasContainer(true, false);
     jyr::managers::ZoomMapManager& manager = *registry->zoomMapManager;
     ASSERT_TRUE(manager.zoomMapView);

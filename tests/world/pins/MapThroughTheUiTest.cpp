@@ -56,6 +56,8 @@ protected:
         menu->GetRootObjects().front()->SetActive(false);
         ASSERT_NE(ui.Find(UI + "Fading/Game_Fading"), nullptr);
         ui.Find(UI + "Fading/Game_Fading")->SetActive(false);
+        // So does the daily reward the launch offers.
+        ui.Find(UI + "DailyRewards")->SetActive(false);
         registry->environmentManager->SetVisiblityDioramasContainer(true, false);
         registry->zoomMapManager->SetPickersActive();
         kit.Frames(30);
