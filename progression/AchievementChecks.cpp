@@ -39,6 +39,9 @@ bool AchievementManager::StoreProgress(const model::Achievement& achievement, in
 }
 
 eng::Routine AchievementManager::CheckForAchievement(std::vector<AchievementType> types) {
+    // NOTE: before the game's launch the data and texts the check reads are
+    // not loaded; an event then (a video closed in the menus) checks nothing.
+    if (!isLaunched) co_return;
     bool completed = false;
     for (const AchievementType type : types) {
         InitializeIfNeeded();
@@ -71,6 +74,7 @@ eng::Routine AchievementManager::CheckForAchievement(std::vector<AchievementType
 
 void AchievementManager::CheckCompletedAchievement() {
     completedAchievements = 0;
+    if (!isLaunched) return;
     GlobalManager* registry = globalManager();
     if (registry == nullptr) return;
     (void)registry->StartCoroutine(RecountCompleted());

@@ -23,6 +23,7 @@ using model::AchievementType;
 }  // namespace
 
 void AchievementManager::InitData() {
+    isLaunched = true;
     GlobalViewsManager* views = GlobalViewsManager::Instance();
     achievementView = views != nullptr ? views->achievementView.Get() : nullptr;
     achievementRewards = model::NewList<std::shared_ptr<model::Reward>>();

@@ -42,6 +42,8 @@ public:
     bool isInit = false;
     int completedAchievements = 0;
     bool isChecking = false;
+    // Set by the first InitData, at the game's launch.
+    bool isLaunched = false;
 
     // At every launch of the game: takes the view and sets its hooks.
     virtual void InitData();

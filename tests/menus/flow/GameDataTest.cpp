@@ -116,7 +116,8 @@ TEST_F(GameDataTest, PlayWithoutAServiceRecordUploadsANewProfileAndAuthorisesThe
     EXPECT_TRUE(view->ableAddingBusinessHour);
     EXPECT_TRUE(backend->IsGameInGameMode());
     Settle();
-    EXPECT_EQ(ServiceLines("POST setGameData"), games + 1);
+    // The new profile, then the first achievement check on the mission list.
+    EXPECT_EQ(ServiceLines("POST setGameData"), games + 2);
     EXPECT_GE(ServiceLines("POST setData"), trackings + 1);
     EXPECT_EQ(MissionState("Mission1"), 1);
     EXPECT_EQ(MissionState("Mission2"), 0);
