@@ -34,8 +34,10 @@ void TutorialManager::ShowTutoComboPopup(std::function<void()> NextFunc, std::ve
     const eng::Ref<eng::SceneObject> comboRef(combo);
     const eng::Ref<eng::Button> nextRef(next);
     const eng::HandlerKey key = eng::HandlerKey::Explicit(this, 1);
-    // Added beside the scene's own handlers. NOTE: it goes after its one run,
-    // so a combo explained in a later run never replays this run's combo.
+    // Added beside the scene's own handlers. NOTE: ours goes after its one
+    // run, and one left by a run that ended before Next is replaced, so a
+    // combo explained later never replays an earlier run's combo.
+    next->onClick.Remove(key);
     next->onClick.Add(key, *this, [NextFunc, comboRef, nextRef, key] {
         if (eng::Button* button = nextRef.Get()) button->onClick.Remove(key);
         if (NextFunc) NextFunc();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "backend/BackendManager.h"
 #include "data/managers/TrackingManager.h"
 #include "mission/GamePhaseManager.h"
@@ -347,6 +349,29 @@ TEST_F(MissionGameManagerTest, TheSecondMapTutorialStartsAfterTheFirstMission) {
     EXPECT_TRUE(tutorial->tutorialMap1IsDone);
     EXPECT_TRUE(tutorial->tutorialMap3IsDone);
     EXPECT_FALSE(tutorial->tutorialMap2IsDone);
+}
+
+// A step bound earlier waits for the end of the first and third missions even
+// when no map tutorial is installed then (their flags are already set).
+TEST_F(MissionGameManagerTest, TheEndsOfTheFirstAndThirdMissionsFireTheirHooksWithoutAMapTutorial) {
+    AddMission({.id = "Mission1"});
+    AddMission({.id = "Mission3"});
+    ASSERT_TRUE(data.SetData_Map(roadtest::MapWithTutorials(3)));
+    profile.UpdateSavedBusinessHour(100, OperationType::Replace);
+    tutorial->tutorialMap2IsDone = true;
+    tutorial->tutorialMap3IsDone = true;
+    for (auto [id, hook, name] : {std::tuple{"Mission1", &jyr::managers::TutorialManager::OnMissionOneOver, "OneOver"},
+                                  std::tuple{"Mission3", &jyr::managers::TutorialManager::OnMissionThreeOver, "ThreeOver"}}) {
+        SCOPED_TRACE(id);
+        tutorial->Arm(hook, name);
+        StartAndCountDown(id);
+        UploadSucceeds();
+        game.EndMission();
+        kit.RunFor(0.6);
+        EXPECT_TRUE(journal.Has(std::string("Tutorial.hook ") + name));
+        EXPECT_TRUE((tutorial->*hook).IsEmpty());
+    }
+    EXPECT_FALSE(journal.Has("Tutorial.InitSteps 1 ''"));
 }
 
 TEST_F(MissionGameManagerTest, TheRunningValuesAreBoundedByTheirSetters) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ui/AnimationHelpers.h"
+#include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
@@ -106,6 +107,23 @@ TEST_F(TutorialButtonTest, AnElementNamedByItsPathIsFoundAndFollowedWhenItMoves)
     const eng::Rect laid = eng::RectTransform::Of(*Find(INVISIBLE)).GetWorldRect();
     EXPECT_EQ(laid.min, settings.GetWorldRect().min);
     EXPECT_EQ(laid.max, settings.GetWorldRect().max);
+}
+
+TEST_F(TutorialButtonTest, TheTemplatesCursorIsShownAndTheDefaultOneGivenBack) {
+    ShowStepOver("Settings_Button");
+    ASSERT_NE(Invisible(), nullptr);
+    auto* trigger = Find(INVISIBLE)->GetComponent<jyr::managers::TutorialDummyEventTrigger>();
+    trigger->cursorTexture = "Sprites/Pin";
+    trigger->hotSpot = {4.0f, 6.0f};
+    trigger->SetCursor(true);
+    const eng::CursorState& cursor = eng::Input::State().cursor;
+    EXPECT_EQ(cursor.image, "Sprites/Pin");
+    EXPECT_EQ(cursor.hotSpot, glm::vec2(4.0f, 6.0f));
+    EXPECT_EQ(cursor.mode, eng::CursorMode::ForceSoftware);
+    trigger->SetCursor(false);
+    EXPECT_EQ(cursor.image, "");
+    EXPECT_EQ(cursor.hotSpot, glm::vec2(0.0f));
+    EXPECT_EQ(cursor.mode, eng::CursorMode::ForceSoftware);
 }
 
 TEST_F(TutorialButtonTest, ACardToggleGetsTheClickThroughItsBypassAndThenItsExitEvent) {

@@ -104,6 +104,17 @@ TEST_F(TutorialHooksTest, EachNameBindsExactlyItsOwnHook) {
     }
 }
 
+TEST_F(TutorialHooksTest, AHandlerByNameIsThatMethodOfTheTargetOrNothing) {
+    const TutorialManager::OnNextTutorialStep step = TutorialManager::GetByName(&tutorial, "NextTutorialStep");
+    EXPECT_TRUE(step.Contains(&tutorial, &TutorialManager::NextTutorialStep));
+    EXPECT_EQ(step.Count(), 1u);
+    EXPECT_TRUE(TutorialManager::GetByName(&tutorial, "ShowTutoComboPopup")
+                    .Contains(&tutorial, &TutorialManager::ShowTutoComboPopup));
+    EXPECT_TRUE(TutorialManager::GetByName(&tutorial, "OnNextClicked").IsEmpty());
+    EXPECT_TRUE(TutorialManager::GetByName(nullptr, "NextTutorialStep").IsEmpty());
+    EXPECT_TRUE(kit.Log().ContainsError("no step method named OnNextClicked"));
+}
+
 TEST_F(TutorialHooksTest, InstallingStepsReplacesWhatAHookHeldAndKeepsEarlierBindings) {
     int foreign = 0;
     const eng::Connection held = tutorial.OnMapShown.Add(eng::HandlerKey::Explicit(this),

@@ -165,12 +165,16 @@ TEST_F(TutorialTest, TheComboExplanationHoldsTheComboUntilNextAndRunsEachContinu
     EXPECT_EQ(first, 1);
     EXPECT_FALSE(IsActive(combo + "/NextButton"));
 
-    // Shown again in a later run: only that run's combo goes on.
+    // Shown again in a later run: only that run's combo goes on, also when
+    // a run ended (a log-out) while its explanation was still up.
+    int abandoned = 0;
+    tutorial.ShowTutoComboPopup([&] { ++abandoned; }, {});
     tutorial.ShowTutoComboPopup([&] { ++second; }, {});
     kit.Frames(20);
     ASSERT_TRUE(ui.Tap(combo + "/NextButton"));
     kit.Frames(2);
     EXPECT_EQ(first, 1);
+    EXPECT_EQ(abandoned, 0);
     EXPECT_EQ(second, 1);
 }
 
