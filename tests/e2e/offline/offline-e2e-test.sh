@@ -123,9 +123,11 @@ later_upload() {
   register_account
   on_mark() {
     [[ $1 == offline ]] || mark_failure "unexpected mark $1" || return 1
-    # Online so far: the new profile when play was chosen, and the end of the
-    # daily reward's rewards screen.
-    (($(uploads) == 2)) || mark_failure "$(uploads) uploads before the service stopped, not 2" || return 1
+    # Online so far: the new profile when play was chosen, the end of the
+    # daily reward's rewards screen, and the ends of three achievement checks
+    # (the first one on the mission list, the daily reward's last card and its
+    # rewards' end).
+    (($(uploads) == 5)) || mark_failure "$(uploads) uploads before the service stopped, not 5" || return 1
     online_record=$(service_record)
     stop_service
   }

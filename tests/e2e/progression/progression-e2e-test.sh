@@ -52,11 +52,12 @@ if [[ ${1:-} != --inner ]]; then
   ended=$(local_seconds)
   log=$MAREVO_SERVICE_DATA/service.log
   # The script says what the service holds after it, in a line
-  #   "# expect: certificates=TYPE,... mission=ID stars=N daily=INDEX cards=ID:N,... achievements=ID:N,..."
+  #   "# expect: certificates=TYPE,... mission=ID stars=N daily=INDEX hours=H cards=ID:N,... achievements=ID:N,..."
   # the certificates the account was granted (each asked for once), the
   # mission played and its stars, and in the stored game record the index of
-  # the daily reward claimed (stamped during the run), the copies of the cards
-  # named and the progress of the achievements named (-1: claimed).
+  # the daily reward claimed (stamped during the run), the business hours, the
+  # copies of the cards named and the progress of the achievements named (-1:
+  # claimed).
   expect=$(grep -m 1 '^# expect:' "$here/$road") || fail "$road has no '# expect:' line"
   declare -A want=()
   for pair in ${expect#\# expect:}; do want[${pair%%=*}]=${pair#*=}; done
@@ -72,7 +73,7 @@ if [[ ${1:-} != --inner ]]; then
 import json, sqlite3, sys
 database, mission_id, cards, achievements, started, ended = sys.argv[1:]
 body = sqlite3.connect(database).execute("select body from records where kind = 'game'").fetchone()
-game = json.loads(body[0]) if body else {"missions": [], "elements": []}
+game = json.loads(body[0]) if body else {"missions": [], "elements": [], "business_hour": {}}
 by_type = {}
 for element in game["elements"]:
     by_type.setdefault(element.get("type"), {})[element.get("id")] = element.get("value")
@@ -88,10 +89,11 @@ def named(kind, entries):
     values = by_type.get(kind, {})
     return ",".join(i + ":" + values.get(i, "none") for i in (e.split(":")[0] for e in entries.split(",") if e))
 print("stars=%s" % (missions[0]["rewards"] if missions else "none"), "daily=" + index,
+      "hours=" + game["business_hour"].get("value", "none"),
       "cards=" + named("bonus_card", cards), "achievements=" + named("achievement", achievements))
 PY
   ) || fail "the stored game record cannot be read"
-  expected="stars=${want[stars]} daily=${want[daily]} cards=${want[cards]} achievements=${want[achievements]}"
+  expected="stars=${want[stars]} daily=${want[daily]} hours=${want[hours]} cards=${want[cards]} achievements=${want[achievements]}"
   [[ $stored == "$expected" ]] || fail "the stored record holds $stored, not $expected"
   for file in "$work/road.out" "$MAREVO_CONFIG_DIR/preferences" "$log"; do
     grep -q -- "Secret-Pass-52" "$file" 2>/dev/null && fail "the password appears in $(basename "$file")"

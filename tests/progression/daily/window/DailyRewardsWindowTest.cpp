@@ -44,7 +44,9 @@ protected:
         registry->playerProfilBackupManager->CreateProfilPlayer(nullptr, false);
         registry->backendManager->SetGameInGameMode();
         jyr::managers::TutorialManager& tutorial = *registry->tutorialManager;
-        tutorial.tutorialMap1IsDone = tutorial.tutorialMap2IsDone = tutorial.tutorialMap3IsDone = true;
+        tutorial.tutorialMap1IsDone = true;
+        tutorial.tutorialMap2IsDone = true;
+        tutorial.tutorialMap3IsDone = true;
         registry->rewardsPhaseManager->InitData();
         registry->dailyRewardsManager->InitData();
     }
