@@ -14,7 +14,10 @@
 # SCRIPT is a play script beside this file. Its "# expect:" line says what
 # the service holds after it (see below); "# account: validated" has the
 # account validated before the sign-in; "# first: FILE up to: LINE" plays
-# the steps of the script FILE beside it up to its line LINE, then SCRIPT's.
+# the steps of the script FILE beside it up to its line LINE, then SCRIPT's;
+# "# earlier run: FILE up to: LINE" plays such steps in a run of the game
+# before SCRIPT's (the test is skipped, exit code 77, when the runs cross
+# the local midnight).
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../private-session.sh
@@ -33,23 +36,42 @@ if [[ ${1:-} != --inner ]]; then
   trap 'rm -rf "$work"' EXIT
   export MAREVO_SERVICE_DATA=$work/service MAREVO_CONFIG_DIR=$work/config MAREVO_DATA_DIR=$work/data
   mkdir -p "$MAREVO_CONFIG_DIR" "$MAREVO_DATA_DIR"
+  # steps_up_to DIRECTIVE OUT: the steps of the script a line "# DIRECTIVE:
+  # FILE up to: LINE" of SCRIPT names, up to its line LINE, into OUT; false
+  # when SCRIPT has no such line.
+  steps_up_to() {
+    local file until
+    file=$(sed -n "s/^# $1: \\(.*\\) up to: .*\$/\\1/p" "$here/$road")
+    [[ -n $file ]] || return 1
+    until=$(sed -n "s/^# $1: .* up to: \\(.*\\)\$/\\1/p" "$here/$road")
+    UNTIL=$until awk '$0 == ENVIRON["UNTIL"] { found = 1; exit } { print } END { exit !found }' "$here/$file" \
+      >"$2" || fail "$file has no line '$until'"
+  }
   # The script played: SCRIPT, after the first steps of another when it says so.
-  first=$(sed -n 's/^# first: \(.*\) up to: \(.*\)$/\1/p' "$here/$road")
-  if [[ -n $first ]]; then
-    until=$(sed -n 's/^# first: .* up to: \(.*\)$/\1/p' "$here/$road")
-    UNTIL=$until awk '$0 == ENVIRON["UNTIL"] { found = 1; exit } { print } END { exit !found }' "$here/$first" \
-      >"$work/road.play" || fail "$first has no line '$until'"
-    cat "$here/$road" >>"$work/road.play"
+  steps_up_to first "$work/road.play" || : >"$work/road.play"
+  cat "$here/$road" >>"$work/road.play"
+  # "# earlier run: FILE up to: LINE": those steps are played first, in a run
+  # of the game of their own, on the same account and device.
+  if steps_up_to "earlier run" "$work/earlier.play"; then
+    # The game's uploads are answered while it runs on: a few seconds of its
+    # time before that run ends.
+    echo "wait 5" >>"$work/earlier.play"
   else
-    cp "$here/$road" "$work/road.play"
+    rm -f "$work/earlier.play"
   fi
   grep -q '^# account: validated$' "$here/$road" && export MAREVO_E2E_VALIDATED=1
-  started=$(local_seconds)
+  started=$(local_seconds) day_started=$(date +%F)
   # The service logs each request at the debug level: the calls are counted there.
   MAREVO_SERVICE_OPTIONS="--log-level debug" "$source_dir/scripts/with-service" "$service" bash "${BASH_SOURCE[0]}" --inner "$source_dir" "$runner" \
     "$work/road.play" "${road_options[@]}" \
     >"$work/road.out" 2>&1 || fail "the road: $(tail -n 20 "$work/road.out")"
   ended=$(local_seconds)
+  # A daily reward is offered once a calendar day: two runs either side of
+  # the local midnight see two days, and what they check does not hold.
+  if [[ -f $work/earlier.play && $(date +%F) != "$day_started" ]]; then
+    echo "SKIPPED: the runs crossed the local midnight"
+    exit 77
+  fi
   log=$MAREVO_SERVICE_DATA/service.log
   # The script says what the service holds after it, in a line
   #   "# expect: certificates=TYPE,... mission=ID stars=N daily=INDEX hours=H cards=ID:N,... achievements=ID:N,..."
@@ -120,6 +142,11 @@ if [[ -n ${MAREVO_E2E_VALIDATED:-} ]]; then
   sqlite3 "$MAREVO_SERVICE_DATA/service.sqlite" \
     "UPDATE accounts SET profile = json_set(profile, '\$.validated', json('true')) WHERE email = 'pia.e2e@example.com'" ||
     fail "the account was not validated"
+fi
+earlier=$(dirname "$road")/earlier.play
+if [[ -f $earlier ]]; then
+  "$runner" --assets "$source_dir/assets" --service "$address" --screen 1920x1080 --seed 3 --script "$earlier" \
+    --time-limit 180 "${road_options[@]}" || fail "the earlier run"
 fi
 "$runner" --assets "$source_dir/assets" --service "$address" --screen 1920x1080 --seed 3 --script "$road" \
   --time-limit 180 "${road_options[@]}"
