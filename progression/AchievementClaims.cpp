@@ -29,10 +29,8 @@ void AchievementManager::ClaimReward(const AchievementPtr& achievement, ClaimOut
         if (outcome) outcome(false);
         return;
     }
-    (void)registry->StartCoroutine(facade->checkInternetConnection(
-        eng::WhileAlive(*this, [this, achievement, outcome](bool online) {
-            OnConnectivityAnswer(achievement, outcome, online);
-        })));
+    (void)registry->StartCoroutine(facade->checkInternetConnection(eng::WhileAlive(
+        *this, [this, achievement, outcome](bool online) { OnConnectivityAnswer(achievement, outcome, online); })));
 }
 
 void AchievementManager::OnConnectivityAnswer(const AchievementPtr& achievement, const ClaimOutcome& outcome,
@@ -43,6 +41,13 @@ void AchievementManager::OnConnectivityAnswer(const AchievementPtr& achievement,
         return;
     }
     eng::Console::Info("Connectivity Available ::::True");
+    // NOTE: a second tap before the first answer starts a second probe; only
+    // the first answer may claim, or the rewards would be paid twice.
+    const int saved = GetSavedProgress(achievement->id);
+    if (saved == -1 || saved < GetTarget(*achievement)) {
+        if (outcome) outcome(saved == -1);
+        return;
+    }
     bool claimed = false;
     if (IsExpert(*achievement)) {
         PlayerManager* players = playerManager();
@@ -55,7 +60,7 @@ void AchievementManager::OnConnectivityAnswer(const AchievementPtr& achievement,
             claimed = true;
             if (BackendManager* backend = backendManager()) {
                 backend->SetCertificate(achievement->type == AchievementType::Expert ? CertificateType::Default
-                                                                                      : CertificateType::Plus);
+                                                                                     : CertificateType::Plus);
             }
         }
     } else {
@@ -75,7 +80,8 @@ void AchievementManager::ClaimAchivement(const AchievementPtr& achievement) {
     }
     if (!achievementRewards) achievementRewards = model::NewList<std::shared_ptr<model::Reward>>();
     if (achievement->rewards) {
-        achievementRewards->insert(achievementRewards->end(), achievement->rewards->begin(), achievement->rewards->end());
+        achievementRewards->insert(achievementRewards->end(), achievement->rewards->begin(),
+                                   achievement->rewards->end());
     }
     if (RewardsPhaseManager* rewards = rewardsPhaseManager()) rewards->LaunchPhase_Special(achievementRewards);
     achievementRewards->clear();

@@ -62,7 +62,8 @@ void AchievementView::Bind(utils::SceneObjectHierarchy& hierarchy) {
     certificateTitleText = hierarchy.GetComponent<eng::Text>(CERTIFICATE_TITLE, true);
     certificateMainText = hierarchy.GetComponent<eng::Text>(CERTIFICATE_MAIN, true);
 
-    if (eng::SceneObject* scrim = overlay.Get(); scrim != nullptr && scrim->GetComponent<utils::InteractionTouch>() == nullptr) {
+    if (eng::SceneObject* scrim = overlay.Get();
+        scrim != nullptr && scrim->GetComponent<utils::InteractionTouch>() == nullptr) {
         scrim->AddComponent<utils::InteractionTouch>().OnTouch.Add(this, &AchievementView::OnCloseButtonClicked);
     }
     Wire(this, closeButton.Get(), &AchievementView::OnCloseButtonClicked);
@@ -151,8 +152,8 @@ void AchievementView::OnAchievementButtonClicked() {
 
 void AchievementView::ClaimAction(const AchievementPtr& achievement, eng::Ref<eng::Button> button) {
     if (!achievement) return;
-    const bool expert = achievement->type == model::AchievementType::Expert ||
-                        achievement->type == model::AchievementType::ExpertPlus;
+    const bool expert =
+        achievement->type == model::AchievementType::Expert || achievement->type == model::AchievementType::ExpertPlus;
     if (expert && !IsTravelAgentValidated()) {
         if (DownloadDataView* notice = DownloadDataView::Instance()) notice->displayInvalidTravelAgent();
         return;

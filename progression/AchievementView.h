@@ -78,8 +78,8 @@ public:
 
     virtual void Bind(utils::SceneObjectHierarchy& hierarchy);
     void InitLocalisation(LocalisationView* view, const LocString& title, const LocString& claim,
-                          const LocString& claimed, const LocString& congratulations,
-                          const LocString& certificateTitle, const LocString& certificateMain);
+                          const LocString& claimed, const LocString& congratulations, const LocString& certificateTitle,
+                          const LocString& certificateMain);
 
     void Show();
     void SetVisibilityPopup(bool visible);

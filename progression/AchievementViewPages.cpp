@@ -81,8 +81,8 @@ void AchievementView::BuildRow(const AchievementPtr& achievement) {
     if (badge != nullptr) badge->SetTrigger(GetTrigger(*achievement));
     if (GetDescLoc) SetLocalisedText(localisationView, row->FindChild<eng::Text>("Title"), GetDescLoc(achievement->id));
 
-    const int saved = GetElementSavedState ? GetElementSavedState(achievement->id, managers::SavedDataType::Achievement)
-                                           : -1;
+    const int saved =
+        GetElementSavedState ? GetElementSavedState(achievement->id, managers::SavedDataType::Achievement) : -1;
     const int target =
         achievement->valueToReach == -1 && GetAllValue ? GetAllValue(achievement->type) : achievement->valueToReach;
     if (eng::Text* percentage = row->FindChild<eng::Text>("Numbers/Percentage")) {
@@ -121,8 +121,8 @@ void AchievementView::initPageIndicators() {
             eng::Instantiate(utils::UIConsts::PAGE_INDICATOR_TEMPLATE, pageIndicatorsContainer.Get());
         eng::Toggle* toggle = indicator != nullptr ? indicator->GetComponent<eng::Toggle>() : nullptr;
         if (toggle == nullptr) {
-            utils::JLog::Error(*this, "the page indicator " + utils::UIConsts::PAGE_INDICATOR_TEMPLATE +
-                                          " could not be made");
+            utils::JLog::Error(*this,
+                               "the page indicator " + utils::UIConsts::PAGE_INDICATOR_TEMPLATE + " could not be made");
             break;
         }
         indicator->SetName(std::to_string(page));

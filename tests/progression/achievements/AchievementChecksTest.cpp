@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/managers/GlobalViewsManager.h"
+#include "core/managers/SoundManager.h"
 #include "data/managers/DataManager.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -139,6 +140,17 @@ TEST_F(AchievementChecksTest, TheRecountShowsTheCompletedUnclaimedCountOnTheBadg
     ASSERT_NE(value, nullptr);
     EXPECT_TRUE(value->Object().Parent()->IsActiveSelf());
     EXPECT_EQ(value->text, "3");
+}
+
+// Closing the video player checks the video achievements.
+TEST_F(AchievementChecksTest, HidingTheVideoPlayerChecksTheVideos) {
+    UseAchievements({{"Videos_Two", Type::Videos, 2}});
+    const auto videos = registry->dataManager->GetAllVideos();
+    ASSERT_TRUE(videos && !videos->empty());
+    profile->UpdateSavedVideoSeen(videos->front()->id);
+    registry->soundManager->HideVideoPlayer();
+    RunSeconds(1);
+    EXPECT_EQ(Saved("Videos_Two"), 1);
 }
 
 // Showing or hiding the top bar's button, as the mission list and a mission ask.

@@ -4,10 +4,10 @@
 
 #include "backend/DownloadDataView.h"
 #include "core/managers/GlobalViewsManager.h"
-#include "mission_screens/MissionRewardsView.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "mission_screens/MissionRewardsView.h"
 #include "tests/progression/achievements/AchievementsFixture.h"
 
 namespace achievementstest {
@@ -35,9 +35,7 @@ protected:
         row.GetComponent<eng::Button>()->onClick.Invoke();
     }
     bool ClaimedLook(eng::SceneObject& row) { return row.GetComponent<eng::Animator>()->GetBool("Claimed"); }
-    bool CertificateShown() {
-        return view->certificatePopupAnimator->GetCurrentAnimatorStateInfo(0).IsName("Shown");
-    }
+    bool CertificateShown() { return view->certificatePopupAnimator->GetCurrentAnimatorStateInfo(0).IsName("Shown"); }
     // Lets the probe answer and what the claim sends settle.
     void AwaitAnswer() {
         ASSERT_TRUE(PumpUntil([&] {
@@ -101,6 +99,34 @@ TEST_F(AchievementClaimsTest, AClaimOnlineMarksItClaimedAndPaysItsRewards) {
     EXPECT_EQ(profile->GetCollectionItemSavedState("BonusCard_Postcard", SavedDataType::Bonus), 1);
     EXPECT_FALSE(CertificateShown());
     EXPECT_TRUE(CertificatesOf(backendtest::EMAIL).empty());
+}
+
+// Two taps before the connectivity answer: the first answer claims, the
+// second finds the achievement claimed and neither claims nor asks for the
+// certificate again.
+TEST_F(AchievementClaimsTest, TwoTapsBeforeTheAnswerClaimOnce) {
+    UseAchievements({{"Expert", Type::Expert, 1, {"Score_A"}}, {"Score_A", Type::ScoreTotal, 10}});
+    SetSaved("Expert", 1);
+    SetValidated(true, "True");
+    eng::SceneObject* row = OpenAndFindRow("Expert");
+    ASSERT_NE(row, nullptr);
+    const int requestsBefore = ServiceLines("GET setCertificate");
+
+    for (int i = 0; i < 8; ++i) kit.Random().PushReal(10.0);
+    Tap(*row);
+    row->GetComponent<eng::Button>()->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] {
+        std::size_t answers = 0;
+        for (const auto& line : kit.Console().Lines()) {
+            if (line.text.find("Connectivity Available ::::True") != std::string::npos) ++answers;
+        }
+        return answers == 2;
+    }));
+    Settle();
+    EXPECT_EQ(Saved("Expert"), -1);
+    EXPECT_EQ(ServiceLines("GET setCertificate"), requestsBefore + 1);
+    EXPECT_FALSE(row->GetComponent<eng::Button>()->GetInteractable());
+    EXPECT_TRUE(ClaimedLook(*row));
 }
 
 struct ExpertCase {

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "core/input/InteractionTouch.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "tests/progression/achievements/AchievementsFixture.h"
+#include "world/ZoomMapManager.h"
 
 namespace achievementstest {
 namespace {
@@ -23,12 +25,18 @@ struct TriggerCase {
 
 TEST(AchievementTriggerTest, TheBadgeTriggerNamesTheKind) {
     const std::vector<TriggerCase> cases = {
-        {Type::ScoreTurn, 10, "Type_Mission"},         {Type::MissionWon, -1, "Type_Mission"},
-        {Type::MissionPerfect, -1, "Type_MissionPerfect"}, {Type::Qtes, 5, "Type_QTE"},
-        {Type::Qtes, -1, "Type_QTEPerfect"},           {Type::Buildings, -1, "Type_BuildingPerfect"},
-        {Type::CollectionBonus, 3, "Type_BonusCard"},  {Type::CollectionItem, -1, "Type_AttractionPerfect"},
-        {Type::DailyReward, 5, "Type_RewardPerfect"},  {Type::Videos, -1, "Type_VideoPerfect"},
-        {Type::Expert, 3, "Type_Expert"},              {Type::ExpertPlus, -1, "Type_ExpertPerfect"},
+        {Type::ScoreTurn, 10, "Type_Mission"},
+        {Type::MissionWon, -1, "Type_Mission"},
+        {Type::MissionPerfect, -1, "Type_MissionPerfect"},
+        {Type::Qtes, 5, "Type_QTE"},
+        {Type::Qtes, -1, "Type_QTEPerfect"},
+        {Type::Buildings, -1, "Type_BuildingPerfect"},
+        {Type::CollectionBonus, 3, "Type_BonusCard"},
+        {Type::CollectionItem, -1, "Type_AttractionPerfect"},
+        {Type::DailyReward, 5, "Type_RewardPerfect"},
+        {Type::Videos, -1, "Type_VideoPerfect"},
+        {Type::Expert, 3, "Type_Expert"},
+        {Type::ExpertPlus, -1, "Type_ExpertPerfect"},
         {static_cast<Type>(42), 1, "Type_"},
     };
     for (const TriggerCase& c : cases) {
@@ -67,7 +75,8 @@ protected:
 // achievement keeps its place in the paging without a row.
 TEST_F(AchievementViewTest, ThirteenAchievementsMakeThreePages) {
     std::vector<Spec> specs;
-    for (int i = 0; i < 13; ++i) specs.push_back({"A_" + std::string(1, static_cast<char>('a' + i)), Type::ScoreTotal, 10});
+    for (int i = 0; i < 13; ++i)
+        specs.push_back({"A_" + std::string(1, static_cast<char>('a' + i)), Type::ScoreTotal, 10});
     specs[1].type = Type::Buildings;
     UseAchievements(specs);
     ASSERT_EQ(view->pageIndicators.size(), 3u);
@@ -156,6 +165,28 @@ TEST_F(AchievementViewTest, ARowShowsProgressClaimableOrClaimed) {
         EXPECT_EQ(badge->GetCurrentAnimatorStateInfo(1).IsName("Done"), expected[i].done);
         EXPECT_TRUE(badge->GetCurrentAnimatorStateInfo(0).IsName("Type_Mission"));
     }
+}
+
+// The top bar's button opens the popup and stops the map; a tap on the
+// overlay closes it and gives the map back.
+TEST_F(AchievementViewTest, TheButtonOpensThePopupAndTheOverlayClosesIt) {
+    UseAchievements({{"Score_A", Type::ScoreTotal, 10}});
+    jyr::managers::ZoomMapManager& zoom = *registry->zoomMapManager;
+    const auto shown = [&] { return view->popupAnimator->GetCurrentAnimatorStateInfo(0).IsName("Shown"); };
+    view->achievementButton->onClick.Invoke();
+    kit.Frames(2);
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(view->overlay->IsActiveSelf());
+    EXPECT_FALSE(zoom.canPan);
+    EXPECT_FALSE(zoom.canZoom);
+    EXPECT_EQ(RowNames(), std::vector<std::string>{"Score_A"});
+
+    view->overlay->GetComponent<jyr::utils::InteractionTouch>()->OnTouch.Invoke();
+    kit.Frames(2);
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(view->overlay->IsActiveSelf());
+    EXPECT_TRUE(zoom.canPan);
+    EXPECT_TRUE(zoom.canZoom);
 }
 
 // The certificate popup shows only for a validated travel agent, and hides

@@ -75,9 +75,8 @@ protected:
         view->GetAllValue = [](AchievementType) { return 6; };
         view->GetDescLoc = [this](const std::string& id) { return LocString{descriptions[id], ""}; };
         view->ClaimReward = [](const auto&, AchievementView::ClaimOutcome outcome) { outcome(true); };
-        view->InitLocalisation(nullptr, LocString{"Achievements", ""}, LocString{"Claim", ""},
-                               LocString{"Claimed", ""}, LocString{"Congratulations!", ""},
-                               LocString{"Certificate", ""},
+        view->InitLocalisation(nullptr, LocString{"Achievements", ""}, LocString{"Claim", ""}, LocString{"Claimed", ""},
+                               LocString{"Congratulations!", ""}, LocString{"Certificate", ""},
                                LocString{"Your certificate of city expert is on its way to your inbox.", ""});
         view->achievements = list;
         view->initPageIndicators();
