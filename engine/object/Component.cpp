@@ -2,6 +2,7 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/Lifecycle.h"
+#include "engine/object/TreeGeneration.h"
 #include "engine/runtime/Console.h"
 #include "engine/runtime/Runtime.h"
 
@@ -9,6 +10,7 @@ namespace eng {
 
 Component::~Component() {
     Expire();
+    TreeGeneration::Advance();
     // The safety net for every way a component can die (with its object, by
     // DestroyImmediate, with the runtime): no update slot and no routine may
     // outlive it.

@@ -6,6 +6,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Lifetime.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/TreeGeneration.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Verify.h"
 #include "engine/scene/Scene.h"
@@ -48,6 +49,7 @@ void Lifecycle::Activate(Component& component) {
     }
     if (component.enabled && !component.live) {
         component.live = true;
+        TreeGeneration::Advance();
         component.OnEnable();
     }
 }
@@ -55,6 +57,7 @@ void Lifecycle::Activate(Component& component) {
 void Lifecycle::Deactivate(Component& component) {
     if (!component.live) return;
     component.live = false;
+    TreeGeneration::Advance();
     component.OnDisable();
 }
 
@@ -63,6 +66,7 @@ void Lifecycle::RefreshActivity(SceneObject& object) {
     const bool shouldBeActive = object.activeSelf && inWorld && !object.destroying;
     if (shouldBeActive == object.activeInHierarchy) return;
     object.activeInHierarchy = shouldBeActive;
+    TreeGeneration::Advance();
 
     // NOTE: hooks may change the tree while it is walked, so the walk runs over
     // handles taken beforehand and re-checks each one before using it.
@@ -84,6 +88,7 @@ void Lifecycle::RefreshActivity(SceneObject& object) {
 void Lifecycle::DisableSubtree(SceneObject& object) {
     object.destroying = true;
     object.activeInHierarchy = false;
+    TreeGeneration::Advance();
     for (const Ref<Component>& component : ComponentsOf(object)) {
         if (!component) continue;
         component->destroying = true;
@@ -135,6 +140,7 @@ void Lifecycle::DestroyNow(Component& component) {
     if (found == list.end()) return;
     std::unique_ptr<Component> owned = std::move(*found);
     list.erase(found);
+    TreeGeneration::Advance();
     owned.reset();
 }
 
@@ -150,6 +156,7 @@ std::unique_ptr<SceneObject> Lifecycle::Detach(SceneObject& object) {
     ENG_VERIFY_MSG(found != owner->end(), "an object is missing from its owner's list");
     std::unique_ptr<SceneObject> owned = std::move(*found);
     owner->erase(found);
+    TreeGeneration::Advance();
     object.parent = nullptr;
     object.scene = nullptr;
     return owned;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/Lifecycle.h"
+#include "engine/object/TreeGeneration.h"
 #include "engine/runtime/Console.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +13,7 @@ namespace eng {
 
 SceneObject::~SceneObject() {
     Expire();
+    TreeGeneration::Advance();
     // Components go before the children so a component's destructor never
     // finds its object half emptied of children it may still point to.
     components.clear();
@@ -55,6 +57,9 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     if (siblings == nullptr) return;
     std::size_t current = GetSiblingIndex();
     index = std::min(index, siblings->size() - 1);
+    // Code that puts its children in order every frame mostly finds them in it.
+    if (index == current) return;
+    TreeGeneration::Advance();
     std::unique_ptr<SceneObject> self = std::move((*siblings)[current]);
     siblings->erase(siblings->begin() + static_cast<std::ptrdiff_t>(current));
     siblings->insert(siblings->begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
@@ -101,6 +106,7 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     adopted.parent = this;
     adopted.scene = nullptr;
     children.push_back(std::move(child));
+    TreeGeneration::Advance();
     Lifecycle::RefreshActivity(adopted);
     return adopted;
 }
@@ -128,6 +134,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.object = this;
     components.push_back(std::move(component));
+    TreeGeneration::Advance();
     Lifecycle::ComponentAdded(added);
     return added;
 }

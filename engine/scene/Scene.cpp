@@ -2,6 +2,7 @@
 
 #include "engine/object/Lifecycle.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/TreeGeneration.h"
 
 namespace eng {
 
@@ -28,6 +29,7 @@ SceneObject& Scene::AdoptRoot(std::unique_ptr<SceneObject> root) {
     adopted.parent = nullptr;
     adopted.scene = this;
     roots.push_back(std::move(root));
+    TreeGeneration::Advance();
     Lifecycle::RefreshActivity(adopted);
     return adopted;
 }

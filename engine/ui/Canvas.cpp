@@ -6,6 +6,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Console.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
@@ -71,7 +72,7 @@ void Canvas::UpdateCanvas() {
     rt.anchoredPosition = screen * 0.5f;
     rt.localScale = glm::vec3(scaleFactor);
     rt.z = 0.0f;
-    RebuildLayout(Object());
+    layoutParts.RebuildLayout(Object());
 }
 
 void Canvas::ForceUpdateCanvases() {
@@ -92,9 +93,16 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     return roots;
 }
 
+// Asked of every object a tree walk passes, so the canvas is found by its
+// cached kind rather than a dynamic cast per component.
 bool Canvas::SortsOnItsOwn(const SceneObject& object) {
-    const Canvas* canvas = object.GetComponent<Canvas>();
-    return canvas != nullptr && canvas->overrideSorting && canvas->IsActiveAndEnabled() && !canvas->IsRootCanvas();
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component& component = *object.GetComponentAt(i);
+        if (KindOf(component) != UiKind::Canvas) continue;
+        const auto& canvas = static_cast<const Canvas&>(component);
+        return canvas.overrideSorting && canvas.IsActiveAndEnabled() && !canvas.IsRootCanvas();
+    }
+    return false;
 }
 
 void Canvas::Register() {

@@ -4,6 +4,8 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RaycastPlan.h"
 
 namespace eng {
 
@@ -46,6 +48,9 @@ public:
     // own, which walks of its parent's tree leave to its own turn.
     static bool SortsOnItsOwn(const SceneObject& object);
 
+    // The hit test's flat walk of this canvas's tree, kept between frames.
+    RaycastPlan& GetRaycastPlan() { return raycastPlan; }
+
     static void Register();
 
 protected:
@@ -57,6 +62,8 @@ protected:
 private:
     float scaleFactor = 1.0f;
     unsigned long long enableOrder = 0;
+    RaycastPlan raycastPlan;
+    KeptLayoutParts layoutParts;
 };
 
 }  // namespace eng

@@ -24,23 +24,36 @@ void LayoutGroup::OnEnable() { PlaceChildren(); }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
-    for (SceneObject* child : Object().GetChildren()) {
-        if (!child->IsActiveSelf()) continue;
-        children.push_back(&RectTransform::Of(*child));
-    }
+    CollectLayoutChildren(children);
     return children;
 }
 
-std::vector<float> LayoutGroup::Signature(const std::vector<RectTransform*>& children) const {
-    std::vector<float> signature = SettingsSignature();
+void LayoutGroup::CollectLayoutChildren(std::vector<RectTransform*>& children) const {
+    children.clear();
+    const SceneObject& object = Object();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        SceneObject& child = *object.GetChild(i);
+        if (!child.IsActiveSelf()) continue;
+        children.push_back(&RectTransform::Of(child));
+    }
+}
+
+void LayoutGroup::WriteSignature(const std::vector<RectTransform*>& children, std::vector<float>& signature) const {
+    signature.clear();
+    AppendSettings(signature);
     AppendOffset(signature, padding);
     signature.push_back(static_cast<float>(childAlignment));
-    const glm::vec2 size = RectTransform::Of(Object()).GetSize();
+    // The group's rectangle is the one its children are placed in, so their
+    // sizes come from it without each child climbing to the root again.
+    const Rect rect = RectTransform::Of(Object()).GetRect();
+    const glm::vec2 size = rect.Size();
     signature.insert(signature.end(), {size.x, size.y});
     if (DependsOnChildSizes()) {
-        for (const glm::vec2& s : SizesOf(children)) signature.insert(signature.end(), {s.x, s.y});
+        for (const RectTransform* child : children) {
+            const glm::vec2 s = PlaceRect(rect, child->Anchoring()).localRect.Size();
+            signature.insert(signature.end(), {s.x, s.y});
+        }
     }
-    return signature;
 }
 
 void LayoutGroup::PlaceChildren() {
@@ -59,14 +72,20 @@ void LayoutGroup::PlaceChildren() {
     }
     placedChildren.clear();
     for (const RectTransform* child : children) placedChildren.push_back(&child->Object());
-    placedSignature = Signature(children);
+    WriteSignature(children, placedSignature);
 }
 
 void LayoutGroup::PlaceChildrenIfChanged() {
-    const std::vector<RectTransform*> children = LayoutChildren();
-    bool changed = children.size() != placedChildren.size();
-    for (size_t i = 0; !changed && i < children.size(); ++i) changed = &children[i]->Object() != placedChildren[i];
-    if (changed || Signature(children) != placedSignature) PlaceChildren();
+    CollectLayoutChildren(checkedChildren);
+    bool changed = checkedChildren.size() != placedChildren.size();
+    for (size_t i = 0; !changed && i < checkedChildren.size(); ++i) {
+        changed = &checkedChildren[i]->Object() != placedChildren[i];
+    }
+    if (!changed) {
+        WriteSignature(checkedChildren, checkedSignature);
+        changed = checkedSignature != placedSignature;
+    }
+    if (changed) PlaceChildren();
 }
 
 LinearSettings HorizontalOrVerticalLayoutGroup::Settings() const {
@@ -87,7 +106,9 @@ std::vector<LayoutCell> HorizontalOrVerticalLayoutGroup::ComputeCells(glm::vec2 
     return LinearCells(Settings(), containerSize, SizesOf(children));
 }
 
-std::vector<float> HorizontalOrVerticalLayoutGroup::SettingsSignature() const { return {spacing}; }
+void HorizontalOrVerticalLayoutGroup::AppendSettings(std::vector<float>& signature) const {
+    signature.push_back(spacing);
+}
 
 GridSettings GridLayoutGroup::Settings() const {
     GridSettings s;
@@ -112,15 +133,10 @@ std::vector<LayoutCell> GridLayoutGroup::ComputeCells(glm::vec2 containerSize,
     return GridCells(Settings(), containerSize, static_cast<int>(children.size()));
 }
 
-std::vector<float> GridLayoutGroup::SettingsSignature() const {
-    return {cellSize.x,
-            cellSize.y,
-            spacing.x,
-            spacing.y,
-            static_cast<float>(startCorner),
-            static_cast<float>(startAxis),
-            static_cast<float>(constraint),
-            static_cast<float>(constraintCount)};
+void GridLayoutGroup::AppendSettings(std::vector<float>& signature) const {
+    signature.insert(signature.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(startCorner),
+                                       static_cast<float>(startAxis), static_cast<float>(constraint),
+                                       static_cast<float>(constraintCount)});
 }
 
 void HorizontalLayoutGroup::Register() {

@@ -39,15 +39,19 @@ protected:
     std::vector<RectTransform*> LayoutChildren() const;
     virtual std::vector<LayoutCell> ComputeCells(glm::vec2 containerSize,
                                                  const std::vector<RectTransform*>& children) const = 0;
-    // What a placement depends on besides the list of children.
-    virtual std::vector<float> SettingsSignature() const = 0;
+    // Appends what a placement depends on besides the list of children.
+    virtual void AppendSettings(std::vector<float>& signature) const = 0;
     virtual bool DependsOnChildSizes() const = 0;
 
 private:
-    std::vector<float> Signature(const std::vector<RectTransform*>& children) const;
+    void CollectLayoutChildren(std::vector<RectTransform*>& children) const;
+    void WriteSignature(const std::vector<RectTransform*>& children, std::vector<float>& signature) const;
 
     std::vector<const SceneObject*> placedChildren;
     std::vector<float> placedSignature;
+    // What the last check found, kept so that a check finding no change allocates nothing.
+    std::vector<RectTransform*> checkedChildren;
+    std::vector<float> checkedSignature;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -61,7 +65,7 @@ protected:
 
     std::vector<LayoutCell> ComputeCells(glm::vec2 containerSize,
                                          const std::vector<RectTransform*>& children) const override;
-    std::vector<float> SettingsSignature() const override;
+    void AppendSettings(std::vector<float>& signature) const override;
     bool DependsOnChildSizes() const override { return true; }
 
 private:
@@ -100,7 +104,7 @@ public:
 protected:
     std::vector<LayoutCell> ComputeCells(glm::vec2 containerSize,
                                          const std::vector<RectTransform*>& children) const override;
-    std::vector<float> SettingsSignature() const override;
+    void AppendSettings(std::vector<float>& signature) const override;
     bool DependsOnChildSizes() const override { return false; }
 
 private:

@@ -1,9 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
-#include <vector>
-
-#include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/TreeGeneration.h"
 #include "engine/ui/ComponentKinds.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
@@ -12,36 +10,57 @@ namespace eng {
 
 namespace {
 
-struct LayoutParts {
-    std::vector<Ref<ContentSizeFitter>> fitters;  // in tree order
-    std::vector<Ref<LayoutGroup>> groups;         // in tree order
-};
-
-void Collect(SceneObject& object, LayoutParts& parts) {
+void Collect(SceneObject& object, std::vector<Ref<ContentSizeFitter>>& fitters, std::vector<Ref<LayoutGroup>>& groups) {
     if (!object.IsActiveInHierarchy()) return;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = *object.GetComponentAt(i);
         const UiKind kind = KindOf(component);
-        if (kind == UiKind::SizeFitter) parts.fitters.emplace_back(&static_cast<ContentSizeFitter&>(component));
-        else if (kind == UiKind::LayoutGroup) parts.groups.emplace_back(&static_cast<LayoutGroup&>(component));
+        if (kind == UiKind::SizeFitter) fitters.emplace_back(&static_cast<ContentSizeFitter&>(component));
+        else if (kind == UiKind::LayoutGroup) groups.emplace_back(&static_cast<LayoutGroup&>(component));
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.GetChild(i), parts);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.GetChild(i), fitters, groups);
+}
+
+// Reverse tree order puts every descendant's fitter before its ancestors'.
+void Rebuild(const std::vector<Ref<ContentSizeFitter>>& fitters, const std::vector<Ref<LayoutGroup>>& groups) {
+    for (auto it = fitters.rbegin(); it != fitters.rend(); ++it) {
+        if (ContentSizeFitter* fitter = it->Get(); fitter && fitter->IsActiveAndEnabled()) fitter->SetLayoutSize();
+    }
+    for (const Ref<LayoutGroup>& ref : groups) {
+        if (LayoutGroup* group = ref.Get(); group && group->IsActiveAndEnabled()) group->PlaceChildrenIfChanged();
+    }
 }
 
 }  // namespace
 
-// One walk finds the parts; reverse tree order then puts every descendant's
-// fitter before its ancestors'. The parts are weak handles because a fitter
-// or group may deactivate or destroy objects while it works.
+// One walk finds the parts, then they are brought up to date.
 void RebuildLayout(SceneObject& root) {
-    LayoutParts parts;
-    Collect(root, parts);
-    for (auto it = parts.fitters.rbegin(); it != parts.fitters.rend(); ++it) {
-        if (ContentSizeFitter* fitter = it->Get(); fitter && fitter->IsActiveAndEnabled()) fitter->SetLayoutSize();
+    std::vector<Ref<ContentSizeFitter>> fitters;
+    std::vector<Ref<LayoutGroup>> groups;
+    Collect(root, fitters, groups);
+    Rebuild(fitters, groups);
+}
+
+void KeptLayoutParts::Refresh(SceneObject& root) {
+    if (foundFor == &root && generation == TreeGeneration::Current()) return;
+    fitters.clear();
+    groups.clear();
+    Collect(root, fitters, groups);
+    foundFor = &root;
+    generation = TreeGeneration::Current();
+}
+
+void KeptLayoutParts::RebuildLayout(SceneObject& root) {
+    // A layout brought up to date from inside this one's work finds its own
+    // parts, leaving the kept lists as they are while they are walked.
+    if (rebuilding) {
+        eng::RebuildLayout(root);
+        return;
     }
-    for (const Ref<LayoutGroup>& ref : parts.groups) {
-        if (LayoutGroup* group = ref.Get(); group && group->IsActiveAndEnabled()) group->PlaceChildrenIfChanged();
-    }
+    rebuilding = true;
+    Refresh(root);
+    Rebuild(fitters, groups);
+    rebuilding = false;
 }
 
 }  // namespace eng

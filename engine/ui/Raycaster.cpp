@@ -8,8 +8,8 @@
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RaycastPlan.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
 
@@ -41,62 +41,52 @@ bool Contains(const Placement& p, glm::vec2 point) {
 }
 
 struct Walk {
+    const RaycastPlan* plan = nullptr;
     glm::vec2 point;
     bool topOnly = true;
     std::vector<RaycastResult> hits;  // top-most first
 };
 
-// Visits the subtree in reverse drawing order (last child first, an object
-// after its children), so hits come top-most first and a top-only cast stops
-// at its first hit. Placements and group verdicts are still worked out on the
-// way down, since children depend on them. Answers true when the walk is done.
-bool Visit(SceneObject& object, const Placement& parent, bool raycastsAllowed, Walk& walk) {
-    if (!object.IsActiveInHierarchy()) return false;
-    const std::size_t count = object.ComponentCount();
-    RectTransform* rt = nullptr;
+// A nested canvas that sorts on its own is hit in its own turn, not its parent's.
+bool SortsOnItsOwn(const RaycastPlan::Node& node) {
+    const Canvas* canvas = node.canvas;
+    return canvas != nullptr && canvas->overrideSorting && canvas->IsActiveAndEnabled() && !canvas->IsRootCanvas();
+}
+
+// Visits a node's subtree in reverse drawing order (last child first, an
+// object after its children), so hits come top-most first and a top-only
+// cast stops at its first hit. Placements and group verdicts are still
+// worked out on the way down, since children depend on them. Answers true
+// when the walk is done.
+bool Visit(std::uint32_t index, const Placement& parent, bool raycastsAllowed, Walk& walk) {
+    const RaycastPlan& plan = *walk.plan;
+    const RaycastPlan::Node& node = plan.nodes[index];
     bool allowed = raycastsAllowed;
-    bool hasGraphic = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *object.GetComponentAt(i);
-        switch (KindOf(component)) {
-            case UiKind::Rect:
-                rt = static_cast<RectTransform*>(&component);
-                break;
-            case UiKind::Graphic:
-                hasGraphic = true;
-                break;
-            case UiKind::Group:
-                if (const auto& group = static_cast<CanvasGroup&>(component); group.IsActiveAndEnabled()) {
-                    allowed = (group.ignoreParentGroups || allowed) && group.blocksRaycasts;
-                }
-                break;
-            case UiKind::LayoutGroup:
-            case UiKind::SizeFitter:
-            case UiKind::Other:
-                break;
+    for (std::uint32_t i = node.groupsBegin; i < node.groupsEnd; ++i) {
+        if (const CanvasGroup& group = *plan.groups[i]; group.IsActiveAndEnabled()) {
+            allowed = (group.ignoreParentGroups || allowed) && group.blocksRaycasts;
         }
     }
-    const Placement placement = Compose(parent, rt);
-    for (std::size_t i = object.ChildCount(); i-- > 0;) {
-        SceneObject& child = *object.GetChild(i);
-        if (Canvas::SortsOnItsOwn(child)) continue;  // hit in its own turn
+    const Placement placement = Compose(parent, node.rect);
+    for (std::uint32_t child = index + 1; child < node.end; child = plan.nodes[child].end) {
+        const RaycastPlan::Node& childNode = plan.nodes[child];
+        // A subtree without a graphic has nothing to hit.
+        if (childNode.graphicsBegin == childNode.subtreeGraphicsEnd || SortsOnItsOwn(childNode)) continue;
         if (Visit(child, placement, allowed, walk)) return true;
     }
-    if (!hasGraphic || !allowed || !Contains(placement, walk.point)) return false;
+    if (node.graphicsBegin == node.graphicsEnd || !allowed || !Contains(placement, walk.point)) return false;
     // Several graphics on one object: the later component is drawn over the earlier.
-    for (std::size_t i = count; i-- > 0;) {
-        Component& component = *object.GetComponentAt(i);
-        if (KindOf(component) != UiKind::Graphic) continue;
-        auto& graphic = static_cast<Graphic&>(component);
+    for (std::uint32_t i = node.graphicsBegin; i < node.graphicsEnd; ++i) {
+        Graphic& graphic = *plan.graphics[i];
         if (!graphic.raycastTarget || !graphic.IsActiveAndEnabled()) continue;
-        walk.hits.push_back({Ref<SceneObject>(object), Ref<Graphic>(graphic)});
+        walk.hits.push_back({Ref<SceneObject>(graphic.Object()), Ref<Graphic>(graphic)});
         if (walk.topOnly) return true;
     }
     return false;
 }
 
 std::vector<RaycastResult> Cast(glm::vec2 point, bool topOnly) {
-    Walk walk{point, topOnly, {}};
+    Walk walk{nullptr, point, topOnly, {}};
     // Nothing drawn off the screen can be touched there.
     const glm::vec2 screen = UiScreen::Size();
     if (point.x < 0.0f || point.y < 0.0f || point.x > screen.x || point.y > screen.y) return walk.hits;
@@ -108,7 +98,11 @@ std::vector<RaycastResult> Cast(glm::vec2 point, bool topOnly) {
         if (const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr) {
             above = {parentRect->GetPosition(), parentRect->GetLossyScale(), parentRect->GetRect()};
         }
-        if (Visit(root, above, parent == nullptr || CanvasGroup::AllowsRaycasts(*parent), walk)) break;
+        RaycastPlan& plan = (*it)->GetRaycastPlan();
+        plan.Refresh(root);
+        if (plan.nodes.empty()) continue;
+        walk.plan = &plan;
+        if (Visit(0, above, parent == nullptr || CanvasGroup::AllowsRaycasts(*parent), walk)) break;
     }
     return walk.hits;
 }

@@ -7,10 +7,22 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Verify.h"
+#include "engine/ui/ComponentKinds.h"
 
 namespace eng {
 
 namespace {
+
+// The object's first rect transform. Rectangles are worked out by climbing
+// to the root, so this is asked at every step: the kind lookup spares a
+// dynamic cast per component.
+RectTransform* FindRect(const SceneObject& object) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component& component = *object.GetComponentAt(i);
+        if (KindOf(component) == UiKind::Rect) return static_cast<RectTransform*>(&component);
+    }
+    return nullptr;
+}
 
 // A world transform of UI space: a translation and a per-axis scale.
 struct Frame {
@@ -38,13 +50,13 @@ glm::vec3 SafeDivide(glm::vec3 a, glm::vec3 b) {
 }  // namespace
 
 RectTransform& RectTransform::Of(SceneObject& object) {
-    if (auto* existing = object.GetComponent<RectTransform>()) return *existing;
+    if (RectTransform* existing = FindRect(object)) return *existing;
     return object.AddComponent<RectTransform>();
 }
 
 RectTransform* RectTransform::ParentRect() const {
     SceneObject* parent = Object().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return parent ? FindRect(*parent) : nullptr;
 }
 
 void RectTransform::SetAnchoring(const RectAnchoring& a) {

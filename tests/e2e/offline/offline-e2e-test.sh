@@ -139,16 +139,22 @@ later_upload() {
   kept_then_uploaded_at_sign_in "$online_record" "$hold"
 }
 
-# kept_then_uploaded_at_sign_in ONLINE_RECORD [HOLD_MS]: the game played on
+# kept_then_uploaded_at_sign_in ONLINE_RECORD [HOLD_MS] [SAME]: the game played on
 # without the service has its progress in the offline store, marked not
-# posted, newer than ONLINE_RECORD; with the service back (holding game
-# uploads HOLD_MS when given) the next sign-in uploads it once, the service
-# then holds it byte for byte, and the game launches on it.
+# posted, newer than ONLINE_RECORD (or, with SAME, equal to it: the uploads
+# that went offline carried nothing the service lacked); with the service back
+# (holding game uploads HOLD_MS when given) the next sign-in uploads it once,
+# the service then holds it byte for byte, and the game launches on it.
 kept_then_uploaded_at_sign_in() {
-  local online_record=$1 hold=${2:-} kept hours before lines
+  local online_record=$1 hold=${2:-} same=${3:-} kept hours before lines
   kept=$(kept_record) hours=$(kept_hours)
   [[ $(posted_mark) == false ]] || fail "the offline progress is marked '$(posted_mark)', not 'false'"
-  [[ -n $kept && $kept != "$online_record" ]] || fail "the offline store holds no new progress: $kept"
+  [[ -n $kept ]] || fail "the offline store holds no progress"
+  if [[ -n $same ]]; then
+    [[ $kept == "$online_record" ]] || fail "the offline store holds $kept, not the record the service held $online_record"
+  else
+    [[ $kept != "$online_record" ]] || fail "the offline store holds no new progress: $kept"
+  fi
 
   before=$(uploads) lines=$(wc -l <"$service_log")
   start_service "$MAREVO_SERVICE_DATA" "$(service_port)" ${hold:+--fault "setGameData:delay:$hold"}
@@ -279,7 +285,9 @@ wait-inactive UIMenu/Canvas/BackendFailure within 30' >"$work/road-killed.play" 
   play "$work/road-killed.play" "$work/killed.out" ||
     fail "the road with the killed upload: $(failed_mark) $(tail -n 20 "$work/killed.out")"
   grep -q "screenshot .*mark-upload-sent" "$work/killed.out" || fail "the road never reached its mark"
-  kept_then_uploaded_at_sign_in "$online_record"
+  # The last reward card's achievement check uploaded the rewards already, so
+  # the uploads after Validate carry the record the service last held.
+  kept_then_uploaded_at_sign_in "$online_record" "" same
 }
 
 # The local wall clock as the game reads it: seconds since 1970 counted on

@@ -201,4 +201,94 @@ TEST_F(EventSystemTest, HandlerDestroyingTheDraggedObjectEndsTheDragQuietly) {
     EXPECT_TRUE(kit.Console().Texts(eng::ConsoleStream::Error).empty());
 }
 
+// The hit test keeps its walk of a canvas's tree from frame to frame; every
+// change of what lies under a pointer that stays still must still move the
+// hover in the next frame. Front lies over Back, the pointer over both.
+struct StillPointerCase {
+    const char* change;
+    void (*apply)(kit::Runtime& kit, SceneObject& back, SceneObject& front);
+    Journal expected;
+};
+
+class HoverUnderAStillPointerTest : public EventSystemTest, public ::testing::WithParamInterface<StillPointerCase> {};
+
+TEST_P(HoverUnderAStillPointerTest, FollowsTheChangeInTheNextFrame) {
+    SceneObject& back = MakeBox(canvas, "Back", {0, 0}, {100, 100});
+    SceneObject& front = MakeBox(canvas, "Front", {0, 0}, {100, 100});
+    back.AddComponent<EventRecorder>(journal, "back");
+    front.AddComponent<EventRecorder>(journal, "front");
+    ui.MoveTo({50, 50});
+    ASSERT_EQ(Take(), (Journal{"front.enter"}));
+
+    GetParam().apply(kit, back, front);
+    kit.Tick();
+    EXPECT_EQ(Take(), GetParam().expected);
+}
+
+const Journal FRONT_TO_BACK{"front.exit", "back.enter"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, HoverUnderAStillPointerTest,
+    ::testing::Values(
+        // An inactive object gets no exit.
+        StillPointerCase{"FrontDeactivated", [](kit::Runtime&, SceneObject&, SceneObject& front) { front.SetActive(false); },
+                         Journal{"back.enter"}},
+        StillPointerCase{"FrontImageDisabled",
+                         [](kit::Runtime&, SceneObject&, SceneObject& front) {
+                             front.GetComponent<eng::Image>()->SetEnabled(false);
+                         },
+                         FRONT_TO_BACK},
+        StillPointerCase{"FrontImageDestroyed",
+                         [](kit::Runtime&, SceneObject&, SceneObject& front) {
+                             eng::DestroyImmediate(*front.GetComponent<eng::Image>());
+                         },
+                         FRONT_TO_BACK},
+        StillPointerCase{"FrontMovedAway",
+                         [](kit::Runtime&, SceneObject&, SceneObject& front) {
+                             eng::RectTransform::Of(front).anchoredPosition = {300, 0};
+                         },
+                         FRONT_TO_BACK},
+        StillPointerCase{"FrontScaledToNothing",
+                         [](kit::Runtime&, SceneObject&, SceneObject& front) {
+                             eng::RectTransform::Of(front).localScale = glm::vec3(0.0f);
+                         },
+                         FRONT_TO_BACK},
+        StillPointerCase{"BackBroughtToTheTop",
+                         [](kit::Runtime&, SceneObject& back, SceneObject&) {
+                             eng::RectTransform::Of(back).SetAsLastSibling();
+                         },
+                         FRONT_TO_BACK},
+        StillPointerCase{"GroupLettingRaycastsThroughAdded",
+                         [](kit::Runtime&, SceneObject&, SceneObject& front) {
+                             front.AddComponent<eng::CanvasGroup>().blocksRaycasts = false;
+                         },
+                         FRONT_TO_BACK},
+        StillPointerCase{"ExistingGroupLetsRaycastsThrough",
+                         [](kit::Runtime& kit, SceneObject&, SceneObject& front) {
+                             auto& group = front.AddComponent<eng::CanvasGroup>();
+                             kit.Tick();
+                             group.blocksRaycasts = false;
+                         },
+                         FRONT_TO_BACK},
+        StillPointerCase{"FrontSortedOnItsOwnBelowTheCanvas",
+                         [](kit::Runtime& kit, SceneObject&, SceneObject& front) {
+                             auto& nested = front.AddComponent<eng::Canvas>();
+                             nested.sortingOrder = -1;
+                             kit.Tick();
+                             nested.overrideSorting = true;
+                         },
+                         FRONT_TO_BACK},
+        StillPointerCase{"BoxAddedOnTop",
+                         [](kit::Runtime&, SceneObject& back, SceneObject&) {
+                             MakeBox(*back.Parent(), "Top", {0, 0}, {100, 100});
+                         },
+                         Journal{"front.exit"}},
+        // Back, now a child of Front, lies over it; Front stays hovered as its parent.
+        StillPointerCase{"BackReparentedUnderFront",
+                         [](kit::Runtime&, SceneObject& back, SceneObject& front) {
+                             eng::RectTransform::Of(back).SetParent(&front);
+                         },
+                         Journal{"back.enter"}}),
+    [](const ::testing::TestParamInfo<StillPointerCase>& info) { return std::string(info.param.change); });
+
 }  // namespace

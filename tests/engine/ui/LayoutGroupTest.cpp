@@ -109,4 +109,26 @@ TEST_F(LayoutGroupTest, RowsAndColumnsKeepChildSizesAndFittersGrowToTheContent) 
     EXPECT_EQ(RectTransform::Of(column).GetSize().y, 30 + 4 + 6);
 }
 
+// A canvas keeps the layout groups it found from frame to frame; a group
+// that arrives later, or moves to another canvas, still follows its inputs
+// at the end of each frame.
+TEST_F(LayoutGroupTest, AGroupArrivingAfterTheFirstFramesStillFollowsItsInputs) {
+    kit.Tick();
+    SceneObject& container = MakeContainer();
+    uitest::MakeBox(container, "First", {0, 0}, {40, 20});
+    SceneObject& second = uitest::MakeBox(container, "Second", {0, 0}, {40, 20});
+    auto& column = container.AddComponent<eng::VerticalLayoutGroup>();
+    kit.Tick();
+    column.spacing = 10;
+    kit.Tick();
+    EXPECT_EQ(TopLeft(second), glm::vec2(100, 700 - 20 - 10));
+
+    SceneObject& other = uitest::MakeCanvas("Other");
+    kit.Tick();
+    RectTransform::Of(container).SetParent(&other);
+    column.spacing = 4;
+    kit.Tick();
+    EXPECT_EQ(TopLeft(second), glm::vec2(100, 700 - 20 - 4));
+}
+
 }  // namespace
