@@ -392,6 +392,9 @@ const std::vector<std::string> TUTORIAL_PATHS = {
     "Canvas/UI/Tutorial_Container/Mission2_Step_02/Text", "Canvas/UI/Tutorial_Container/Mission2_Step_02/NextButton",
     "Canvas/UI/Tutorial_Container/Mission3_Step_01/Text", "Canvas/UI/Tutorial_Container/Mission3_Step_01/NextButton",
     "Canvas/UI/Tutorial_Container/Mission3_Step_02/Text", "Canvas/UI/Tutorial_Container/Mission3_Step_02/NextButton",
+    "Canvas/UI/Tutorial_Container/Mission4_Step_01/Text", "Canvas/UI/Tutorial_Container/Mission4_Step_01/NextButton",
+    "Canvas/UI/Tutorial_Container/Mission4_Step_02/Text", "Canvas/UI/Tutorial_Container/Mission4_Step_02/NextButton",
+    "Canvas/UI/Tutorial_Container/Mission4_Step_03/Text", "Canvas/UI/Tutorial_Container/Mission4_Step_03/NextButton",
 };
 
 class ShippedScenesTest : public testing_support::MarevoFixture, public ::testing::WithParamInterface<int> {
