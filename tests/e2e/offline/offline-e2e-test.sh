@@ -25,6 +25,8 @@ set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../private-session.sh
 source "$here/../private-session.sh"
+# shellcheck source=../test-account.sh
+source "$here/../test-account.sh"
 E2E_SCRIPT=${BASH_SOURCE[0]} E2E_TOOLS=(curl sqlite3 python3)
 run_on_private_session "$@"
 fail() {
@@ -78,15 +80,7 @@ mark_failure() {
 }
 failed_mark() { cat "$work/mark-failure" 2>/dev/null; }
 
-register_account() {
-  local base=$service_base line
-  curl -fsS -X POST "$base/service?service=register&username=piae2e&password=Secret-Pass-52" \
-    --data-urlencode 'data={"email":"pia.e2e@example.com","firstname":"Pia","lastname":"Roy"}' | grep -q '"code":0' ||
-    fail "the account was not registered"
-  line=$(grep "Activation code for account" "$service_log" | tail -n 1)
-  curl -fsS "$base/service?service=activate&email=pia.e2e%40example.com&token=${line##* }" | grep -q '"code":0' ||
-    fail "the account was not activated"
-}
+register_account() { register_test_account "$service_base" "$service_log"; }
 
 # at_first_step FILE PATTERN before|after LINES: FILE with LINES (one step
 # a line) put before or after its first line matching PATTERN (an extended

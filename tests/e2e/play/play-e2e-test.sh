@@ -21,6 +21,8 @@ set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../private-session.sh
 source "$here/../private-session.sh"
+# shellcheck source=../test-account.sh
+source "$here/../test-account.sh"
 E2E_SCRIPT=${BASH_SOURCE[0]} E2E_TOOLS=(curl python3)
 run_on_private_session "$@"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -80,11 +82,6 @@ source_dir=$2 runner=$3 road=$4 address=${@: -1}
 road_options=("${@:5:$#-6}")
 base=${address%/StreamingAssets/links.txt}
 echo "service at $address"
-curl -fsS -X POST "$base/service?service=register&username=piae2e&password=Secret-Pass-52" \
-  --data-urlencode 'data={"email":"pia.e2e@example.com","firstname":"Pia","lastname":"Roy"}' | grep -q '"code":0' ||
-  fail "the account was not registered"
-line=$(grep "Activation code for account" "$MAREVO_SERVICE_DATA/service.log" | tail -n 1)
-curl -fsS "$base/service?service=activate&email=pia.e2e%40example.com&token=${line##* }" | grep -q '"code":0' ||
-  fail "the account was not activated"
+register_test_account "$base" "$MAREVO_SERVICE_DATA/service.log"
 "$runner" --assets "$source_dir/assets" --service "$address" --screen 1920x1080 --seed 3 --script "$here/$road" \
   --time-limit 120 "${road_options[@]}"

@@ -1,0 +1,15 @@
+# Sourced by the end-to-end scripts: the player account every road signs in
+# with, registered and activated on the service through its own calls, as a
+# new player's would be. Expects a `fail` function.
+#   register_test_account BASE SERVICE_LOG
+#     BASE: the service's address; SERVICE_LOG: its log, which holds the
+#     activation code the service mails.
+register_test_account() {
+  local base=$1 service_log=$2 line
+  curl -fsS -X POST "$base/service?service=register&username=piae2e&password=Secret-Pass-52" \
+    --data-urlencode 'data={"email":"pia.e2e@example.com","firstname":"Pia","lastname":"Roy"}' | grep -q '"code":0' ||
+    fail "the account was not registered"
+  line=$(grep "Activation code for account" "$service_log" | tail -n 1)
+  curl -fsS "$base/service?service=activate&email=pia.e2e%40example.com&token=${line##* }" | grep -q '"code":0' ||
+    fail "the account was not activated"
+}
