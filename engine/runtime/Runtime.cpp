@@ -79,6 +79,7 @@ void Runtime::UnregisterComponent(Component& component) {
     }
     if (component.unstartedSlot < unstarted.size() && unstarted[component.unstartedSlot] == &component) {
         unstarted[component.unstartedSlot] = nullptr;
+        ++unstartedHoles;
     }
     for (std::size_t hook = 0; hook < FRAME_HOOK_COUNT; ++hook) {
         HookList& list = hookLists[hook];
@@ -108,6 +109,10 @@ void Runtime::RunStarts() {
     // Only components that existed when the frame began: one added during the
     // frame (even by another component's Start) starts on the next frame, so
     // its per-frame calls begin on the frame after its creation.
+    // Without a start due, the list is only tidied once holes pile up.
+    if (!startsDue && unstartedHoles * 4 < unstarted.size()) return;
+    // One that becomes live during the pass sets it again for the next frame.
+    startsDue = false;
     // The list is read by index: a Start may add to it or empty a slot.
     const std::size_t count = unstarted.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -125,6 +130,7 @@ void Runtime::RunStarts() {
         unstarted[kept++] = component;
     }
     unstarted.resize(kept);
+    unstartedHoles = 0;
 }
 
 template <class Call>

@@ -125,6 +125,10 @@ private:
     // The components that have not had their Start yet, in creation order (a
     // subsequence of updateList), so a frame's starts need not walk them all.
     std::vector<Component*> unstarted;
+    // Set when a component that never started becomes live; until then a
+    // frame has no Start to give and skips the list.
+    bool startsDue = false;
+    std::size_t unstartedHoles = 0;
     std::vector<PendingDestroy> destroyQueue;
     bool inTick = false;
     std::unique_ptr<Resources> resources;

@@ -95,6 +95,15 @@ struct StartOnly : Noter {
     using Noter::Noter;
     void Start() override { Note("Start"); }
 };
+// Enables another component from its Start.
+struct EnablesInStart : Noter {
+    eng::Component* target = nullptr;
+    using Noter::Noter;
+    void Start() override {
+        Note("Start");
+        target->SetEnabled(true);
+    }
+};
 // Runs an action in its Update.
 struct Actor : eng::Component {
     std::function<void()> action;
@@ -182,6 +191,17 @@ TEST_F(FrameHookSkipTest, AfterMostComponentsAreDestroyedTheRestKeepTheirOrderAn
     waiting.SetEnabled(true);
     EXPECT_EQ(Frame(), (Journal{"waiting.Start", "last.FixedUpdate", "last.Update", "last.LateUpdate",
                                 "new.LateUpdate", "last.OnGUI"}));
+}
+
+TEST_F(FrameHookSkipTest, AnOlderComponentEnabledByAStartStartsOnTheNextFrame) {
+    SceneObject& object = eng::CreateObject("Object");
+    StartOnly& early = object.AddComponent<StartOnly>(journal, "early");
+    early.SetEnabled(false);
+    EnablesInStart& enabler = object.AddComponent<EnablesInStart>(journal, "enabler");
+    enabler.target = &early;
+    EXPECT_EQ(Frame(), Journal{"enabler.Start"});
+    EXPECT_EQ(Frame(), Journal{"early.Start"});
+    EXPECT_TRUE(Frame().empty());
 }
 
 }  // namespace
