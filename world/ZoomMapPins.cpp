@@ -11,6 +11,7 @@
 #include "data/model/SerializableDictionary.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/TreeGeneration.h"
 #include "engine/object/WhileAlive.h"
 #include "engine/runtime/Waits.h"
 #include "engine/ui/Button.h"
@@ -142,9 +143,30 @@ void ZoomMapView::RebuildLocationPin(eng::SceneObject& pin, const std::vector<st
 }
 
 void ZoomMapView::StopParticleEmitting() {
-    eng::SceneObject* locations = locationPinsAnimator ? &locationPinsAnimator->Object() : nullptr;
-    for (eng::SceneObject* pin : ChildrenOf(locations)) StopSparkle(*pin);
-    for (eng::SceneObject* pin : ChildrenOf(dioramaPinBuildingContainer.Get())) StopSparkle(*pin);
+    for (const eng::Ref<Particle2DEmitter>& emitter : CurrentPinEmitters()) {
+        if (emitter) emitter->StopEmitting(0.0f);
+    }
+}
+
+const std::vector<eng::Ref<Particle2DEmitter>>& ZoomMapView::CurrentPinEmitters() {
+    const eng::SceneObject* locations = locationPinsAnimator ? &locationPinsAnimator->Object() : nullptr;
+    const eng::SceneObject* buildings = dioramaPinBuildingContainer.Get();
+    const std::uint64_t generation = eng::TreeGeneration::Current();
+    if (pinEmitters.locations == locations && pinEmitters.buildings == buildings &&
+        pinEmitters.generation == generation) {
+        return pinEmitters.emitters;
+    }
+    pinEmitters.locations = locations;
+    pinEmitters.buildings = buildings;
+    pinEmitters.generation = generation;
+    pinEmitters.emitters.clear();
+    for (const eng::SceneObject* container : {locations, buildings}) {
+        if (container == nullptr) continue;
+        for (std::size_t i = 0; i < container->ChildCount(); ++i) {
+            if (Particle2DEmitter* emitter = FirstEmitter(*container->GetChild(i))) pinEmitters.emitters.emplace_back(emitter);
+        }
+    }
+    return pinEmitters.emitters;
 }
 
 void ZoomMapView::ShowAllPinLocations() {

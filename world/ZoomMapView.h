@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@ class SceneObjectHierarchy;
 
 namespace jyr::views {
 class LocalisationView;
+class Particle2DEmitter;
 
 // The city map of the main screen: its zoom from 1 to 8, its drag, and the
 // clamp that keeps the map's edges outside its frame. The pins' containers
@@ -157,6 +159,19 @@ private:
     // The listeners this view added to the pins' buttons and toggles, so that a
     // rebuild replaces them rather than piling new ones up.
     std::vector<eng::Connection> pinListeners;
+
+    // The sparkle emitter of each pin (the first under it, or none), in the
+    // order StopParticleEmitting stops them. It runs every frame, so the pins'
+    // subtrees are searched again only when a tree changed shape or the pin
+    // containers are other objects.
+    struct PinEmitters {
+        const eng::SceneObject* locations = nullptr;
+        const eng::SceneObject* buildings = nullptr;
+        std::uint64_t generation = 0;
+        std::vector<eng::Ref<Particle2DEmitter>> emitters;
+    };
+    PinEmitters pinEmitters;
+    const std::vector<eng::Ref<Particle2DEmitter>>& CurrentPinEmitters();
 };
 
 }  // namespace jyr::views

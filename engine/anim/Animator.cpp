@@ -240,7 +240,8 @@ bool Animator::OnEvent(std::size_t layer, std::size_t state, const AnimationEven
 }
 
 bool Animator::OnSample(std::size_t layer, std::size_t state, float stateTime) {
-    if (layer >= curves.size() || state >= curves[layer].size()) return true;
+    // Most states animate nothing: they need neither the time nor the anchor.
+    if (layer >= curves.size() || state >= curves[layer].size() || curves[layer][state].empty()) return true;
     const AnimatorStateDef& def = controller->layers[layer].states[state];
     const float time = def.loop ? std::fmod(stateTime, def.length) : std::min(stateTime, def.length);
     const std::shared_ptr<LifeAnchor> anchor = Anchor();

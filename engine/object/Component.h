@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "engine/object/FrameHookOverrides.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Tracked.h"
 #include "engine/runtime/Routine.h"
@@ -27,7 +29,8 @@ struct ComponentType;
 //   component added during a frame (even from another's Start) gets it at the
 //   start of the next frame, so its per-frame calls begin the frame after.
 // - FixedUpdate, Update, LateUpdate, OnGUI: every fixed step or frame, in the
-//   order the components were created.
+//   order the components were created. A hook is called only on components
+//   whose type overrides it (FrameHookOverrides): the base's are empty.
 // - OnDestroy: once, when the component or its object is destroyed, for a
 //   component that had its Awake.
 // - OnApplicationFocus / OnApplicationQuit: for every enabled, active component.
@@ -78,6 +81,8 @@ private:
     friend class Lifecycle;
     friend class Runtime;
     friend class RoutineScheduler;
+    template <class T>
+    friend struct FrameHookOverrides;
 
     SceneObject* object = nullptr;
     bool enabled = true;
@@ -87,6 +92,12 @@ private:
     bool destroying = false;
     bool destroyPending = false;
     std::size_t updateSlot = 0;
+    // The frame hooks its type overrides (all of them when the type is not
+    // known, as for a component handed over ready-made), and its place in the
+    // runtime's list of each.
+    std::uint8_t frameHooks = ALL_FRAME_HOOKS;
+    std::array<std::size_t, FRAME_HOOK_COUNT> frameHookSlots{};
+    std::size_t unstartedSlot = 0;
     std::vector<std::uint64_t> routineIds;
 };
 

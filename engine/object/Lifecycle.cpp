@@ -49,6 +49,7 @@ void Lifecycle::Activate(Component& component) {
     }
     if (component.enabled && !component.live) {
         component.live = true;
+        if (!component.started) Runtime::Get().startsDue = true;
         TreeGeneration::Advance();
         component.OnEnable();
     }

@@ -146,6 +146,7 @@ T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
+    added.frameHooks = FrameHookOverrides<T>::mask;
     AddComponent(std::move(component));
     return added;
 }

@@ -62,12 +62,32 @@ void Runtime::SetWallClock(std::unique_ptr<WallClock> clock) {
 void Runtime::RegisterComponent(Component& component) {
     component.updateSlot = updateList.size();
     updateList.push_back(&component);
+    component.unstartedSlot = unstarted.size();
+    unstarted.push_back(&component);
+    for (std::size_t hook = 0; hook < FRAME_HOOK_COUNT; ++hook) {
+        if ((component.frameHooks & FrameHookBit(static_cast<FrameHook>(hook))) == 0) continue;
+        std::vector<Component*>& list = hookLists[hook].components;
+        component.frameHookSlots[hook] = list.size();
+        list.push_back(&component);
+    }
 }
 
 void Runtime::UnregisterComponent(Component& component) {
     if (component.updateSlot < updateList.size() && updateList[component.updateSlot] == &component) {
         updateList[component.updateSlot] = nullptr;
         ++emptySlots;
+    }
+    if (component.unstartedSlot < unstarted.size() && unstarted[component.unstartedSlot] == &component) {
+        unstarted[component.unstartedSlot] = nullptr;
+        ++unstartedHoles;
+    }
+    for (std::size_t hook = 0; hook < FRAME_HOOK_COUNT; ++hook) {
+        HookList& list = hookLists[hook];
+        const std::size_t slot = component.frameHookSlots[hook];
+        if (slot < list.components.size() && list.components[slot] == &component) {
+            list.components[slot] = nullptr;
+            ++list.emptySlots;
+        }
     }
 }
 
@@ -89,23 +109,40 @@ void Runtime::RunStarts() {
     // Only components that existed when the frame began: one added during the
     // frame (even by another component's Start) starts on the next frame, so
     // its per-frame calls begin on the frame after its creation.
-    const std::size_t count = updateList.size();
+    // Without a start due, the list is only tidied once holes pile up.
+    if (!startsDue && unstartedHoles * 4 < unstarted.size()) return;
+    // One that becomes live during the pass sets it again for the next frame.
+    startsDue = false;
+    // The list is read by index: a Start may add to it or empty a slot.
+    const std::size_t count = unstarted.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = updateList[i];
+        Component* component = unstarted[i];
         if (component != nullptr && component->live && !component->started) {
             component->started = true;
             component->Start();
         }
     }
+    // Those still waiting (disabled, inactive, or added meanwhile) keep their order.
+    std::size_t kept = 0;
+    for (Component* component : unstarted) {
+        if (component == nullptr || component->started) continue;
+        component->unstartedSlot = kept;
+        unstarted[kept++] = component;
+    }
+    unstarted.resize(kept);
+    unstartedHoles = 0;
 }
 
-template <class Hook>
-void Runtime::ForEachStarted(Hook hook) {
-    // Components added during the pass wait for the next frame.
-    const std::size_t count = updateList.size();
+template <class Call>
+void Runtime::ForEachStarted(FrameHook hook, Call call) {
+    // Components added during the pass wait for the next frame. The list is
+    // read by index: a call may add to it (never move what is in it) or empty
+    // a slot, and compaction waits for the end of the frame.
+    const std::vector<Component*>& list = hookLists[static_cast<std::size_t>(hook)].components;
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = updateList[i];
-        if (component != nullptr && component->live && component->started) hook(*component);
+        Component* component = list[i];
+        if (component != nullptr && component->live && component->started) call(*component);
     }
 }
 
@@ -114,7 +151,7 @@ void Runtime::RunFixedSteps() {
     if (step <= 0.0) return;
     while (time.fixedTime + step <= time.time + FIXED_STEP_TOLERANCE) {
         time.fixedTime += step;
-        ForEachStarted([](Component& component) { component.FixedUpdate(); });
+        ForEachStarted(FrameHook::FixedUpdate, [](Component& component) { component.FixedUpdate(); });
         routines.ResumeFixedStep();
     }
 }
@@ -134,14 +171,14 @@ void Runtime::Tick(float dt) {
 
     hooks.Run(FrameStage::Input);
 
-    ForEachStarted([](Component& component) { component.Update(); });
+    ForEachStarted(FrameHook::Update, [](Component& component) { component.Update(); });
 
     scenes->Advance();
     routines.ResumeFrameWaits(time);
     hooks.Run(FrameStage::Animation);
 
-    ForEachStarted([](Component& component) { component.LateUpdate(); });
-    ForEachStarted([](Component& component) { component.OnGUI(); });
+    ForEachStarted(FrameHook::LateUpdate, [](Component& component) { component.LateUpdate(); });
+    ForEachStarted(FrameHook::OnGUI, [](Component& component) { component.OnGUI(); });
     hooks.Run(FrameStage::Render);
     routines.ResumeEndOfFrame();
 
@@ -164,15 +201,28 @@ void Runtime::FlushDestroyQueue() {
 }
 
 void Runtime::CompactUpdateList() {
-    if (emptySlots == 0 || emptySlots * 4 < updateList.size()) return;
-    std::size_t kept = 0;
-    for (Component* component : updateList) {
-        if (component == nullptr) continue;
-        component->updateSlot = kept;
-        updateList[kept++] = component;
+    if (emptySlots != 0 && emptySlots * 4 >= updateList.size()) {
+        std::size_t kept = 0;
+        for (Component* component : updateList) {
+            if (component == nullptr) continue;
+            component->updateSlot = kept;
+            updateList[kept++] = component;
+        }
+        updateList.resize(kept);
+        emptySlots = 0;
     }
-    updateList.resize(kept);
-    emptySlots = 0;
+    for (std::size_t hook = 0; hook < FRAME_HOOK_COUNT; ++hook) {
+        HookList& list = hookLists[hook];
+        if (list.emptySlots == 0 || list.emptySlots * 4 < list.components.size()) continue;
+        std::size_t kept = 0;
+        for (Component* component : list.components) {
+            if (component == nullptr) continue;
+            component->frameHookSlots[hook] = kept;
+            list.components[kept++] = component;
+        }
+        list.components.resize(kept);
+        list.emptySlots = 0;
+    }
 }
 
 void Runtime::NotifyApplicationFocus(bool hasFocus) {

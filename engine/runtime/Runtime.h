@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "engine/object/FrameHookOverrides.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/FrameHooks.h"
 #include "engine/runtime/RandomSource.h"
@@ -38,6 +40,8 @@ class Resources;
 //  5. LateUpdate, OnGUI, the Render stage of the frame hooks, then routines
 //     waiting for the end of the frame;
 //  6. deferred destruction.
+// The per-frame hooks go only to the components whose type overrides them
+// (the base's are empty); the others are passed over without a call.
 class Runtime {
 public:
     struct Settings {
@@ -92,8 +96,8 @@ private:
     void QueueDestroy(Component& component);
 
     void RunStarts();
-    template <class Hook>
-    void ForEachStarted(Hook hook);
+    template <class Call>
+    void ForEachStarted(FrameHook hook, Call call);
     void RunFixedSteps();
     void FlushDestroyQueue();
     void CompactUpdateList();
@@ -111,6 +115,20 @@ private:
     std::unique_ptr<WallClock> wallClock;
     std::vector<Component*> updateList;
     std::size_t emptySlots = 0;
+    // Per frame hook, the components whose type overrides it, in creation
+    // order (each a subsequence of updateList), with its count of holes.
+    struct HookList {
+        std::vector<Component*> components;
+        std::size_t emptySlots = 0;
+    };
+    std::array<HookList, FRAME_HOOK_COUNT> hookLists;
+    // The components that have not had their Start yet, in creation order (a
+    // subsequence of updateList), so a frame's starts need not walk them all.
+    std::vector<Component*> unstarted;
+    // Set when a component that never started becomes live; until then a
+    // frame has no Start to give and skips the list.
+    bool startsDue = false;
+    std::size_t unstartedHoles = 0;
     std::vector<PendingDestroy> destroyQueue;
     bool inTick = false;
     std::unique_ptr<Resources> resources;

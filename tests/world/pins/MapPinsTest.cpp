@@ -147,6 +147,20 @@ TEST_F(MapScreenTest, StoppingTheSparklesStopsEveryPin) {
     for (RecordingEmitter* emitter : emitters) EXPECT_EQ(emitter->calls, Journal{"Stop 0"});
 }
 
+// Stopped every frame: emitters that arrive later, and pins that leave, are followed.
+TEST_F(MapScreenTest, StoppingTheSparklesFollowsEmittersAndPinsThatComeAndGo) {
+    RecordingEmitter& early = EmitterOn(BuildingPin("Picker_Hills"));
+    zoomMap->StopParticleEmitting();
+    EXPECT_EQ(early.calls, Journal{"Stop 0"});
+
+    RecordingEmitter& late = EmitterOn(LocationPin("Location_Hills"));
+    BuildingPin("Picker_Hills").SetParent(ui);
+    early.calls.clear();
+    zoomMap->StopParticleEmitting();
+    EXPECT_EQ(late.calls, Journal{"Stop 0"});
+    EXPECT_TRUE(early.calls.empty());
+}
+
 // The pointer entering a location pin shows the location's name on it and highlights its area.
 TEST_F(MapScreenTest, EnteringALocationPinShowsItsNameAndRollsItsAreaOver) {
     zoomMap->SetPickersActive();
