@@ -125,7 +125,7 @@ public:
     void ClickOnPrint();
     void ClickOnClose();
     void OnClickOnOverlay();
-    // Kept for the rules' face; a page asks nothing of a card id.
+    // Has no effect and nothing calls it; a page takes its cards from the turn it shows.
     void GetCard(const std::string& /*cardId*/) {}
 
     // Paging: the continuation after the page left has gone, then after the new one has come.

@@ -13,3 +13,14 @@ register_test_account() {
   curl -fsS "$base/service?service=activate&email=pia.e2e%40example.com&token=${line##* }" | grep -q '"code":0' ||
     fail "the account was not activated"
 }
+
+#   password_kept_out FILE...
+#     fails when the account's password appears in any FILE (the game's and
+#     the service's output, the saved preferences).
+password_kept_out() {
+  local file
+  for file in "$@"; do
+    grep -q -- "Secret-Pass-52" "$file" 2>/dev/null && fail "the password appears in $(basename "$file")"
+  done
+  return 0
+}

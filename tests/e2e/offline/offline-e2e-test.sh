@@ -169,6 +169,26 @@ kept_then_uploaded_at_sign_in() {
   [[ $(service_hours) == "$hours" ]] || fail "the service holds $(service_hours) hours, not the $hours played offline"
 }
 
+# restart_holding_uploads: the service, restarted on the same port (the
+# caller's `port`), holds every game upload; `lines` is where its log stood.
+restart_holding_uploads() {
+  stop_service
+  lines=$(wc -l <"$service_log")
+  start_service "$MAREVO_SERVICE_DATA" "$port" --fault setGameData:delay:600000
+}
+
+# kill_service_holding_the_upload: the game goes on until the service holds
+# its upload; then, the game held, the service is killed.
+kill_service_holding_the_upload() {
+  kill -CONT "$runner_pid"
+  wait_for_service_line "Fault mode: holding setGameData" "$lines" ||
+    mark_failure "the upload never reached the service" || return 1
+  kill -STOP "$runner_pid"
+  kill -KILL "$service_pid" && wait "$service_pid" 2>/dev/null
+  wait "$service_drain" 2>/dev/null
+  service_pid=
+}
+
 # road_with_retried_upload BEFORE AFTER FAILED: the road with the marks of a
 # retried upload; BEFORE and AFTER are patterns of the road's lines, the step before
 # which the service starts holding game uploads and the step after which the
@@ -204,20 +224,10 @@ retried_upload() {
     case $1 in
       hold-uploads)
         held_from=$(uploads)
-        stop_service
-        lines=$(wc -l <"$service_log")
-        start_service "$MAREVO_SERVICE_DATA" "$port" --fault setGameData:delay:600000
+        restart_holding_uploads
         ;;
       upload-sent)
-        # The game goes on until the service holds its upload; then, the
-        # game held, the service is killed.
-        kill -CONT "$runner_pid"
-        wait_for_service_line "Fault mode: holding setGameData" "$lines" ||
-          mark_failure "the upload never reached the service" || return 1
-        kill -STOP "$runner_pid"
-        kill -KILL "$service_pid" && wait "$service_pid" 2>/dev/null
-        wait "$service_drain" 2>/dev/null
-        service_pid=
+        kill_service_holding_the_upload || return 1
         (($(uploads) == held_from)) || mark_failure "an upload got through the held service" || return 1
         ;;
       failure-shown)
@@ -253,18 +263,10 @@ killed_end_upload() {
   on_mark() {
     case $1 in
       hold-uploads)
-        stop_service
-        lines=$(wc -l <"$service_log")
-        start_service "$MAREVO_SERVICE_DATA" "$port" --fault setGameData:delay:600000
+        restart_holding_uploads
         ;;
       upload-sent)
-        kill -CONT "$runner_pid"
-        wait_for_service_line "Fault mode: holding setGameData" "$lines" ||
-          mark_failure "the upload never reached the service" || return 1
-        kill -STOP "$runner_pid"
-        kill -KILL "$service_pid" && wait "$service_pid" 2>/dev/null
-        wait "$service_drain" 2>/dev/null
-        service_pid=
+        kill_service_holding_the_upload || return 1
         online_record=$(service_record)
         ;;
       *) mark_failure "unexpected mark $1" ;;
@@ -338,7 +340,5 @@ case $case in
   killed-end-upload) killed_end_upload ;;
   *) fail "unknown case '$case'" ;;
 esac
-for file in "$work"/*.out "$MAREVO_CONFIG_DIR/preferences" "$service_log"; do
-  grep -q -- "Secret-Pass-52" "$file" 2>/dev/null && fail "the password appears in $(basename "$file")"
-done
+password_kept_out "$work"/*.out "$MAREVO_CONFIG_DIR/preferences" "$service_log"
 echo "1 passed, 0 failed"

@@ -70,9 +70,7 @@ PY
   if grep -q "LocationID .* doesn't exist" "$work/road.out"; then
     fail "a played card's location has no pin: $(grep -m 1 "LocationID .* doesn't exist" "$work/road.out")"
   fi
-  for file in "$work/road.out" "$MAREVO_CONFIG_DIR/preferences" "$log"; do
-    grep -q -- "Secret-Pass-52" "$file" 2>/dev/null && fail "the password appears in $(basename "$file")"
-  done
+  password_kept_out "$work/road.out" "$MAREVO_CONFIG_DIR/preferences" "$log"
   echo "1 passed, 0 failed"
   exit 0
 fi

@@ -119,9 +119,7 @@ PY
   ) || fail "the stored game record cannot be read"
   expected="stars=${want[stars]} daily=${want[daily]} hours=${want[hours]} cards=${want[cards]} achievements=${want[achievements]}"
   [[ $stored == "$expected" ]] || fail "the stored record holds $stored, not $expected"
-  for file in "$work/road.out" "$MAREVO_CONFIG_DIR/preferences" "$log"; do
-    grep -q -- "Secret-Pass-52" "$file" 2>/dev/null && fail "the password appears in $(basename "$file")"
-  done
+  password_kept_out "$work/road.out" "$MAREVO_CONFIG_DIR/preferences" "$log"
   echo "1 passed, 0 failed"
   exit 0
 fi

@@ -74,11 +74,11 @@ protected:
 // turn waits one physics step before the next is allowed; a building
 // achievement keeps its place in the paging without a row.
 TEST_F(AchievementViewTest, ThirteenAchievementsMakeThreePages) {
-    std::vector<Spec> specs;
+    std::vector<AchievementRecord> records;
     for (int i = 0; i < 13; ++i)
-        specs.push_back({"A_" + std::string(1, static_cast<char>('a' + i)), Type::ScoreTotal, 10});
-    specs[1].type = Type::Buildings;
-    UseAchievements(specs);
+        records.push_back({"A_" + std::string(1, static_cast<char>('a' + i)), Type::ScoreTotal, 10});
+    records[1].type = Type::Buildings;
+    UseAchievements(records);
     ASSERT_EQ(view->pageIndicators.size(), 3u);
     view->Show();
     kit.Frames(1);
@@ -119,9 +119,9 @@ TEST_F(AchievementViewTest, ThirteenAchievementsMakeThreePages) {
 
 // A list that fits one page has one indicator and never a next page.
 TEST_F(AchievementViewTest, SixAchievementsMakeOnePage) {
-    std::vector<Spec> specs;
-    for (int i = 0; i < 6; ++i) specs.push_back({"A_" + std::to_string(i), Type::ScoreTotal, 10});
-    UseAchievements(specs);
+    std::vector<AchievementRecord> records;
+    for (int i = 0; i < 6; ++i) records.push_back({"A_" + std::to_string(i), Type::ScoreTotal, 10});
+    UseAchievements(records);
     EXPECT_EQ(view->pageIndicators.size(), 1u);
     EXPECT_FALSE(Interactable(view->nextButton));
     view->OnNextButtonClicked();

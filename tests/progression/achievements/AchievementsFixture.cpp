@@ -41,16 +41,16 @@ void AchievementsTest::SetUp() {
     ASSERT_NE(view, nullptr);
 }
 
-void AchievementsTest::UseAchievements(const std::vector<Spec>& specs) {
+void AchievementsTest::UseAchievements(const std::vector<AchievementRecord>& records) {
     auto list = jyr::model::NewList<AchievementPtr>();
-    for (const Spec& spec : specs) {
+    for (const AchievementRecord& record : records) {
         auto achievement = std::make_shared<jyr::model::Achievement>();
-        achievement->id = spec.id;
-        achievement->type = spec.type;
-        achievement->valueToReach = spec.valueToReach;
+        achievement->id = record.id;
+        achievement->type = record.type;
+        achievement->valueToReach = record.valueToReach;
         achievement->rewards = jyr::model::NewList<std::shared_ptr<jyr::model::Reward>>();
         *achievement->rewards = sampleRewards;
-        achievement->necessaryAchievementsIds = std::make_shared<std::vector<std::string>>(spec.necessary);
+        achievement->necessaryAchievementsIds = std::make_shared<std::vector<std::string>>(record.necessary);
         list->push_back(achievement);
     }
     registry->dataManager->GetMisc()->achievements->achievementsList = list;
@@ -70,11 +70,11 @@ void AchievementsTest::UseAchievements(const std::vector<Spec>& specs) {
     };
 }
 
-void AchievementsTest::AddAchievementMissingFromProfile(const Spec& spec) {
+void AchievementsTest::AddAchievementMissingFromProfile(const AchievementRecord& record) {
     auto achievement = std::make_shared<jyr::model::Achievement>();
-    achievement->id = spec.id;
-    achievement->type = spec.type;
-    achievement->valueToReach = spec.valueToReach;
+    achievement->id = record.id;
+    achievement->type = record.type;
+    achievement->valueToReach = record.valueToReach;
     registry->dataManager->GetMisc()->achievements->achievementsList->push_back(achievement);
 }
 

@@ -18,7 +18,7 @@ using Type = jyr::model::AchievementType;
 using AchievementPtr = std::shared_ptr<jyr::model::Achievement>;
 
 // One achievement of a test's list.
-struct Spec {
+struct AchievementRecord {
     std::string id;
     Type type = Type::ScoreTotal;
     int valueToReach = 1;
@@ -41,10 +41,10 @@ protected:
 
     // Replaces the data's achievements and makes a fresh profile, which holds
     // progress 0 for each; then launches the manager and loads its list.
-    void UseAchievements(const std::vector<Spec>& specs);
+    void UseAchievements(const std::vector<AchievementRecord>& records);
     // An achievement added to the data after the profile was made, so the
     // profile has no entry for it.
-    void AddAchievementMissingFromProfile(const Spec& spec);
+    void AddAchievementMissingFromProfile(const AchievementRecord& record);
     AchievementPtr Find(const std::string& id) const;
 
     int Saved(const std::string& id) const;
