@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "core/log/JLog.h"
 #include "core/managers/BaseManager.h"
+#include "mission/MissionDevices.h"
+#include "progression/ServiceDate.h"
 
 namespace jyr::managers {
 
@@ -22,6 +25,20 @@ public:
     virtual void EndMission() {}
     // filled in by the tournaments: the service id of the current tournament mission
     virtual std::string GetCurrentMission_IDInBackend() { return ""; }
+    // filled in by the tournament rules: whether a service date has come, on
+    // the local clock; an empty or unreadable date has not.
+    virtual bool IsDatePassedUtcNow(const std::string& date) {
+        if (date.empty()) {
+            utils::JLog::Error("Date is empty or null");
+            return false;
+        }
+        const utils::ServiceDateReading reading = utils::ReadServiceDate(date);
+        if (!reading.date) {
+            utils::JLog::Error("Error parsing date " + reading.error);
+            return false;
+        }
+        return reading.date->SecondsSince1970() - LocalNow().SecondsSince1970() <= 0;
+    }
 };
 
 }  // namespace jyr::managers
