@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/log/JLog.h"
@@ -37,7 +38,11 @@ public:
             utils::JLog::Error("Error parsing date " + reading.error);
             return false;
         }
-        return reading.date->SecondsSince1970() - LocalNow().SecondsSince1970() <= 0;
+        // Whole seconds to go, truncated toward zero: less than one second ahead has passed.
+        const eng::LocalDateTime now = LocalNow();
+        const std::int64_t ahead =
+            (reading.date->SecondsSince1970() - now.SecondsSince1970()) * 1000 - now.millisecond;
+        return ahead < 1000;
     }
 };
 
