@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include <cstring>
+#include <map>
 #include <optional>
 
 #include "engine/mesh/Mesh.h"
@@ -171,14 +172,12 @@ Outcome<std::shared_ptr<Mesh>> Mesh::Read(const std::filesystem::path& file) {
     std::vector<glm::vec4> colors;
     std::vector<std::vector<std::uint32_t>> triangles;
     bool anyNormals = false, anyUvs = false, anyColors = false;
-    for (const tinygltf::Primitive& primitive : source.primitives) {
-        if (primitive.mode != TINYGLTF_MODE_TRIANGLES && primitive.mode != -1) {
-            return Failure::Failure("mesh '" + mesh->Name() + "' has a primitive that is not triangles");
-        }
+    std::map<std::map<std::string, int>, std::size_t> shared;
+    auto AppendVertices = [&](const tinygltf::Primitive& primitive) -> bool {
         const auto position = primitive.attributes.find("POSITION");
-        if (position == primitive.attributes.end()) return Failure::Failure("a primitive has no POSITION");
+        if (position == primitive.attributes.end()) return false;
         const auto read = ReadAccessor(model, position->second, 3);
-        if (!read) return Failure::Failure("the positions of mesh '" + mesh->Name() + "' lie outside its buffers");
+        if (!read) return false;
         const std::size_t base = positions.size();
         const std::size_t count = read->size() / 3;
         for (std::size_t i = 0; i < count; ++i) {
@@ -194,7 +193,7 @@ Outcome<std::shared_ptr<Mesh>> Mesh::Read(const std::filesystem::path& file) {
         const auto n = attribute("NORMAL", 3);
         const auto t = attribute("TEXCOORD_0", 2);
         const auto c = attribute("COLOR_0", 4);
-        if (!n || !t || !c) return Failure::Failure("an attribute of mesh '" + mesh->Name() + "' does not fit");
+        if (!n || !t || !c) return false;
         anyNormals |= !n->empty();
         anyUvs |= !t->empty();
         anyColors |= !c->empty();
@@ -208,7 +207,26 @@ Outcome<std::shared_ptr<Mesh>> Mesh::Read(const std::filesystem::path& file) {
             colors.push_back(c->empty() ? glm::vec4(1)
                                         : glm::vec4((*c)[i * 4], (*c)[i * 4 + 1], (*c)[i * 4 + 2], (*c)[i * 4 + 3]));
         }
+        return true;
+    };
+    for (const tinygltf::Primitive& primitive : source.primitives) {
+        if (primitive.mode != TINYGLTF_MODE_TRIANGLES && primitive.mode != -1) {
+            return Failure::Failure("mesh '" + mesh->Name() + "' has a primitive that is not triangles");
+        }
+        if (!primitive.attributes.contains("POSITION")) return Failure::Failure("a primitive has no POSITION");
+        // Primitives over the same vertex arrays (as the writer makes them)
+        // share their vertices in the mesh too.
+        std::size_t base = positions.size();
+        if (const auto seen = shared.find(primitive.attributes); seen != shared.end()) {
+            base = seen->second;
+        } else {
+            shared.emplace(primitive.attributes, base);
+            if (!AppendVertices(primitive)) {
+                return Failure::Failure("an attribute of mesh '" + mesh->Name() + "' lies outside its buffers or does not fit");
+            }
+        }
         std::vector<std::uint32_t>& indices = triangles.emplace_back();
+        const std::size_t count = positions.size() - base;
         if (primitive.indices >= 0) {
             const auto read = ReadAccessor(model, primitive.indices, 1);
             if (!read) return Failure::Failure("the indices of mesh '" + mesh->Name() + "' lie outside its buffers");
