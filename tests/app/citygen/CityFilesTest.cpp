@@ -83,7 +83,7 @@ TEST_F(ShippedCityTest, EveryBuildingSetOfThePoolInstantiatesAsAMeshedBuilding) 
             ASSERT_NE(renderer, nullptr) << name;
             ASSERT_NE(renderer->GetMesh(), nullptr) << name;
             EXPECT_GT(renderer->GetMesh()->VertexCount(), 24u) << name;
-            EXPECT_NEAR(renderer->LocalBounds().Min().y, 0.0f, 1e-4f) << name << " stands on the ground";
+            EXPECT_NEAR(renderer->LocalBounds().GetMin().y, 0.0f, 1e-4f) << name << " stands on the ground";
             EXPECT_NE(renderer->GetSharedMaterial(), nullptr) << name;
         }
     }
@@ -99,7 +99,7 @@ TEST_F(ShippedCityTest, LandmarksCarryTheBuildUpParameterAndTallerApartmentsStan
     }
     auto height = [](const char* set) {
         return eng::Runtime::Get().GetResources().Load<eng::Mesh>(std::string("CityGeneration/CombinedPrefabs/") + set)
-            ->GetBounds().Max().y;
+            ->GetBounds().GetMax().y;
     };
     EXPECT_LT(height("Set_HouseA1"), height("Set_ApartmentA1"));
     EXPECT_LT(height("Set_ApartmentA4"), height("Set_ApartmentC1"));

@@ -61,7 +61,8 @@ TEST_F(GltfMeshTest, AWrittenMeshReadsBackWithItsAttributesSubMeshesAndMaterials
     EXPECT_EQ(mesh->GetTriangles(0), original.GetTriangles(0));
     // Both primitives share one vertex array in the file; the reader lays them end to end.
     EXPECT_EQ(mesh->GetTriangles(1).size(), 3u);
-    EXPECT_EQ(mesh->GetBounds(), original.GetBounds());
+    EXPECT_EQ(mesh->GetBounds().center, original.GetBounds().center);
+    EXPECT_EQ(mesh->GetBounds().size, original.GetBounds().size);
 
     ASSERT_EQ(mesh->fileMaterials.size(), 2u);
     EXPECT_EQ(mesh->fileMaterials[0]->Name(), "Walls");

@@ -49,7 +49,7 @@ TEST_F(MeshRendererTest, ATemplatesCopiesShareTheFilesMeshAndMaterials) {
     ASSERT_TRUE(a && b);
     ASSERT_NE(a->GetMesh(), nullptr);
     EXPECT_EQ(a->GetMesh(), b->GetMesh());
-    EXPECT_EQ(a->LocalBounds().Max(), glm::vec3(1, 2, 0));
+    EXPECT_EQ(a->LocalBounds().GetMax(), glm::vec3(1, 2, 0));
     ASSERT_NE(a->GetSharedMaterial(), nullptr);
     EXPECT_EQ(a->GetSharedMaterial(), b->GetSharedMaterial());
     EXPECT_FLOAT_EQ(a->GetSharedMaterial()->GetFloat(Material::TRANSITION), 0.25f);

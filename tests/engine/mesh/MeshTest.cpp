@@ -34,7 +34,7 @@ class MeshTest : public kit::EngineFixture {};
 TEST_F(MeshTest, BoundsFollowThePositionsAndNormalsFaceOutOfTheWinding) {
     const auto quad = Quad();
     EXPECT_EQ(quad->GetBounds().center, glm::vec3(0.5f, 0.5f, 0.0f));
-    EXPECT_EQ(quad->GetBounds().extents, glm::vec3(0.5f, 0.5f, 0.0f));
+    EXPECT_EQ(quad->GetBounds().size, glm::vec3(1.0f, 1.0f, 0.0f));
     for (const glm::vec3& n : quad->Normals()) EXPECT_EQ(n, glm::vec3(0, 0, 1));
     EXPECT_EQ(quad->IndexCount(), 6u);
 }
@@ -77,7 +77,7 @@ TEST_F(MeshTest, CombineAppliesTransformsToPositionsAndNormalsAndOffsetsIndices)
     EXPECT_NEAR(combined.Normals()[4].x, 1.0f, 1e-5f);
     EXPECT_EQ(combined.Colors()[0], glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(combined.Colors()[7], glm::vec4(0, 0, 1, 1));
-    EXPECT_NEAR(combined.GetBounds().Max().x, 5.0f, 1e-5f);
+    EXPECT_NEAR(combined.GetBounds().GetMax().x, 5.0f, 1e-5f);
 }
 
 TEST_F(MeshTest, CombineKeepsSubMeshesApartOrIgnoresMatricesOnRequest) {
@@ -88,7 +88,7 @@ TEST_F(MeshTest, CombineKeepsSubMeshesApartOrIgnoresMatricesOnRequest) {
     ASSERT_TRUE(separate.CombineMeshes({{a, 0, far}, {b, 0, far}}, false, false));
     ASSERT_EQ(separate.SubMeshCount(), 2);
     EXPECT_EQ(separate.GetTriangles(1).front(), 4u);
-    EXPECT_EQ(separate.GetBounds().Max().x, 1.0f);  // matrices ignored
+    EXPECT_EQ(separate.GetBounds().GetMax().x, 1.0f);  // matrices ignored
 }
 
 TEST_F(MeshTest, CombineFillsAttributesAMeshLacksSoTheArraysStayAligned) {
