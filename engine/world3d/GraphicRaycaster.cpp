@@ -1,33 +1,38 @@
 #include "engine/world3d/GraphicRaycaster.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/object/ComponentRegistry.h"
 
 namespace eng {
 
 namespace {
 
-int& EnabledGraphicRaycasters() {
-    static int count = 0;
-    return count;
+// The enabled ones, so a reset between runtimes cannot leave a count behind
+// that a later disable would take below zero.
+std::vector<const Component*>& EnabledGraphicRaycasters() {
+    static std::vector<const Component*> enabled;
+    return enabled;
 }
 
-int& EnabledPhysicsRaycasters() {
-    static int count = 0;
-    return count;
+std::vector<const Component*>& EnabledPhysicsRaycasters() {
+    static std::vector<const Component*> enabled;
+    return enabled;
 }
 
 }  // namespace
 
-int GraphicRaycaster::EnabledCount() { return EnabledGraphicRaycasters(); }
-void GraphicRaycaster::OnEnable() { ++EnabledGraphicRaycasters(); }
-void GraphicRaycaster::OnDisable() { --EnabledGraphicRaycasters(); }
-void GraphicRaycaster::Reset() { EnabledGraphicRaycasters() = 0; }
+int GraphicRaycaster::EnabledCount() { return static_cast<int>(EnabledGraphicRaycasters().size()); }
+void GraphicRaycaster::OnEnable() { EnabledGraphicRaycasters().push_back(this); }
+void GraphicRaycaster::OnDisable() { std::erase(EnabledGraphicRaycasters(), this); }
+void GraphicRaycaster::Reset() { EnabledGraphicRaycasters().clear(); }
 void GraphicRaycaster::Register() { ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster"); }
 
-int PhysicsRaycaster::EnabledCount() { return EnabledPhysicsRaycasters(); }
-void PhysicsRaycaster::OnEnable() { ++EnabledPhysicsRaycasters(); }
-void PhysicsRaycaster::OnDisable() { --EnabledPhysicsRaycasters(); }
-void PhysicsRaycaster::Reset() { EnabledPhysicsRaycasters() = 0; }
+int PhysicsRaycaster::EnabledCount() { return static_cast<int>(EnabledPhysicsRaycasters().size()); }
+void PhysicsRaycaster::OnEnable() { EnabledPhysicsRaycasters().push_back(this); }
+void PhysicsRaycaster::OnDisable() { std::erase(EnabledPhysicsRaycasters(), this); }
+void PhysicsRaycaster::Reset() { EnabledPhysicsRaycasters().clear(); }
 void PhysicsRaycaster::Register() { ComponentRegistry::Register<PhysicsRaycaster>("PhysicsRaycaster"); }
 
 }  // namespace eng

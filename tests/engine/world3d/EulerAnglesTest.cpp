@@ -107,4 +107,24 @@ TEST(EulerAnglesTest, AZeroAxisOrAZeroQuaternionTurnsNothing) {
     EXPECT_TRUE(Near(eng::EulerFromQuaternion(yaw * 3.0f), glm::vec3(0, 60, 0), 1e-3f));
 }
 
+TEST(EulerAnglesTest, ALookRotationFacesItsDirectionUprightAndNeverNaN) {
+    struct Case {
+        glm::vec3 forward;
+        glm::vec3 up;
+    };
+    const Case cases[] = {{{0, 0, 1}, UP}, {{1, 0, 0}, UP}, {{0, -1, 1}, UP}, {{3, 4, -5}, UP},
+                          {{0, 1, 0}, UP}, {{0, -2, 0}, UP}, {{0, 0, 0}, UP}, {{1, 0, 0}, {0, 0, 0}}};
+    for (const Case& c : cases) {
+        const glm::quat rotation = eng::LookRotation(c.forward, c.up);
+        const glm::vec3 forward = rotation * FORWARD;
+        const glm::vec3 right = rotation * RIGHT;
+        EXPECT_FALSE(std::isnan(forward.x) || std::isnan(right.x)) << world3dtest::Text(c.forward);
+        if (glm::length(c.forward) > 0.0f) {
+            EXPECT_TRUE(Near(forward, glm::normalize(c.forward))) << world3dtest::Text(c.forward);
+        }
+        // Upright whenever the direction allows: the right axis stays level.
+        if (glm::length(glm::cross(c.up, c.forward)) > 0.0f) EXPECT_NEAR(right.y, 0.0f, 1e-5f);
+    }
+}
+
 }  // namespace

@@ -47,6 +47,13 @@ TEST_F(TransformTest, AChildIsPlacedTurnedAndScaledByItsParent) {
     EXPECT_TRUE(Near(child.GetLossyScale(), {2, 6, 2}));
     EXPECT_TRUE(Near(child.Forward(), eng::QuaternionFromEuler({0, 100, 0}) * glm::vec3(0, 0, 1)));
 
+    // A mirrored child (as a card face is turned to read from behind) keeps its sign.
+    child.localScale = {-0.8f, 0.8f, 1};
+    EXPECT_TRUE(Near(child.GetLossyScale(), {-1.6f, 1.6f, 2}));
+    child.SetRotation(glm::quat(1, 0, 0, 0));
+    EXPECT_TRUE(Near(child.GetEulerAngles(), {0, 0, 0}, 1e-3f)) << "the world rotation reset to none";
+    EXPECT_TRUE(Near(child.GetLossyScale(), {-1.6f, 1.6f, 2}));
+
     // Moving the parent moves the child at once: nothing is cached.
     parent.localPosition = {0, 5, 0};
     EXPECT_TRUE(Near(child.GetPosition(), {2, 5, 0}));

@@ -13,6 +13,8 @@
 #include "engine/world3d/Collider.h"
 #include "engine/world3d/GraphicRaycaster.h"
 #include "engine/world3d/Transform.h"
+#include "engine/world3d/World3dModule.h"
+#include "engine/scene/Find.h"
 #include "tests/engine/ui/UiTestObjects.h"
 #include "tests/engine/world3d/VectorMatchers.h"
 #include "tests/kit/UiDriver.h"
@@ -202,6 +204,22 @@ TEST_F(WorldPointerTest, ThePointerEntersAndLeavesA3DObjectAsItMoves) {
     EXPECT_EQ(Take(), Journal{"Crate.enter"});
     ui.MoveTo({10, 10});
     EXPECT_EQ(Take(), Journal{"Crate.exit"});
+}
+
+TEST_F(WorldPointerTest, AResetWhileReceiversAreLiveLeavesTheNextOnesWorking) {
+    auto& raycaster = camera.Object().AddComponent<eng::PhysicsRaycaster>();
+    MakeCrate("Crate", 10);
+    ASSERT_EQ(eng::PhysicsRaycaster::EnabledCount(), 1);
+    eng::ResetWorld3d();
+    eng::InstallWorld3d(kit.Engine());
+    raycaster.SetEnabled(false);  // disabled after the reset: nothing to take away
+    EXPECT_EQ(eng::PhysicsRaycaster::EnabledCount(), 0);
+    raycaster.SetEnabled(true);
+    camera.SetEnabled(false);
+    camera.SetEnabled(true);
+    MakeCrate("Second", 10);
+    EXPECT_EQ(eng::PhysicsRaycaster::EnabledCount(), 1);
+    EXPECT_EQ(eng::Raycaster::Raycast(SCREEN_CENTRE).object.Get(), eng::FindObject("Second")->FindChild("Body"));
 }
 
 }  // namespace
