@@ -11,6 +11,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/mesh/MeshModule.h"
 #include "engine/net/HttpClient.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/platform/Application.h"
@@ -67,6 +68,7 @@ void InstallModules(Runtime& runtime, Platform& platform) {
     if (!InstalledRuntimes().insert(runtime.Id()).second) return;
 
     RegisterUiComponents();
+    RegisterMeshComponents();
     RegisterAnimComponents();
     RegisterAudioComponents();
     RegisterPlatformComponents();
