@@ -4,6 +4,10 @@
 
 #include "core/log/JLog.h"
 #include "core/managers/GlobalViewsManager.h"
+#include "core/views/PopupView.h"
+#include "data/views/LocalisationView.h"
+#include "mission_screens/MissionPopupView.h"
+#include "mission_screens/MissionSelectionView.h"
 #include "data/managers/LocalisationManager.h"
 #include "data/model/LocMarevoConsts.h"
 #include "engine/runtime/Runtime.h"

@@ -86,7 +86,12 @@ public:
     void NextPopupSelection();
     void ChangeDirectlyPopupSelection(int page);
     void ClosePopupSelection();
-    int GetPageCount() const;
+    // Pages of three tournaments; 0 for an empty list.
+    int GetPageCount();
+    // The page a request for `index` shows: the first one when `index` is not a page of the list.
+    int GetPageShown(int index);
+    // The cards of one page, as the list shows them.
+    std::vector<views::sTournament> GetCardsOfPage(int page);
     // The card texts of one tournament while it runs, awaits validation or is published.
     views::LocString GetLocStringByTournamentFinished(const std::string& endDate, const std::string& publicationDate);
 
@@ -153,6 +158,7 @@ private:
     bool IsDatePassed(const std::string& date, std::int64_t reference);
     std::int64_t NowMilliseconds() const;
     void SetZoomMapMoves(bool enabled);
+    int TournamentsByPage();
 
     // Counts the fetches, so that the answers of a replaced one are told apart.
     std::uint64_t fetchNumber = 0;

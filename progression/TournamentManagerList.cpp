@@ -26,11 +26,6 @@ void TournamentManager::SetZoomMapMoves(bool enabled) {
     }
 }
 
-int TournamentManager::GetPageCount() const {
-    const int count = static_cast<int>(currentTournaments.size());
-    return (count + TOURNAMENTS_BY_PAGE - 1) / TOURNAMENTS_BY_PAGE;
-}
-
 void TournamentManager::ShowPopupSelection(int index) {
     views::TournamentSelectionPopupView* list = tournamentSelectionPopupView.Get();
     if (list != nullptr) {
@@ -39,10 +34,25 @@ void TournamentManager::ShowPopupSelection(int index) {
         list->OnClickOnClose.Remove(this, &TournamentManager::ClosePopupSelection);
         list->OnClickOnClose.Add(this, &TournamentManager::ClosePopupSelection);
     }
-    const int byPage = list != nullptr ? list->GetNumberTournamentByPage() : TOURNAMENTS_BY_PAGE;
-    const int count = static_cast<int>(currentTournaments.size());
-    const int page = index >= 0 && index * byPage < count ? index : 0;
+    const int page = GetPageShown(index);
+    std::vector<views::sTournament> cards = GetCardsOfPage(page);
+    SetTournamentButtonBadge(GetNumberNewTournaments());
+    if (list != nullptr) list->SetPopup(cards, page, GetPageCount());
+}
 
+int TournamentManager::GetPageShown(int index) {
+    const int count = static_cast<int>(currentTournaments.size());
+    return index >= 0 && index * TournamentsByPage() < count ? index : 0;
+}
+
+int TournamentManager::TournamentsByPage() {
+    views::TournamentSelectionPopupView* list = tournamentSelectionPopupView.Get();
+    return list != nullptr ? list->GetNumberTournamentByPage() : TOURNAMENTS_BY_PAGE;
+}
+
+std::vector<views::sTournament> TournamentManager::GetCardsOfPage(int page) {
+    const int byPage = TournamentsByPage();
+    const int count = static_cast<int>(currentTournaments.size());
     std::vector<views::sTournament> cards;
     for (int i = page * byPage; i < std::min(page * byPage + byPage, count); ++i) {
         const Tournament& tournament = *currentTournaments[static_cast<std::size_t>(i)];
@@ -67,8 +77,13 @@ void TournamentManager::ShowPopupSelection(int index) {
         card.active = !(IsDatePassedUtcNow(endDate) && !IsDatePassedUtcNow(publication));
         cards.push_back(std::move(card));
     }
-    SetTournamentButtonBadge(GetNumberNewTournaments());
-    if (list != nullptr) list->SetPopup(cards, page, GetPageCount());
+    return cards;
+}
+
+int TournamentManager::GetPageCount() {
+    const int count = static_cast<int>(currentTournaments.size());
+    const int byPage = TournamentsByPage();
+    return byPage > 0 ? (count + byPage - 1) / byPage : 0;
 }
 
 void TournamentManager::PreviousPopupSelection() {
