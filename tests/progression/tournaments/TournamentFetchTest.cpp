@@ -2,6 +2,7 @@
 
 #include "core/managers/GlobalViewsManager.h"
 #include "data/managers/DataManager.h"
+#include "engine/net/HttpClient.h"
 #include "menus/MenuView.h"
 #include "tests/backend/manager/BackendFixture.h"
 #include "tests/kit/LogCapture.h"
@@ -82,8 +83,8 @@ TEST_F(TournamentFetchTest, AFetchKeepsTheShowableTournamentsWithTheirRanksAndHe
     EXPECT_FALSE(ReadTournamentButton().interactable);
     Settle(3.0);
 
-    EXPECT_EQ(ServiceLines("getTournaments"), 1);
-    EXPECT_EQ(ServiceLines("getRanking"), 1);
+    EXPECT_EQ(ServiceLines(" getTournaments -> "), 1);
+    EXPECT_EQ(ServiceLines(" getRanking -> "), 1);
     EXPECT_EQ(KeptIds(), (std::vector<std::string>{"Spring", "Winter"}));
     ASSERT_EQ(manager->currentTournaments[0]->missions->size(), 1u);
     EXPECT_EQ(manager->currentTournaments[0]->pub_date, "2024-02-01 00:00:00");
@@ -117,7 +118,7 @@ TEST_F(TournamentFetchTest, OutsideGameModeOrUncertifiedNothingIsAsked) {
         SetCertified(*registry, c.certified);
         manager->GetTournaments();
         Settle(2.0);
-        EXPECT_EQ(ServiceLines("getTournaments"), 0) << c.name;
+        EXPECT_EQ(ServiceLines(" getTournaments -> "), 0) << c.name;
         EXPECT_TRUE(manager->currentTournaments.empty()) << c.name;
     }
 }
@@ -132,7 +133,7 @@ TEST_F(TournamentFetchTest, AFailingRankingLeavesTheButtonOffWithNoHandlerLeft) 
     AddFault("getRanking:code:1");
     manager->GetTournaments();
     Settle(3.0);
-    EXPECT_EQ(ServiceLines("getRanking"), 2);
+    EXPECT_EQ(ServiceLines(" getRanking -> "), 2);
     EXPECT_EQ(KeptIds(), (std::vector<std::string>{"Spring", "Winter"}));
     EXPECT_TRUE(manager->currentRanks.empty());
     const TournamentButton button = ReadTournamentButton();
@@ -151,7 +152,7 @@ TEST_F(TournamentFetchTest, AFailingTournamentRequestAsksNoRanking) {
         AddFault(c.fault);
         manager->GetTournaments();
         Settle(3.0);
-        EXPECT_EQ(ServiceLines("getRanking"), 0) << c.fault;
+        EXPECT_EQ(ServiceLines(" getRanking -> "), 0) << c.fault;
         EXPECT_TRUE(manager->currentTournaments.empty()) << c.fault;
         EXPECT_FALSE(ReadTournamentButton().interactable) << c.fault;
     }
@@ -161,18 +162,18 @@ TEST_F(TournamentFetchTest, AFailingTournamentRequestAsksNoRanking) {
 TEST_F(TournamentFetchTest, ANewerFetchSupersedesOneStillWaiting) {
     kit.Random().PushIndex(0);
     kit.Random().PushIndex(0);
-    AddFault("getTournaments:delay:1");
     HoldDelayedAnswers();
+    AddFault("getTournaments:delay:1");
     manager->GetTournaments();
-    Settle(0.5);
     manager->GetTournaments();
-    Settle(0.5);
+    ASSERT_TRUE(PumpUntil([&] { return eng::HttpClient::Main().PendingCount() == 2; }));
+    kit.Frames(3);
     ClearFaults();
     ReleaseDelayedAnswers();
     Settle(3.0);
 
-    EXPECT_EQ(ServiceLines("getTournaments"), 2);
-    EXPECT_EQ(ServiceLines("getRanking"), 1);
+    EXPECT_EQ(ServiceLines(" getTournaments -> "), 2);
+    EXPECT_EQ(ServiceLines(" getRanking -> "), 1);
     EXPECT_EQ(KeptIds(), (std::vector<std::string>{"Spring", "Winter"}));
     EXPECT_EQ(RankIds(), (std::vector<std::string>{"Spring", "Winter"}));
     EXPECT_TRUE(kit.Random().IsExhausted());
@@ -181,17 +182,23 @@ TEST_F(TournamentFetchTest, ANewerFetchSupersedesOneStillWaiting) {
 TEST_F(TournamentFetchTest, AFetchWhileTheRankingsAreAwaitedIgnoresTheOldRankings) {
     kit.Random().PushIndex(0);
     kit.Random().PushIndex(0);
-    AddFault("getRanking:delay:1");
     HoldDelayedAnswers();
+    AddFault("getRanking:delay:1");
     manager->GetTournaments();
-    ASSERT_TRUE(PumpUntil([&] { return ServiceLines("getRanking") == 1; }));
+    // The tournaments answered, the rankings asked for and held.
+    ASSERT_TRUE(PumpUntil([&] { return ServiceLines(" getTournaments -> ") == 1 &&
+                                       eng::HttpClient::Main().PendingCount() == 1; }));
     ClearFaults();
     manager->GetTournaments();
-    Settle(3.0);
+    ASSERT_TRUE(PumpUntil([&] { return eng::HttpClient::Main().PendingCount() == 2; }));
     ReleaseDelayedAnswers();
     Settle(3.0);
-    EXPECT_EQ(ServiceLines("getRanking"), 2);
+    EXPECT_EQ(ServiceLines(" getTournaments -> "), 2);
+    EXPECT_EQ(ServiceLines(" getRanking -> "), 2);
+    // The first ranking's answer came while the second fetch was under way:
+    // it is not read against the second fetch's (still empty) list.
     EXPECT_EQ(RankIds(), (std::vector<std::string>{"Spring", "Winter"}));
+    EXPECT_FALSE(log.ContainsError("There is no tournament with id Spring in currentTournaments"));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ protected:
         std::vector<std::shared_ptr<Tournament>> tournaments;
         for (int i = 1; i <= count; ++i) {
             const std::string id = "T" + std::to_string(i);
-            profile().UpdateSavedMissionsOnHoldForTournament(id, "Mission1");
+            Hold(id, "Mission1");
             tournaments.push_back(MakeTournament(id, {{"M1", "Mission1"}}));
         }
         Answer(tournaments);
@@ -88,7 +88,7 @@ TEST_F(TournamentListTest, CardsShowThePlaceOnlyWithAKnownDivision) {
     std::vector<std::shared_ptr<Tournament>> tournaments;
     std::vector<std::shared_ptr<Rank>> ranks;
     for (const Case& c : cases) {
-        profile().UpdateSavedMissionsOnHoldForTournament(c.id, "Mission1");
+        Hold(c.id, "Mission1");
         tournaments.push_back(MakeTournament(c.id, {{"M1", "Mission1"}}));
         if (c.rank) ranks.push_back(c.rank);
     }
@@ -124,7 +124,7 @@ TEST_F(TournamentListTest, EndTextsAndStartByTheDatesOfTheTournament) {
     };
     for (const Case& c : cases) {
         manager->GetTournaments();
-        profile().UpdateSavedMissionsOnHoldForTournament("T", "Mission1");
+        Hold("T", "Mission1");
         Answer({MakeTournament("T", {{"M1", "Mission1"}}, c.dates)});
         const auto cards = manager->GetCardsOfPage(0);
         ASSERT_EQ(cards.size(), 1u) << c.name;
