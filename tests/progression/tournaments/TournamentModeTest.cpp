@@ -2,7 +2,9 @@
 
 #include "core/views/PopupView.h"
 #include "data/managers/LocalisationManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "mission/MissionGameManager.h"
 #include "mission_screens/MissionPopupView.h"
 #include "tests/progression/tournaments/TournamentRulesFixture.h"
 
@@ -54,6 +56,23 @@ TEST_F(TournamentModeTest, TheMissionPopupPutsTheGameInTournamentMode) {
     manager->CloseMissionPopup();
     EXPECT_FALSE(popup->OnClickOnMission.Contains(manager, &TournamentManager::ClickOnStartMission));
     EXPECT_FALSE(popup->OnClickOnClose.Contains(manager, &TournamentManager::CloseMissionPopup));
+}
+
+TEST_F(TournamentModeTest, StartingTheHeldMissionMarksThePrizesUnclaimedAndKeepsTournamentMode) {
+    profile().UpdateSavedRewardsClaimedForTournament("T1", true);
+    ShowTournament();
+    manager->OpenMissionPopup();
+    ASSERT_NE(popup->nextButton.Get(), nullptr);
+    // The player presses Start on the mission popup.
+    popup->nextButton->Click();
+    EXPECT_FALSE(profile().IsTournamentHasRewardsClaimed("T1"));
+    EXPECT_FALSE(popup->OnClickOnMission.Contains(manager, &TournamentManager::ClickOnStartMission));
+    EXPECT_FALSE(popup->OnClickOnClose.Contains(manager, &TournamentManager::CloseMissionPopup));
+    ASSERT_TRUE(registry->missionGameManager->IsStartPending());
+    EXPECT_EQ(registry->missionGameManager->GetMission()->id, "Mission4");
+    EXPECT_TRUE(manager->IsInTournamentMode());
+    // The mission rules take the held mission away when it starts.
+    EXPECT_EQ(profile().GetSavedMissionIDOnHoldForTournament("T1"), "");
 }
 
 TEST_F(TournamentModeTest, TheCostIsTheTournamentsOrTheMissionsOwn) {
