@@ -11,6 +11,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/mesh/MeshModule.h"
 #include "engine/net/HttpClient.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/platform/Application.h"
@@ -29,6 +30,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiScreen.h"
+#include "engine/world3d/World3dModule.h"
 
 namespace eng {
 
@@ -65,9 +67,11 @@ void InstallModules(Runtime& runtime, Platform& platform) {
     if (!InstalledRuntimes().insert(runtime.Id()).second) return;
 
     RegisterUiComponents();
+    RegisterMeshComponents();
     RegisterAnimComponents();
     RegisterAudioComponents();
     RegisterPlatformComponents();
+    RegisterWorld3dComponents();
 
     Audio::SetBackend(platform.CreateAudioBackend());
     UiScreen::SetSource(
@@ -75,6 +79,7 @@ void InstallModules(Runtime& runtime, Platform& platform) {
 
     PlugPlatformIntoInput(runtime, platform);
     InstallUi(runtime);
+    InstallWorld3d(runtime);
     (void)HttpClient::AttachToFrameLoop(runtime);
     (void)Audio::AttachToFrameLoop(runtime);
     (void)Gui::AttachToFrameLoop(runtime);
@@ -95,6 +100,7 @@ void ResetModules() {
     HttpClient::ResetMain();
     Gui::Reset();
     ResetUi();
+    ResetWorld3d();
     Application::Reset();
     Screen::Reset();
     SystemInfo::Reset();

@@ -1,0 +1,22 @@
+#include "engine/mesh/MeshFilter.h"
+
+#include "engine/object/ComponentRegistry.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Resources.h"
+
+namespace eng {
+
+void MeshFilter::Register() { ComponentRegistry::Register<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::sharedMesh); }
+
+void FieldTraits<std::shared_ptr<const Mesh>>::Read(const pugi::xml_node& node, std::shared_ptr<const Mesh>& out,
+                                                   FieldReadContext& context) {
+    const std::string path(detail::TextOf(node));
+    if (path.empty()) {
+        out = nullptr;
+        return;
+    }
+    out = Runtime::Get().GetResources().Load<Mesh>(path);
+    if (!out) context.Fail("no mesh '" + path + "'");
+}
+
+}  // namespace eng

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/mesh/Mesh.h"
+#include "engine/object/Component.h"
+#include "engine/object/FieldTraits.h"
+
+namespace eng {
+
+// The mesh an object shows; its renderer is the MeshRenderer on the same
+// object. In files the field "mesh" is the mesh's resource path
+// ("Meshes/City/Set_HouseA1"); a copy shares the original's mesh.
+class MeshFilter : public Component {
+public:
+    static void Register();
+
+    std::shared_ptr<const Mesh> sharedMesh;
+};
+
+// A mesh field: written in files as the resource path of its glTF file.
+template <>
+struct FieldTraits<std::shared_ptr<const Mesh>> {
+    static void Read(const pugi::xml_node& node, std::shared_ptr<const Mesh>& out, FieldReadContext& context);
+    static void Copy(const std::shared_ptr<const Mesh>& from, std::shared_ptr<const Mesh>& to, const CopyContext&) {
+        to = from;
+    }
+};
+
+}  // namespace eng
