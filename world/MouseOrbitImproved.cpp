@@ -112,12 +112,21 @@ void MouseOrbitImproved::Update() {
 void MouseOrbitImproved::ReadTouches() {
     const eng::InputState& input = eng::Input::State();
     const int touches = input.GetTouchCount();
+    const glm::vec2 mouse = input.GetMousePosition();
     if (touches == 1) {
         const glm::vec2 moved = input.GetTouch(0)->deltaPosition;
         panX = moved.x * ZOOM_PAN_FORCE_FACTOR;
         panY = moved.y * ZOOM_PAN_FORCE_FACTOR;
         RaiseMoveHook();
+    } else if (touches == 0 && input.IsMousePresent() && input.GetMouseButton(0) && !input.GetMouseButtonDown(0)) {
+        // In a desktop window without a touch screen the held left button
+        // drags as one finger would.
+        const glm::vec2 moved = mouse - previousMousePosition;
+        panX = moved.x * ZOOM_PAN_FORCE_FACTOR;
+        panY = moved.y * ZOOM_PAN_FORCE_FACTOR;
+        if (moved != glm::vec2(0.0f)) RaiseMoveHook();
     }
+    previousMousePosition = mouse;
     zoom = 0.0f;
     if (touches == 2) {
         const eng::Touch first = *input.GetTouch(0);

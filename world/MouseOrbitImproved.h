@@ -14,8 +14,8 @@ namespace jyr::world {
 
 // The orbit camera of a diorama, on the camera whose parent is the rig: it
 // circles a centre object at a height and a distance the player changes by
-// touch (one finger turns and raises or lowers it, two fingers pinch it
-// closer or farther), smoothed, tilted by its height, pulled in when
+// touch (one finger, or the mouse with its left button held, turns and raises
+// or lowers it; two fingers pinch it closer or farther), smoothed, tilted by its height, pulled in when
 // something stands between the centre and the camera. A pause freezes it
 // until the mouse or the primary finger is released; a scripted move of the
 // dioramas takes it over; while the settings popup is open it turns slowly on
@@ -88,6 +88,7 @@ private:
     // finger that keeps moving must not fire the next steps too.
     bool moveHookRaised = false;
     bool zoomHookRaised = false;
+    glm::vec2 previousMousePosition{0.0f};
 };
 
 }  // namespace jyr::world

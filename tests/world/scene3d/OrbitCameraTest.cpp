@@ -133,6 +133,24 @@ TEST_F(OrbitCameraTest, OneFingerTurnsAndRaisesTheCamera) {
     EXPECT_EQ(orbit->panX, 0.0f);
 }
 
+TEST_F(OrbitCameraTest, TheMouseWithItsLeftButtonHeldTurnsLikeAFinger) {
+    StartCamera();
+    const float yaw = orbit->x;
+    Input().MoveMouse(glm::vec2(500.0f, 500.0f));
+    kit.Frames(1);
+    // Moving without the button turns nothing.
+    Input().MoveMouse(glm::vec2(520.0f, 500.0f));
+    kit.Frames(1);
+    EXPECT_FLOAT_EQ(orbit->x, yaw);
+    Input().PressMouseButton(0);
+    kit.Frames(1);
+    Input().MoveMouse(glm::vec2(530.0f, 500.0f));
+    kit.Frames(1);
+    EXPECT_NEAR(orbit->x, yaw + 16.0f, 1e-3f);
+    Input().ReleaseMouseButton(0);
+    kit.Frames(1);
+}
+
 TEST_F(OrbitCameraTest, TwoFingersPinchAndThreeDoNothing) {
     StartCamera();
     struct Case {
