@@ -20,6 +20,9 @@ constexpr std::array<std::string_view, CityGenerationPool::TYPE_COUNT> UPPER_TYP
 
 }  // namespace
 
+CityGenerationPool::CityGenerationPool() : random(std::make_unique<eng::SeededRandomSource>(RANDOM_SEED)) {}
+CityGenerationPool::~CityGenerationPool() = default;
+
 std::string_view CityGenerationPool::TypeName(BuildingType type) { return TYPE_NAMES[Index(type)]; }
 
 int CityGenerationPool::TypeIndexOf(std::string_view upperCaseName) {
@@ -68,7 +71,7 @@ void CityGenerationPool::CreationStep() {
         const bool full = created[type] >= POOL_SIZE || templates[type].empty();
         if (!full) {
             const std::vector<std::string>& variants = templates[type];
-            const int pick = eng::Runtime::Get().Random().Index(static_cast<int>(variants.size()));
+            const int pick = random->Index(static_cast<int>(variants.size()));
             eng::SceneObject* instance = eng::Instantiate(variants[static_cast<std::size_t>(pick)], rootGOGen.Get());
             if (instance != nullptr) {
                 pools[type][created[type]] = instance;

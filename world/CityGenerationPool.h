@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "engine/object/Ref.h"
 
 namespace eng {
+class RandomSource;
 class SceneObject;
 class TemplateAsset;
 }  // namespace eng
@@ -32,6 +34,10 @@ public:
     static constexpr float delayBetweenBuildings = 0.5f;
     static inline const std::string ROOT_GENERATION = "Root_Generation";
     static inline const std::string TEMPLATE_FOLDER = "CityGeneration/CombinedPrefabs/";
+    static constexpr std::uint64_t RANDOM_SEED = 20261227;
+
+    CityGenerationPool();
+    ~CityGenerationPool() override;
 
     // The type's name as written in the templates ("HouseA"), and the type a
     // marker's name asks for in any letter case; -1 for none of the six.
@@ -52,6 +58,11 @@ public:
     std::size_t CreatedCount(BuildingType type) const { return created[Index(type)]; }
     std::size_t HandedOutCount(BuildingType type) const { return handedOut[Index(type)]; }
     eng::SceneObject* Instance(BuildingType type, std::size_t index) const;
+
+    // Where the variants are drawn from. The pool keeps its own draws, so
+    // that the background city never moves the game's own sequence (a
+    // replayed run draws the same cards whatever the city did meanwhile).
+    std::unique_ptr<eng::RandomSource> random;
 
     bool canBuildCity = true;
     int typeCounter = 0;

@@ -22,6 +22,7 @@
 #include "mission/CardManager.h"
 #include "mission_screens/MissionSelectionView.h"
 #include "progression/TutorialManager.h"
+#include "world/CameraSettings.h"
 #include "world/CityGenerationPool.h"
 #include "world/EnvironmentManager.h"
 #include "world/MouseOrbitImproved.h"
@@ -74,9 +75,10 @@ void DioramaManager::InitData() {
 
 void DioramaManager::ChangeCenterOnload(const std::string& idBuilding, const std::string& dioramaID) {
     if (SoundManager* sound = soundManager()) sound->PlayFX(Sounds::clic, false);
-    std::shared_ptr<model::Card> card = cardManager() ? cardManager()->GetCard(idBuilding) : nullptr;
+    std::shared_ptr<model::Card> found = cardManager() ? cardManager()->GetCard(idBuilding) : nullptr;
+    auto card = std::dynamic_pointer_cast<model::ItemCard>(found);
     if (!card) {
-        JLog::Error(*this, "ChangeCenterOnload - No card " + idBuilding);
+        JLog::Error(*this, "ChangeCenterOnload - No building card " + idBuilding);
         return;
     }
     loadedFromMap = true;

@@ -14,7 +14,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Waits.h"
-#include "engine/world3d/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/world3d/EulerAngles.h"
 #include "engine/world3d/Physics.h"
 #include "engine/world3d/Transform.h"

@@ -2,6 +2,8 @@
 
 #include "engine/object/ComponentRegistry.h"
 
+#include "engine/world3d/Camera.h"
+#include "engine/world3d/Transform.h"
 #include "world/BillboardObject.h"
 #include "world/BillboardObjectAutoscale.h"
 #include "world/BuildingSetup_SnapAndLink.h"

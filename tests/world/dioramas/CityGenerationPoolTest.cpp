@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/world3d/EulerAngles.h"
 #include "engine/world3d/Transform.h"
 #include "tests/kit/MarevoFixture.h"
+#include "tests/kit/ScriptedRandom.h"
 #include "world/CityGenerationPool.h"
 #include "world/CityRandomGeneration.h"
 
@@ -37,6 +39,9 @@ protected:
         root = &eng::CreateObject("CityGeneration_Buildings");
         registry->sceneManager->sceneRootBySceneType[jyr::managers::ESceneType::Building] = root;
         pool = &root->AddComponent<CityGenerationPool>();
+        auto scripted = std::make_unique<kit::ScriptedRandom>();
+        draws = scripted.get();
+        pool->random = std::move(scripted);
     }
     void TearDown() override {
         MarevoFixture::TearDown();
@@ -65,16 +70,17 @@ protected:
         return order;
     }
     void ScriptVariants(int count, int variant = 0) {
-        for (int i = 0; i < count; ++i) kit.Random().PushIndex(variant);
+        for (int i = 0; i < count; ++i) draws->PushIndex(variant);
     }
 
     jyr::managers::GlobalManager* registry = nullptr;
     eng::SceneObject* root = nullptr;
     CityGenerationPool* pool = nullptr;
+    kit::ScriptedRandom* draws = nullptr;
 };
 
 TEST_F(CityPoolTest, OneInstanceEveryHalfSecondInTurnPerType) {
-    kit.Random().PushIndex(2);
+    draws->PushIndex(2);
     ScriptVariants(6);
     std::vector<double> times;
     const std::vector<std::string> order = GrowBy(7, 0.25f, &times);
@@ -102,7 +108,7 @@ TEST_F(CityPoolTest, FullPoolsStopAtAFullApartmentCUntilAskedAgain) {
     kit.Frames(3, 0.6f);
     EXPECT_FALSE(pool->canBuildCity);
     EXPECT_EQ(TotalCreated(), 600u);
-    EXPECT_TRUE(kit.Random().IsExhausted());
+    EXPECT_TRUE(draws->IsExhausted());
 }
 
 TEST_F(CityPoolTest, NothingIsCreatedWhileTheDioramasHoldCreationBack) {

@@ -5,6 +5,7 @@
 #include "core/views/FadeController.h"
 #include "backend/BackendManager.h"
 #include "data/managers/DataManager.h"
+#include "mission/CardManager.h"
 #include "data/managers/PlayerProfilBackupManager.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Scene.h"
@@ -92,7 +93,7 @@ bool DioramaTest::RunUntil(const std::function<bool()>& done, double seconds) {
     return kit.UpdateUntil(steps, done);
 }
 
-bool DioramaTest::Loaded(const std::string& name) const {
+bool DioramaTest::Loaded(const std::string& name) {
     return kit.Engine().Scenes().GetSceneByName(name) != nullptr;
 }
 

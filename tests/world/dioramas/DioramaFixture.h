@@ -39,7 +39,7 @@ protected:
     bool RunUntil(const std::function<bool()>& done, double seconds = 10.0);
     // Scene loads and unloads of the engine, in order ("loaded X", "unloaded X").
     Journal SceneEvents() const { return sceneEvents; }
-    bool Loaded(const std::string& name) const;
+    bool Loaded(const std::string& name);
     bool MapShown() const;
     bool FadeShown() const;
     Journal Taken();

@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/object/SceneObject.h"
-#include "engine/world3d/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/world3d/Camera.h"
 #include "engine/world3d/Collider.h"
 #include "engine/world3d/EulerAngles.h"
