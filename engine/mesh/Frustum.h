@@ -2,7 +2,7 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "engine/mesh/Bounds.h"
+#include "engine/world3d/Bounds.h"
 
 namespace eng {
 

@@ -12,7 +12,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/mesh/Bounds.h"
+#include "engine/world3d/Bounds.h"
 #include "engine/mesh/Material.h"
 #include "engine/runtime/Outcome.h"
 

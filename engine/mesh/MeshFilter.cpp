@@ -8,6 +8,11 @@ namespace eng {
 
 void MeshFilter::Register() { ComponentRegistry::Register<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::sharedMesh); }
 
+std::optional<Bounds> MeshFilter::GetLocalMeshBounds() const {
+    if (!sharedMesh) return std::nullopt;
+    return sharedMesh->GetBounds();
+}
+
 void FieldTraits<std::shared_ptr<const Mesh>>::Read(const pugi::xml_node& node, std::shared_ptr<const Mesh>& out,
                                                    FieldReadContext& context) {
     const std::string path(detail::TextOf(node));

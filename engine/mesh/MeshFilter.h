@@ -5,15 +5,19 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/object/Component.h"
 #include "engine/object/FieldTraits.h"
+#include "engine/world3d/Collider.h"
 
 namespace eng {
 
 // The mesh an object shows; its renderer is the MeshRenderer on the same
 // object. In files the field "mesh" is the mesh's resource path
-// ("Meshes/City/Set_HouseA1"); a copy shares the original's mesh.
-class MeshFilter : public Component {
+// ("CityGeneration/CombinedPrefabs/Set_HouseA1"); a copy shares the
+// original's mesh. A mesh collider on the object takes the mesh's box.
+class MeshFilter : public Component, public IMeshBoundsSource {
 public:
     static void Register();
+
+    std::optional<Bounds> GetLocalMeshBounds() const override;
 
     std::shared_ptr<const Mesh> sharedMesh;
 };

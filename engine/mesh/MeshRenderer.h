@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/mesh/Bounds.h"
+#include "engine/world3d/Bounds.h"
 #include "engine/mesh/Material.h"
 #include "engine/object/Component.h"
 #include "engine/object/FieldTraits.h"

@@ -72,6 +72,7 @@ UiRenderer::UiRenderer(Settings value)
 UiRenderer::~UiRenderer() {
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
     if (colour) glDeleteTextures(1, &colour);
+    if (depth) glDeleteRenderbuffers(1, &depth);
 }
 
 void UiRenderer::Resize(glm::ivec2 newSize) {
@@ -83,8 +84,12 @@ void UiRenderer::Resize(glm::ivec2 newSize) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (!depth) glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
 void UiRenderer::DrawFrame(glm::ivec2 windowSize, float now) {
@@ -104,6 +109,9 @@ void UiRenderer::Render() {
         glClearColor(backgroundColor.r, backgroundColor.g, backgroundColor.b, backgroundColor.a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    worldRenderer.DrawFrame(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
     batch.Begin(glm::vec2(size));
     std::vector<Item> items;
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) Collect(canvas->Object(), std::nullopt, items);

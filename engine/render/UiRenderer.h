@@ -13,6 +13,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/SpriteTextures.h"
+#include "engine/render/WorldRenderer.h"
 
 namespace eng {
 
@@ -39,6 +40,9 @@ class Graphic;
 // and selection of a focused input field. Nothing is drawn under the last
 // opaque, untextured image that covers the whole screen.
 //
+// Under the UI it draws the 3D world (WorldRenderer): the cameras that draw
+// onto the screen draw into the same target first, with its depth buffer.
+//
 // It is also the game's camera: its background colour (the settings' at
 // first) is what the frame is cleared to, and Render draws the offscreen
 // target alone, so a capture can draw the frame again over other backgrounds.
@@ -63,6 +67,7 @@ public:
     std::optional<PixelImage> ReadPixels(int x, int y, int width, int height) override;
 
     int LastDrawCalls() const { return drawCalls; }
+    WorldRenderer& World() { return worldRenderer; }
 
 private:
     struct Clip {
@@ -92,7 +97,8 @@ private:
     QuadBatch batch;
     GlyphAtlas atlas;
     SpriteTextures sprites;
-    unsigned framebuffer = 0, colour = 0;
+    WorldRenderer worldRenderer;
+    unsigned framebuffer = 0, colour = 0, depth = 0;
     glm::ivec2 size{0};
     float time = 0.0f;
     int drawCalls = 0;

@@ -10,6 +10,7 @@
 #include "engine/platform/ScreenCapture.h"
 #include "engine/platform/sdl/SdlKeys.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/world3d/Camera.h"
 
 namespace eng {
 
@@ -59,6 +60,11 @@ Outcome<std::unique_ptr<SdlPlatform>> SdlPlatform::Open(Settings settings) {
     }
     ScreenCapture::SetFrameSource(platform->renderer);
     ScreenCapture::SetRenderingCamera(platform->renderer);
+    // A camera rendered on demand (into its target texture) draws through the
+    // same world renderer as the frame.
+    Camera::SetRenderHandler([renderer = platform->renderer.get()](Camera& camera) {
+        renderer->World().RenderToTarget(camera);
+    });
     SDL_StartTextInput();
     return Result::Success(std::move(platform));
 }
@@ -66,6 +72,7 @@ Outcome<std::unique_ptr<SdlPlatform>> SdlPlatform::Open(Settings settings) {
 SdlPlatform::~SdlPlatform() {
     ScreenCapture::SetFrameSource(nullptr);
     ScreenCapture::SetRenderingCamera(nullptr);
+    Camera::SetRenderHandler(nullptr);
     renderer.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
