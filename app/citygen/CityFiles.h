@@ -18,7 +18,8 @@ struct CityFile {
 // Every file of the generated city, in a fixed order and always the same
 // bytes: a binary glTF mesh per model ("<path>.glb") and, for the background
 // building sets, the template the building pool instantiates
-// ("<path>.template": one object with the set's mesh filter and renderer).
+// ("<path>.template": one object with a Transform and the set's mesh filter
+// and renderer).
 eng::Outcome<std::vector<CityFile>> CityFiles();
 
 // Writes the files under the assets folder, creating folders as needed.

@@ -27,8 +27,6 @@ namespace eng {
 
 namespace {
 
-GLint Uniform(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
-
 // The part of a mesh's height shown by a material's build-up: all of it at
 // "_Transition" 0.25 or less, none at 0.6 or more; all of it without the parameter.
 float BuildUpShare(const Material& material) {
@@ -51,6 +49,11 @@ WorldRenderer::WorldRenderer() {
         return;
     }
     program = *compiled.value;
+    auto at = [this](const char* name) { return glGetUniformLocation(program, name); };
+    uniforms = {at("uModel"),    at("uView"),           at("uProjection"), at("uNormalMatrix"), at("uHeightRange"),
+                at("uColor"),    at("uTexture"),        at("uHasTexture"), at("uLit"),          at("uLightDirection"),
+                at("uAmbient"),  at("uFogMode"),        at("uFogColor"),   at("uFogDensity"),   at("uFogStart"),
+                at("uFogEnd"),   at("uBuildUp")};
 }
 
 WorldRenderer::~WorldRenderer() {
@@ -264,18 +267,18 @@ void WorldRenderer::DrawCamera(Camera& camera, glm::ivec2 size) {
     glUseProgram(program);
     const glm::mat4 view = camera.WorldToCameraMatrix();
     const glm::mat4 projection = camera.ProjectionMatrix();
-    glUniformMatrix4fv(Uniform(program, "uView"), 1, GL_FALSE, glm::value_ptr(view));
-    glUniformMatrix4fv(Uniform(program, "uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
-    glUniform3fv(Uniform(program, "uLightDirection"), 1, glm::value_ptr(glm::normalize(LIGHT_DIRECTION)));
+    glUniformMatrix4fv(uniforms.view, 1, GL_FALSE, glm::value_ptr(view));
+    glUniformMatrix4fv(uniforms.projection, 1, GL_FALSE, glm::value_ptr(projection));
+    glUniform3fv(uniforms.lightDirection, 1, glm::value_ptr(glm::normalize(LIGHT_DIRECTION)));
     const Color& ambient = RenderSettings::ambientLight;
-    glUniform3f(Uniform(program, "uAmbient"), ambient.r, ambient.g, ambient.b);
-    glUniform1i(Uniform(program, "uFogMode"), FogModeValue());
+    glUniform3f(uniforms.ambient, ambient.r, ambient.g, ambient.b);
+    glUniform1i(uniforms.fogMode, FogModeValue());
     const Color& fog = RenderSettings::fogColor;
-    glUniform3f(Uniform(program, "uFogColor"), fog.r, fog.g, fog.b);
-    glUniform1f(Uniform(program, "uFogDensity"), RenderSettings::fogDensity);
-    glUniform1f(Uniform(program, "uFogStart"), RenderSettings::fogStartDistance);
-    glUniform1f(Uniform(program, "uFogEnd"), RenderSettings::fogEndDistance);
-    glUniform1i(Uniform(program, "uTexture"), 0);
+    glUniform3f(uniforms.fogColor, fog.r, fog.g, fog.b);
+    glUniform1f(uniforms.fogDensity, RenderSettings::fogDensity);
+    glUniform1f(uniforms.fogStart, RenderSettings::fogStartDistance);
+    glUniform1f(uniforms.fogEnd, RenderSettings::fogEndDistance);
+    glUniform1i(uniforms.texture, 0);
     for (MeshRenderer* renderer : MeshRenderer::Live()) DrawRenderer(*renderer, view, projection);
     glBindVertexArray(0);
     glUseProgram(0);
@@ -293,11 +296,11 @@ void WorldRenderer::DrawRenderer(MeshRenderer& renderer, const glm::mat4& view, 
     GpuMesh* gpu = Upload(mesh);
     if (!gpu || !gpu->vao) return;
 
-    glUniformMatrix4fv(Uniform(program, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, glm::value_ptr(model));
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix3fv(Uniform(program, "uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     const Bounds bounds = mesh->GetBounds();
-    glUniform2f(Uniform(program, "uHeightRange"), bounds.GetMin().y, bounds.GetMax().y);
+    glUniform2f(uniforms.heightRange, bounds.GetMin().y, bounds.GetMax().y);
     glBindVertexArray(gpu->vao);
     for (std::size_t i = 0; i < gpu->subMeshes.size(); ++i) {
         const auto [first, count] = gpu->subMeshes[i];
@@ -305,11 +308,11 @@ void WorldRenderer::DrawRenderer(MeshRenderer& renderer, const glm::mat4& view, 
         const std::shared_ptr<Material> material = renderer.MaterialFor(static_cast<int>(i));
         const Material fallback;
         const Material& used = material ? *material : fallback;
-        glUniform4f(Uniform(program, "uColor"), used.color.r, used.color.g, used.color.b, used.color.a);
-        glUniform1i(Uniform(program, "uLit"), used.shader != Material::UNLIT_SHADER);
-        glUniform1f(Uniform(program, "uBuildUp"), BuildUpShare(used));
+        glUniform4f(uniforms.color, used.color.r, used.color.g, used.color.b, used.color.a);
+        glUniform1i(uniforms.lit, used.shader != Material::UNLIT_SHADER);
+        glUniform1f(uniforms.buildUp, BuildUpShare(used));
         const std::shared_ptr<Texture2D> texture = used.GetMainTexture();
-        glUniform1i(Uniform(program, "uHasTexture"), texture != nullptr);
+        glUniform1i(uniforms.hasTexture, texture != nullptr);
         if (texture) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, Upload(std::shared_ptr<const Texture2D>(texture)));

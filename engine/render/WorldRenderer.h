@@ -37,7 +37,7 @@ class Texture2D;
 class WorldRenderer {
 public:
     // The light's direction: towards the light, in world space.
-    static constexpr glm::vec3 LIGHT_DIRECTION{0.5f, 0.8f, -0.3f};
+    static constexpr glm::vec3 LIGHT_DIRECTION{0.4f, 0.7f, -0.6f};
 
     WorldRenderer();
     ~WorldRenderer();
@@ -82,7 +82,15 @@ private:
     static void Forget(Target& target);
     void FreeDeadResources();
 
+    // The program's uniform locations, looked up once.
+    struct Uniforms {
+        int model = -1, view = -1, projection = -1, normalMatrix = -1, heightRange = -1, color = -1, texture = -1,
+            hasTexture = -1, lit = -1, lightDirection = -1, ambient = -1, fogMode = -1, fogColor = -1,
+            fogDensity = -1, fogStart = -1, fogEnd = -1, buildUp = -1;
+    };
+
     unsigned program = 0;
+    Uniforms uniforms;
     std::map<const Mesh*, GpuMesh> meshes;
     std::map<const Texture2D*, GpuTexture> textures;
     std::map<const RenderTexture*, Target> targets;

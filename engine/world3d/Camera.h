@@ -33,8 +33,8 @@ class Transform;
 // each into its target texture or else onto the screen under the UI.
 //
 // Fields in files: orthographic, fieldOfView, orthographicSize,
-// nearClipPlane, farClipPlane, depth, clearFlags, backgroundColor,
-// mainCamera.
+// nearClipPlane, farClipPlane, depth, clearFlags (1 skybox, 2 solid colour,
+// 3 depth only, 4 nothing), backgroundColor, mainCamera.
 class Camera : public Component {
 public:
     bool orthographic = false;

@@ -30,6 +30,16 @@ glm::quat AngleAxis(float degrees, glm::vec3 axis) {
     return glm::angleAxis(glm::radians(degrees), axis / length);
 }
 
+glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
+    if (!(glm::length(forward) > 0.0f)) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::vec3 ahead = glm::normalize(forward);
+    glm::vec3 right = glm::cross(up, ahead);
+    if (!(glm::length(right) > 1e-6f)) right = glm::cross(glm::vec3(0.0f, 0.0f, 1.0f), ahead);
+    if (!(glm::length(right) > 1e-6f)) right = glm::vec3(1.0f, 0.0f, 0.0f);
+    right = glm::normalize(right);
+    return glm::normalize(glm::quat_cast(glm::mat3(right, glm::cross(ahead, right), ahead)));
+}
+
 glm::quat QuaternionFromEuler(glm::vec3 degrees) {
     const glm::quat x = glm::angleAxis(glm::radians(degrees.x), glm::vec3(1.0f, 0.0f, 0.0f));
     const glm::quat y = glm::angleAxis(glm::radians(degrees.y), glm::vec3(0.0f, 1.0f, 0.0f));

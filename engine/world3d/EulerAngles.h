@@ -23,5 +23,10 @@ float NormalizeAngle360(float degrees);
 // A rotation of `degrees` about `axis` (need not be normalised; a zero axis
 // gives no rotation).
 glm::quat AngleAxis(float degrees, glm::vec3 axis);
+// The rotation whose forward axis (+z) points along `forward` and whose up
+// axis leans towards `up`. A zero forward gives no rotation; a forward along
+// `up` turns about the world's forward axis instead, so the answer is never
+// NaN.
+glm::quat LookRotation(glm::vec3 forward, glm::vec3 up = glm::vec3(0.0f, 1.0f, 0.0f));
 
 }  // namespace eng

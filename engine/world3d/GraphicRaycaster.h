@@ -12,7 +12,16 @@ namespace eng {
 // it changes nothing: those are hit as before.
 class GraphicRaycaster : public Component {
 public:
+    // How many are enabled on active objects: none means no world canvas can
+    // be hit, so a pointer over nothing costs no walk of the canvases.
+    static int EnabledCount();
+
     static void Register();
+    static void Reset();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // Pointer rays into the 3D scene through the camera on the same object:
@@ -22,7 +31,14 @@ public:
 // camera that draws into a target texture takes no pointer.
 class PhysicsRaycaster : public Component {
 public:
+    static int EnabledCount();
+
     static void Register();
+    static void Reset();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace eng

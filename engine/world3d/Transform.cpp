@@ -155,17 +155,14 @@ void Transform::LookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
     const glm::vec3 offset = worldTarget - GetPosition();
     if (!(glm::length(offset) > 0.0f)) return;
     const glm::vec3 forward = glm::normalize(offset);
-    glm::vec3 right = glm::cross(worldUp, forward);
-    if (!(glm::length(right) > 1e-6f)) {
-        // Looking along the up axis: keep the current right axis as far as it
-        // stays square to the new forward axis.
-        right = Right() - forward * glm::dot(Right(), forward);
-        if (!(glm::length(right) > 1e-6f)) right = glm::cross(glm::vec3(0.0f, 0.0f, 1.0f), forward);
-        if (!(glm::length(right) > 1e-6f)) right = glm::vec3(1.0f, 0.0f, 0.0f);
+    if (glm::length(glm::cross(worldUp, forward)) > 1e-6f) {
+        SetRotation(LookRotation(forward, worldUp));
+        return;
     }
-    right = glm::normalize(right);
-    const glm::vec3 up = glm::cross(forward, right);
-    SetRotation(glm::quat_cast(glm::mat3(right, up, forward)));
+    // Looking along the up axis: keep the current heading, taking the old up
+    // axis (square to the old right axis) as the one to lean towards.
+    const glm::vec3 oldUp = glm::cross(forward, Right());
+    SetRotation(LookRotation(forward, glm::length(oldUp) > 1e-6f ? oldUp : glm::vec3(0.0f, 0.0f, 1.0f)));
 }
 
 void Transform::LookAt(const Transform& target, glm::vec3 worldUp) { LookAt(target.GetPosition(), worldUp); }

@@ -26,6 +26,8 @@ void InstallWorld3d(Runtime&) { Raycaster::SetWorldRaycast(&RaycastWorld); }
 void ResetWorld3d() {
     Camera::Reset();
     Collider::Reset();
+    GraphicRaycaster::Reset();
+    PhysicsRaycaster::Reset();
     RenderSettings::Reset();
     LightmapSettings::Reset();
     Raycaster::SetWorldRaycast(nullptr);

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Raycaster.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world3d/Camera.h"
 #include "engine/world3d/Collider.h"
 #include "engine/world3d/GraphicRaycaster.h"
@@ -20,6 +22,36 @@ namespace eng {
 glm::mat4 WorldCanvas::CanvasToWorldMatrix(const Canvas& canvas) {
     const auto* transform = canvas.Object().GetComponent<Transform>();
     return transform ? transform->LocalToWorldMatrix() : glm::mat4(1.0f);
+}
+
+namespace {
+
+// Where the canvas root's own space lies among the RectTransform positions.
+struct RootFrame {
+    glm::vec3 origin{0.0f};
+    glm::vec3 scale{1.0f};
+};
+
+RootFrame FrameOf(const Canvas& canvas) {
+    const auto* rect = canvas.Object().GetComponent<RectTransform>();
+    if (rect == nullptr) return {};
+    return {rect->GetPosition(), rect->GetLossyScale()};
+}
+
+float Inverse(float value) { return value != 0.0f ? 1.0f / value : 0.0f; }
+
+}  // namespace
+
+glm::mat4 WorldCanvas::UiToWorldMatrix(const Canvas& canvas) {
+    const RootFrame frame = FrameOf(canvas);
+    const glm::vec3 unscale(Inverse(frame.scale.x), Inverse(frame.scale.y), Inverse(frame.scale.z));
+    return CanvasToWorldMatrix(canvas) * glm::scale(glm::mat4(1.0f), unscale) *
+           glm::translate(glm::mat4(1.0f), -frame.origin);
+}
+
+glm::vec2 WorldCanvas::CanvasToUiPoint(const Canvas& canvas, glm::vec2 canvasPoint) {
+    const RootFrame frame = FrameOf(canvas);
+    return glm::vec2(frame.origin) + glm::vec2(frame.scale) * canvasPoint;
 }
 
 Camera* WorldCanvas::EventCamera(const Canvas& canvas) {
@@ -35,9 +67,11 @@ std::optional<WorldCanvas::PlaneHit> WorldCanvas::ScreenPointToCanvas(const Canv
     const Ray ray = camera->ScreenPointToRay(screenPoint);
     const glm::mat4 toWorld = CanvasToWorldMatrix(canvas);
     const glm::vec3 planePoint = glm::vec3(toWorld * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
-    const glm::vec3 planeNormal = glm::cross(glm::vec3(toWorld[0]), glm::vec3(toWorld[1]));
+    const glm::vec3 crossed = glm::cross(glm::vec3(toWorld[0]), glm::vec3(toWorld[1]));
+    if (!(glm::length(crossed) > 0.0f)) return std::nullopt;  // scaled flat to a line
+    const glm::vec3 planeNormal = glm::normalize(crossed);
     const float facing = glm::dot(planeNormal, ray.direction);
-    if (std::abs(facing) < 1e-12f) return std::nullopt;
+    if (std::abs(facing) < 1e-6f) return std::nullopt;
     const float distance = glm::dot(planeNormal, planePoint - ray.origin) / facing;
     if (!(distance >= 0.0f)) return std::nullopt;
     const glm::mat4 toCanvas = glm::inverse(toWorld);
@@ -62,7 +96,7 @@ void CollectCanvasHits(glm::vec2 screenPoint, bool topOnly, std::vector<DistantH
         if (camera == nullptr || camera->targetTexture) continue;
         const auto plane = WorldCanvas::ScreenPointToCanvas(*canvas, screenPoint);
         if (!plane || plane->distance > camera->farClipPlane) continue;
-        std::vector<RaycastResult> hits = Raycaster::RaycastCanvas(*canvas, plane->canvasPoint, topOnly);
+        std::vector<RaycastResult> hits = Raycaster::RaycastCanvas(*canvas, WorldCanvas::CanvasToUiPoint(*canvas, plane->canvasPoint), topOnly);
         if (!hits.empty()) found.push_back({plane->distance, found.size(), std::move(hits)});
     }
 }
@@ -83,8 +117,9 @@ void CollectColliderHits(glm::vec2 screenPoint, std::vector<DistantHits>& found)
 
 void RaycastWorld(glm::vec2 screenPoint, bool topOnly, std::vector<RaycastResult>& hits) {
     std::vector<DistantHits> found;
-    CollectCanvasHits(screenPoint, topOnly, found);
-    CollectColliderHits(screenPoint, found);
+    if (GraphicRaycaster::EnabledCount() > 0) CollectCanvasHits(screenPoint, topOnly, found);
+    if (PhysicsRaycaster::EnabledCount() > 0) CollectColliderHits(screenPoint, found);
+    if (found.empty()) return;
     std::sort(found.begin(), found.end(), [](const DistantHits& a, const DistantHits& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
     });

@@ -16,12 +16,15 @@ class Canvas;
 // Canvases drawn in the world (render mode WorldSpace), placed by a
 // Transform on the canvas's object.
 //
-// The canvas's UI tree keeps its RectTransforms: their world positions
-// (RectTransform::GetPosition, with z) are in canvas units, which the
-// canvas object's Transform maps into the world, one canvas unit to one
-// local unit of that Transform. So a canvas object scaled by 0.01 shows a
-// 100-unit-wide rectangle one world unit wide. A world-space canvas is not
-// fitted to the screen; its own RectTransform keeps the size it was given.
+// The canvas's UI tree keeps its RectTransforms and lays out as on the
+// screen. Canvas units are the canvas root rectangle's own space (its pivot
+// at the origin): the canvas object's Transform maps them into the world,
+// one canvas unit to one local unit of that Transform, so a canvas object
+// scaled by 0.01 shows a 100-unit-wide rectangle one world unit wide. Where
+// the root rect itself sits (its anchored position and scale, which a
+// screen canvas's fitting may have left there) does not move it in the
+// world: the Transform alone places it. A world-space canvas is not fitted
+// to the screen; its root keeps the size it is given.
 //
 // Its camera is the canvas's `worldCamera` object's Camera, else the main
 // camera; it is the camera that draws it and that its pointer rays come from.
@@ -29,6 +32,11 @@ class WorldCanvas {
 public:
     // Canvas units to world; the identity when the object has no Transform.
     static glm::mat4 CanvasToWorldMatrix(const Canvas& canvas);
+    // For drawing: from the positions the canvas's RectTransforms report
+    // (GetPosition, GetWorldCorners, with z) to the world.
+    static glm::mat4 UiToWorldMatrix(const Canvas& canvas);
+    // From canvas units to those RectTransform positions.
+    static glm::vec2 CanvasToUiPoint(const Canvas& canvas, glm::vec2 canvasPoint);
     static Camera* EventCamera(const Canvas& canvas);
     // Where the ray from the canvas's camera through the screen point meets
     // the canvas's plane: the point in canvas units and the distance along

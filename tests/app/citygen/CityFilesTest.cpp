@@ -12,6 +12,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "engine/world3d/World3dModule.h"
 #include "tests/kit/EngineFixture.h"
 
 namespace {
@@ -63,6 +64,7 @@ TEST(CityFilesTest, TheGeneratorGivesTheSameBytesEveryRun) {
 class ShippedCityTest : public kit::EngineFixture {
 protected:
     void SetUp() override {
+        eng::RegisterWorld3dComponents();
         eng::RegisterMeshComponents();
         eng::Runtime::Get().GetResources().SetRoot(ShippedAssets());
     }

@@ -8,6 +8,9 @@
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/world3d/Camera.h"
+#include "engine/world3d/RenderTexture.h"
+#include "engine/world3d/Transform.h"
 #include "tests/kit/EngineFixture.h"
 
 namespace {
@@ -90,6 +93,20 @@ TEST_F(MeshRendererTest, OnlyEnabledRenderersOnActiveObjectsAreLiveAndNoneIsVisi
     EXPECT_FALSE(live());
     root.SetActive(true);
     EXPECT_TRUE(live());
+}
+
+// Headless, nothing draws: a camera rendered on demand leaves its target as
+// it was and no renderer is ever visible, however many frames run.
+TEST_F(MeshRendererTest, HeadlessFramesDrawNothing) {
+    SceneObject& eye = eng::CreateObject("Eye");
+    auto& camera = eye.AddComponent<eng::Camera>();
+    eng::Transform::Of(eye).localPosition = {0, 1, -10};
+    camera.targetTexture = std::make_shared<eng::RenderTexture>(64, 32, "Envmap");
+    SceneObject* house = eng::Instantiate("CityGeneration/CombinedPrefabs/Set_HouseA1", nullptr);
+    kit.Frames(3);
+    camera.Render();
+    EXPECT_TRUE(camera.targetTexture->pixels.rgba.empty());
+    EXPECT_FALSE(house->GetComponent<MeshRenderer>()->IsVisible());
 }
 
 TEST_F(MeshRendererTest, AMissingMeshIsReportedWithItsPath) {

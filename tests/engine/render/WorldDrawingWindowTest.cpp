@@ -11,6 +11,8 @@
 #include <string>
 
 #include "engine/mesh/Material.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/mesh/MeshFilter.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/object/SceneObject.h"
 #include "engine/platform/Png.h"
@@ -63,6 +65,11 @@ std::string Scene() {
   <object name="BehindTheCamera">
     <component type="Transform"><field name="localPosition">0 0 -300</field></component>
     <component type="MeshFilter"><field name="mesh">CityGeneration/CombinedPrefabs/Set_HouseB1</field></component>
+    <component type="MeshRenderer" />
+  </object>
+  <object name="Board">
+    <component type="Transform"><field name="localPosition">25 8 -20</field></component>
+    <component type="MeshFilter" />
     <component type="MeshRenderer" />
   </object>
   <object name="Canvas">
@@ -212,6 +219,40 @@ TEST_F(WorldDrawingWindowTest, TheTransitionParameterBuildsTheBuildingUpFromTheG
         EXPECT_TRUE(Near(At(frame, low), At(c.lowShown ? whole : without, low), 2)) << c.transition;
         EXPECT_TRUE(Near(At(frame, high), At(c.highShown ? whole : without, high), 2)) << c.transition;
         EXPECT_TRUE(Near(At(frame, house), At(whole, house), 1)) << "the house keeps its own material";
+    }
+}
+
+// An unlit board showing a 2 x 2 texture: its rows from the top are the
+// board's from the top, its columns left to right, its colours exact.
+TEST_F(WorldDrawingWindowTest, AnUnlitMaterialShowsItsMainTextureTheRightWayUp) {
+    auto quad = std::make_shared<eng::Mesh>("Board");
+    ASSERT_TRUE(quad->SetVertices({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}));
+    quad->SetUvs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    ASSERT_TRUE(quad->SetTriangles({0, 1, 2, 0, 2, 3}));
+    eng::PixelImage pixels;
+    pixels.width = 2;
+    pixels.height = 2;
+    pixels.rgba = {255, 0, 0, 255, 0, 0, 255, 255,      // top: red, blue
+                   0, 255, 0, 255, 255, 255, 255, 255};  // bottom: green, white
+    auto material = std::make_shared<eng::Material>("Board");
+    material->shader = eng::Material::UNLIT_SHADER;
+    material->SetMainTexture(std::make_shared<eng::Texture2D>(pixels, "Checker"));
+    eng::SceneObject& board = Root("Board");
+    board.GetComponent<eng::MeshFilter>()->sharedMesh = quad;
+    board.GetComponent<eng::MeshRenderer>()->SetSharedMaterial(material);
+    eng::RenderSettings::fog = true;  // the unlit shader is not fogged either
+    const eng::PixelImage frame = Frame("unlit_texture");
+    const struct {
+        glm::vec3 world;
+        eng::Color color;
+    } cases[] = {{{27.5f, 15.5f, -20}, {1, 0, 0, 1}},
+                 {{32.5f, 15.5f, -20}, {0, 0, 1, 1}},
+                 {{27.5f, 10.5f, -20}, {0, 1, 0, 1}},
+                 {{32.5f, 10.5f, -20}, {1, 1, 1, 1}}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(Near(At(frame, OnScreen(c.world)), c.color, 12))
+            << c.world.x << "," << c.world.y << " shows " << At(frame, OnScreen(c.world)).r << " "
+            << At(frame, OnScreen(c.world)).g << " " << At(frame, OnScreen(c.world)).b;
     }
 }
 
