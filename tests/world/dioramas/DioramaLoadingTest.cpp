@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
+#include <functional>
+#include <vector>
+
 #include "backend/BackendManager.h"
 #include "core/managers/Main.h"
 #include "core/views/FadeController.h"
 #include "engine/ui/Text.h"
 #include "tests/world/dioramas/DioramaFixture.h"
+#include "progression/TutorialManager.h"
 #include "world/CityGenerationPool.h"
 
 namespace dioramas {
@@ -132,6 +138,25 @@ TEST_F(DioramaTest, ClosingWithNoDioramaShownStillPassesThroughTheEmptyScene) {
     EXPECT_TRUE(Loaded("EmptyScene"));
     kit.RunFor(0.4);
     EXPECT_FALSE(Loaded("EmptyScene"));
+}
+
+TEST_F(DioramaTest, LeavingADioramaRaisesTheTutorialsExitStepOnce) {
+    OpenAndShow("D_90_Square");
+    jyr::managers::TutorialManager& tutorial = *registry->tutorialManager;
+    int raised = 0;
+    std::function<void()> next;
+    tutorial.OnDioramaExit
+        .Add(eng::HandlerKey::Explicit(this),
+             [&](std::function<void()> continuation, std::vector<std::any>) {
+                 ++raised;
+                 next = std::move(continuation);
+             })
+        .Release();
+    dioramas->ExitDiorama();
+    EXPECT_EQ(raised, 1);
+    ASSERT_TRUE(next);
+    next();
+    EXPECT_TRUE(MapShown());
 }
 
 TEST_F(DioramaTest, ClosingAShownDioramaGoesBackToTheMapAndGivesTheBuildingsBack) {

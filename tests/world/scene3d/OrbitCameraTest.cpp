@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "core/managers/GlobalManager.h"
 #include "core/managers/Main.h"
@@ -13,6 +17,7 @@
 #include "engine/world3d/EulerAngles.h"
 #include "engine/world3d/Transform.h"
 #include "tests/kit/MarevoFixture.h"
+#include "progression/TutorialManager.h"
 #include "world/CameraSettings.h"
 #include "world/MouseOrbitImproved.h"
 
@@ -177,6 +182,62 @@ TEST_F(OrbitCameraTest, TwoFingersPinchAndThreeDoNothing) {
         for (int finger = 0; finger < c.fingers; ++finger) Input().TouchUp(finger);
         kit.Frames(2);
     }
+}
+
+// The tutorial hears of the first drag, then of the first pinch after it;
+// a finger that keeps moving while a step is shown raises nothing more.
+TEST_F(OrbitCameraTest, TheDragAndPinchHooksAreRaisedOnceEachUntilTheirStepGoesOn) {
+    StartCamera();
+    jyr::managers::TutorialManager& tutorial = *registry->tutorialManager;
+    std::vector<std::string> raised;
+    std::vector<std::function<void()>> held;
+    const auto record = [&](const char* name) {
+        return [&, name](std::function<void()> next, std::vector<std::any>) {
+            raised.push_back(name);
+            held.push_back(std::move(next));
+        };
+    };
+    tutorial.OnDioramaMove.Add(eng::HandlerKey::Explicit(this, 1), record("move")).Release();
+    tutorial.OnDioramaZoom.Add(eng::HandlerKey::Explicit(this, 2), record("zoom")).Release();
+
+    // A pinch before any drag is not reported.
+    Input().TouchDown(0, glm::vec2(400.0f, 500.0f));
+    Input().TouchDown(1, glm::vec2(500.0f, 500.0f));
+    kit.Frames(1);
+    Input().TouchMove(1, glm::vec2(520.0f, 500.0f));
+    kit.Frames(1);
+    Input().TouchUp(0);
+    Input().TouchUp(1);
+    kit.Frames(2);
+    EXPECT_TRUE(raised.empty());
+
+    Input().TouchDown(0, glm::vec2(500.0f, 500.0f));
+    for (int step = 1; step <= 4; ++step) {
+        kit.Frames(1);
+        Input().TouchMove(0, glm::vec2(500.0f + 10.0f * static_cast<float>(step), 500.0f));
+    }
+    kit.Frames(1);
+    EXPECT_EQ(raised, std::vector<std::string>{"move"});
+    EXPECT_TRUE(orbit->tutoMoveDone);
+    Input().TouchUp(0);
+    kit.Frames(2);
+
+    Input().TouchDown(0, glm::vec2(400.0f, 500.0f));
+    Input().TouchDown(1, glm::vec2(500.0f, 500.0f));
+    kit.Frames(1);
+    for (int step = 1; step <= 3; ++step) {
+        Input().TouchMove(1, glm::vec2(500.0f + 10.0f * static_cast<float>(step), 500.0f));
+        kit.Frames(1);
+    }
+    EXPECT_EQ(raised, (std::vector<std::string>{"move", "zoom"}));
+    // Once the step goes on, the hook may be raised again (a real step's
+    // continuation also unbinds it).
+    held.front()();
+    Input().TouchUp(1);
+    kit.Frames(2);
+    Input().TouchMove(0, glm::vec2(430.0f, 500.0f));
+    kit.Frames(1);
+    EXPECT_EQ(raised, (std::vector<std::string>{"move", "zoom", "move"}));
 }
 
 TEST_F(OrbitCameraTest, AfterAPauseFingersDoNothingUntilReleased) {
