@@ -2,6 +2,8 @@
 
 #include <any>
 #include <cmath>
+
+#include <glm/geometric.hpp>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +17,9 @@
 #include "engine/world3d/Camera.h"
 #include "engine/world3d/Collider.h"
 #include "engine/world3d/EulerAngles.h"
+#include "engine/world3d/GraphicRaycaster.h"
 #include "engine/world3d/Transform.h"
+#include "engine/ui/Image.h"
 #include "tests/kit/MarevoFixture.h"
 #include "progression/TutorialManager.h"
 #include "world/CameraSettings.h"
@@ -290,6 +294,18 @@ TEST_F(OrbitCameraTest, TheOrbitPlacesTheCameraBehindTheCentreAlongItsYaw) {
     EXPECT_GT(orbit->distance, 0.0f);
 }
 
+TEST_F(OrbitCameraTest, InLookAtModeTheCameraFacesTheCentre) {
+    StartCamera();
+    orbit->movementSmooth = 1000.0f;
+    orbit->lookAt = true;
+    Transform::Of(*center).SetPosition(glm::vec3(3.0f, 1.0f, -2.0f));
+    orbit->x = 35.0f;
+    kit.Frames(2);
+    const Transform& camera = CameraTransform();
+    const glm::vec3 toCentre = glm::normalize(glm::vec3(3.0f, 1.0f, -2.0f) - camera.GetPosition());
+    EXPECT_GT(glm::dot(camera.Forward(), toCentre), 0.9999f);
+}
+
 TEST_F(OrbitCameraTest, AScriptedMoveTakesTheCameraThereInAboutASecond) {
     StartCamera();
     eng::SceneObject& target = eng::CreateObject("Dummy_Camera");
@@ -324,6 +340,10 @@ TEST_F(OrbitCameraTest, WithoutPlayerControlItTurnsSlowlyAtHalfHeightAndDistance
 TEST_F(OrbitCameraTest, APointOfViewsSettingsCentreTheOrbitAndHideItsMarker) {
     StartCamera();
     eng::SceneObject& point = *root->FindChild("PointOfView/Pov_Tower");
+    eng::SceneObject& marker = point.CreateChild("Marker");
+    marker.AddComponent<eng::GraphicRaycaster>();
+    eng::Image& image = marker.CreateChild("Look").AddComponent<eng::Image>();
+    image.color = eng::Color{0.2f, 0.4f, 0.6f, 1.0f};
     CameraSettings& settings = *point.GetComponent<CameraSettings>();
     settings.horizontalSpeed = 3.0f;
     settings.VerticalPanMaxHeight = 40.0f;
@@ -333,6 +353,10 @@ TEST_F(OrbitCameraTest, APointOfViewsSettingsCentreTheOrbitAndHideItsMarker) {
     EXPECT_FLOAT_EQ(orbit->xSpeed, 3.0f);
     EXPECT_FLOAT_EQ(orbit->yMaxLimit, 40.0f);
     EXPECT_FLOAT_EQ(orbit->distanceMax, 15.0f);
+    // Its own marker can be neither seen nor tapped; the colour stays.
+    EXPECT_EQ(image.color.a, 0.0f);
+    EXPECT_FLOAT_EQ(image.color.b, 0.6f);
+    EXPECT_FALSE(marker.GetComponent<eng::GraphicRaycaster>()->IsEnabled());
     // An empty tilt band leaves the camera's rotation a number.
     kit.Frames(3);
     const glm::quat rotation = CameraTransform().GetRotation();
