@@ -37,7 +37,8 @@ void CityRandomGeneration::InitGeneration() {
 }
 
 void CityRandomGeneration::PlaceBuildings() {
-    eng::SceneObject* cityParent = utils::SceneObjectUtils::GetSceneObjectInChildrenRecursivly(&Object(), CITY_PARENT, false);
+    eng::SceneObject* cityParent =
+        utils::SceneObjectUtils::GetSceneObjectInChildrenRecursivly(&Object(), CITY_PARENT, false);
     if (cityParent == nullptr) return;
     CityGenerationPool* pool = PoolOfTheRun();
     if (pool == nullptr) return;

@@ -44,8 +44,8 @@ views::MissionSelectionView* MissionSelection() {
 bool DioramaManager::IsAcceptedSceneName(const std::string& sceneName) {
     if (sceneName.empty()) return false;
     for (const char c : sceneName) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                           c == '-';
+        const bool plain =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!plain) return false;
     }
     return true;

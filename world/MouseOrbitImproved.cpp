@@ -8,13 +8,13 @@
 
 #include "core/managers/GlobalManager.h"
 #include "core/managers/Main.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Waits.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/world3d/EulerAngles.h"
 #include "engine/world3d/Physics.h"
 #include "engine/world3d/Transform.h"
@@ -142,7 +142,8 @@ void MouseOrbitImproved::RaiseMoveHook() {
     moveHookRaised = true;
     tutorial->OnDioramaMove.Invoke(
         [this, alive = eng::Ref<MouseOrbitImproved>(this)] {
-            if (TutorialManager* bound = Tutorial()) bound->OnDioramaMove.Remove(bound, &TutorialManager::NextTutorialStep);
+            if (TutorialManager* bound = Tutorial())
+                bound->OnDioramaMove.Remove(bound, &TutorialManager::NextTutorialStep);
             if (alive) moveHookRaised = false;
         },
         {});
@@ -155,7 +156,8 @@ void MouseOrbitImproved::RaiseZoomHook() {
     zoomHookRaised = true;
     tutorial->OnDioramaZoom.Invoke(
         [this, alive = eng::Ref<MouseOrbitImproved>(this)] {
-            if (TutorialManager* bound = Tutorial()) bound->OnDioramaZoom.Remove(bound, &TutorialManager::NextTutorialStep);
+            if (TutorialManager* bound = Tutorial())
+                bound->OnDioramaZoom.Remove(bound, &TutorialManager::NextTutorialStep);
             if (alive) zoomHookRaised = false;
         },
         {});

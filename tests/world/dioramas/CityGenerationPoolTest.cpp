@@ -31,7 +31,8 @@ protected:
         registry = jyr::managers::GlobalManager::Instance();
         for (BuildingType type : ALL_TYPES) {
             for (int variant = 1; variant <= CityGenerationPool::VariantCount(type); ++variant) {
-                const std::string name = "Set_" + std::string(CityGenerationPool::TypeName(type)) + std::to_string(variant);
+                const std::string name =
+                    "Set_" + std::string(CityGenerationPool::TypeName(type)) + std::to_string(variant);
                 kit.WriteAsset("CityGeneration/CombinedPrefabs/" + name + ".template",
                                "<?xml version=\"1.0\"?>\n<template><object name=\"" + name + "\"/></template>\n");
             }

@@ -1,15 +1,15 @@
 #include "tests/world/dioramas/DioramaFixture.h"
 
+#include "backend/BackendManager.h"
 #include "core/managers/LoadingManager.h"
 #include "core/managers/Main.h"
 #include "core/views/FadeController.h"
-#include "backend/BackendManager.h"
 #include "data/managers/DataManager.h"
-#include "mission/CardManager.h"
 #include "data/managers/PlayerProfilBackupManager.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
+#include "mission/CardManager.h"
 #include "tests/kit/SampleContent.h"
 #include "world/ZoomMapManager.h"
 
@@ -63,7 +63,8 @@ DioramaTest::DioramaTest() {
              [this](eng::Scene& scene, eng::LoadSceneMode) { sceneEvents.push_back("loaded " + scene.Name()); })
         .Release();
     engineScenes.sceneUnloaded
-        .Add(eng::HandlerKey::Explicit(this), [this](const std::string& name) { sceneEvents.push_back("unloaded " + name); })
+        .Add(eng::HandlerKey::Explicit(this),
+             [this](const std::string& name) { sceneEvents.push_back("unloaded " + name); })
         .Release();
     WriteDiorama("D_90_Square");
     WriteDiorama("D_91_Park");
@@ -93,13 +94,9 @@ bool DioramaTest::RunUntil(const std::function<bool()>& done, double seconds) {
     return kit.UpdateUntil(steps, done);
 }
 
-bool DioramaTest::Loaded(const std::string& name) {
-    return kit.Engine().Scenes().GetSceneByName(name) != nullptr;
-}
+bool DioramaTest::Loaded(const std::string& name) { return kit.Engine().Scenes().GetSceneByName(name) != nullptr; }
 
-bool DioramaTest::MapShown() const {
-    return environment->map2DGO && environment->map2DGO->IsActiveSelf();
-}
+bool DioramaTest::MapShown() const { return environment->map2DGO && environment->map2DGO->IsActiveSelf(); }
 
 bool DioramaTest::FadeShown() const {
     jyr::views::FadeController* fade = views->fadeController.Get();

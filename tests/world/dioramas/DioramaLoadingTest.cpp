@@ -9,8 +9,8 @@
 #include "core/managers/Main.h"
 #include "core/views/FadeController.h"
 #include "engine/ui/Text.h"
-#include "tests/world/dioramas/DioramaFixture.h"
 #include "progression/TutorialManager.h"
+#include "tests/world/dioramas/DioramaFixture.h"
 #include "world/CityGenerationPool.h"
 
 namespace dioramas {

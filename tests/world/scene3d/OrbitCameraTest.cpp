@@ -2,26 +2,26 @@
 
 #include <any>
 #include <cmath>
-
-#include <glm/geometric.hpp>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "core/managers/GlobalManager.h"
 #include "core/managers/Main.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/object/SceneObject.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
 #include "engine/world3d/Camera.h"
 #include "engine/world3d/Collider.h"
 #include "engine/world3d/EulerAngles.h"
 #include "engine/world3d/GraphicRaycaster.h"
 #include "engine/world3d/Transform.h"
-#include "engine/ui/Image.h"
-#include "tests/kit/MarevoFixture.h"
 #include "progression/TutorialManager.h"
+#include "tests/kit/MarevoFixture.h"
 #include "world/CameraSettings.h"
 #include "world/MouseOrbitImproved.h"
 
@@ -36,8 +36,8 @@ TEST(OrbitTilt, TheTiltFollowsTheHeightWithinItsBand) {
         float height;
         float tilt;
     };
-    for (const Case& c : {Case{-10.0f, 0.0f}, Case{65.0f, 0.0f}, Case{72.5f, 22.5f}, Case{80.0f, 45.0f},
-                          Case{120.0f, 45.0f}}) {
+    for (const Case& c :
+         {Case{-10.0f, 0.0f}, Case{65.0f, 0.0f}, Case{72.5f, 22.5f}, Case{80.0f, 45.0f}, Case{120.0f, 45.0f}}) {
         SCOPED_TRACE(c.height);
         EXPECT_FLOAT_EQ(MouseOrbitImproved::TiltForHeight(c.height, 80.0f, 15.0f, 45.0f), c.tilt);
     }
@@ -72,7 +72,8 @@ protected:
         root = &eng::CreateObject(name);
         root->SetActive(false);
         eng::SceneObject& points = root->CreateChild("PointOfView");
-        for (const char* point : {"Pov_Fountain", "Pov_Tower"}) points.CreateChild(point).AddComponent<CameraSettings>();
+        for (const char* point : {"Pov_Fountain", "Pov_Tower"})
+            points.CreateChild(point).AddComponent<CameraSettings>();
         Transform::Of(*points.FindChild("Pov_Fountain")).SetPosition(glm::vec3(10.0f, 0.0f, 0.0f));
         Transform::Of(*points.FindChild("Pov_Tower")).SetPosition(glm::vec3(-6.0f, 2.0f, 4.0f));
         points.FindChild("Pov_Tower")->GetComponent<CameraSettings>()->offsetRotation = 30.0f;
@@ -114,8 +115,9 @@ TEST_F(OrbitCameraTest, TheCameraStartsAtTheRequestedPointOfViewWithItsOffset) {
         float yaw;
         glm::vec3 rigAt;
     };
-    for (const Case& c : {Case{"Pov_Tower", 50.0f, {-6.0f, 2.0f, 4.0f}}, Case{"Pov_Fountain", 20.0f, {10.0f, 0.0f, 0.0f}},
-                          Case{"Pov_Nowhere", 20.0f, {0.0f, 0.0f, 0.0f}}, Case{"", 20.0f, {0.0f, 0.0f, 0.0f}}}) {
+    for (const Case& c :
+         {Case{"Pov_Tower", 50.0f, {-6.0f, 2.0f, 4.0f}}, Case{"Pov_Fountain", 20.0f, {10.0f, 0.0f, 0.0f}},
+          Case{"Pov_Nowhere", 20.0f, {0.0f, 0.0f, 0.0f}}, Case{"", 20.0f, {0.0f, 0.0f, 0.0f}}}) {
         SCOPED_TRACE(c.requested);
         Build(std::string("D_9") + c.requested);
         StartCamera(c.requested);

@@ -84,9 +84,9 @@ TEST_F(SceneBehavioursTest, AutoscaleGrowsBeyondItsLeastDistanceAndKeepsItsScale
         glm::vec3 scale;
     };
     // In order: each row starts from the scale the row before left.
-    for (const Case& c : {Case{150.0f, {3.0f, 6.0f, 3.0f}}, Case{100.0f, {2.0f, 4.0f, 2.0f}},
-                          Case{50.0f, {2.0f, 4.0f, 2.0f}}, Case{20.0f, {2.0f, 4.0f, 2.0f}},
-                          Case{75.0f, {1.5f, 3.0f, 1.5f}}}) {
+    for (const Case& c :
+         {Case{150.0f, {3.0f, 6.0f, 3.0f}}, Case{100.0f, {2.0f, 4.0f, 2.0f}}, Case{50.0f, {2.0f, 4.0f, 2.0f}},
+          Case{20.0f, {2.0f, 4.0f, 2.0f}}, Case{75.0f, {1.5f, 3.0f, 1.5f}}}) {
         SCOPED_TRACE(c.distance);
         transform.SetPosition(Transform::Of(camera.Object()).GetPosition() + glm::vec3(0.0f, 0.0f, c.distance));
         kit.Frames(1);
