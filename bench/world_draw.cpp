@@ -22,7 +22,7 @@
 
 namespace {
 
-const char* const SETS[] = {"Set_HouseA1",     "Set_HouseB2",     "Set_HouseC3",    "Set_ApartmentA1",
+const char* const SETS[] = {"Set_HouseA1",     "Set_HouseB2",     "Set_HouseC3",     "Set_ApartmentA1",
                             "Set_ApartmentB2", "Set_ApartmentC3", "Set_ApartmentA4", "Set_HouseA2"};
 
 void BM_DrawACity(benchmark::State& state) {

@@ -52,11 +52,12 @@ eng::Mesh House(const std::string& name, const HouseShape& s) {
     }
     LowPolyBuilder chimney;
     chimney.Box({0, 0, 0}, {0.8f, 2.0f, 0.8f}, TERRACOTTA);
-    return Combine(name, {{Share(body.Build("Body")), 0, glm::mat4(1.0f)},
-                          {Share(roof.Build("Roof")), 0, glm::mat4(1.0f)},
-                          {Share(chimney.Build("Chimney")), 0,
-                           glm::translate(glm::mat4(1.0f), {s.width * 0.25f, s.wallHeight + s.roofHeight * 0.4f,
-                                                            s.depth * 0.2f})}});
+    return Combine(
+        name,
+        {{Share(body.Build("Body")), 0, glm::mat4(1.0f)},
+         {Share(roof.Build("Roof")), 0, glm::mat4(1.0f)},
+         {Share(chimney.Build("Chimney")), 0,
+          glm::translate(glm::mat4(1.0f), {s.width * 0.25f, s.wallHeight + s.roofHeight * 0.4f, s.depth * 0.2f})}});
 }
 
 eng::Mesh Apartment(const std::string& name, const ApartmentShape& s) {
@@ -65,7 +66,7 @@ eng::Mesh Apartment(const std::string& name, const ApartmentShape& s) {
     body.Box({0, 0, 0}, {s.width, height, s.depth}, s.wall);
     body.Windows({0, 0, 0}, {s.width, height, s.depth}, s.floors, 3, 1.0f, FLOOR_HEIGHT, HARBOUR);
     body.Box({0, height, 0}, {s.width + 0.4f, 0.6f, s.depth + 0.4f}, SAND);  // the roof's edge
-    body.Box({0, 0, s.depth * 0.5f + 0.6f}, {3.0f, 0.3f, 1.2f}, LAGOON);      // awning base
+    body.Box({0, 0, s.depth * 0.5f + 0.6f}, {3.0f, 0.3f, 1.2f}, LAGOON);  // awning base
     LowPolyBuilder plant;
     plant.Box({0, 0, 0}, {s.width * 0.35f, 2.0f, s.depth * 0.35f}, TRACK);
     return Combine(name, {{Share(body.Build("Body")), 0, glm::mat4(1.0f)},
@@ -114,7 +115,8 @@ eng::Mesh Museum(const std::string& name) {
 eng::Mesh Lighthouse(const std::string& name) {
     LowPolyBuilder b;
     b.Box({0, 0, 0}, {9, 2, 9}, MIST);
-    for (int i = 0; i < 6; ++i) b.Box({0, 2.0f + i * 4.0f, 0}, {5.0f - i * 0.3f, 4, 5.0f - i * 0.3f}, i % 2 ? CORAL : SAND);
+    for (int i = 0; i < 6; ++i)
+        b.Box({0, 2.0f + i * 4.0f, 0}, {5.0f - i * 0.3f, 4, 5.0f - i * 0.3f}, i % 2 ? CORAL : SAND);
     b.Box({0, 26, 0}, {4.6f, 0.6f, 4.6f}, HARBOUR);
     b.Box({0, 26.6f, 0}, {2.6f, 2.8f, 2.6f}, SUN);
     b.PyramidRoof({0, 29.4f, 0}, {3.6f, 2.6f, 3.6f}, CORAL);
@@ -140,7 +142,8 @@ std::vector<CityModel> CityModels() {
                                  {8, 8, 6.0f, 3.0f, ROSE, TERRACOTTA, true}};
     const ApartmentShape apartmentA[] = {{12, 10, 5, OCHRE}, {12, 12, 6, SAND}, {14, 10, 7, ROSE}, {12, 10, 8, SAND}};
     const ApartmentShape apartmentB[] = {{12, 12, 9, SAND}, {12, 12, 10, OCHRE}, {14, 12, 11, MIST}};
-    const ApartmentShape apartmentC[] = {{10, 10, 12, SAND}, {10, 10, 13, MIST}, {12, 10, 14, OCHRE}, {10, 10, 15, ROSE}};
+    const ApartmentShape apartmentC[] = {
+        {10, 10, 12, SAND}, {10, 10, 13, MIST}, {12, 10, 14, OCHRE}, {10, 10, 15, ROSE}};
     auto houses = [&](const char* type, const auto& shapes) {
         int n = 1;
         for (const HouseShape& shape : shapes) {

@@ -60,8 +60,8 @@ void LowPolyBuilder::PyramidRoof(glm::vec3 base, glm::vec3 size, glm::vec4 color
     Triangle({x0, base.y, z0}, {x0, base.y, z1}, apex, color);
 }
 
-void LowPolyBuilder::Windows(glm::vec3 base, glm::vec3 size, int rows, int perSide, float firstRow,
-                             float rowHeight, glm::vec4 color) {
+void LowPolyBuilder::Windows(glm::vec3 base, glm::vec3 size, int rows, int perSide, float firstRow, float rowHeight,
+                             glm::vec4 color) {
     // A window is one quad standing a little off its wall, so it never
     // fights the wall for depth.
     const float off = 0.05f, height = rowHeight * 0.45f;

@@ -7,7 +7,8 @@
 
 int main(int argc, char** argv) {
     if (argc != 2 || std::string_view(argv[1]) == "--help") {
-        std::puts("usage: marevo-citygen ASSETS_DIR\nWrites the generated city's meshes and templates under ASSETS_DIR.");
+        std::puts(
+            "usage: marevo-citygen ASSETS_DIR\nWrites the generated city's meshes and templates under ASSETS_DIR.");
         return argc == 2 ? 0 : 2;
     }
     const auto files = citygen::CityFiles();

@@ -222,7 +222,8 @@ Outcome<std::shared_ptr<Mesh>> Mesh::Read(const std::filesystem::path& file) {
         } else {
             shared.emplace(primitive.attributes, base);
             if (!AppendVertices(primitive)) {
-                return Failure::Failure("an attribute of mesh '" + mesh->Name() + "' lies outside its buffers or does not fit");
+                return Failure::Failure("an attribute of mesh '" + mesh->Name() +
+                                        "' lies outside its buffers or does not fit");
             }
         }
         std::vector<std::uint32_t>& indices = triangles.emplace_back();

@@ -51,8 +51,7 @@ int AddFloatAccessor(tinygltf::Model& model, const std::vector<V>& values, int t
 int AddIndices(tinygltf::Model& model, const std::vector<std::uint32_t>& indices, bool wide) {
     tinygltf::Accessor accessor;
     if (wide) {
-        accessor.bufferView =
-            AddView(model, indices.data(), indices.size() * 4, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+        accessor.bufferView = AddView(model, indices.data(), indices.size() * 4, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
         accessor.componentType = TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT;
     } else {
         std::vector<std::uint16_t> narrow(indices.begin(), indices.end());
@@ -80,7 +79,8 @@ tinygltf::Material EncodeMaterial(const Material& material) {
 
 }  // namespace
 
-Outcome<std::vector<std::uint8_t>> EncodeGlb(const Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials) {
+Outcome<std::vector<std::uint8_t>> EncodeGlb(const Mesh& mesh,
+                                             const std::vector<std::shared_ptr<Material>>& materials) {
     using Result = Outcome<std::vector<std::uint8_t>>;
     if (mesh.VertexCount() == 0) return Result::Failure("mesh '" + mesh.Name() + "' has no vertices");
     tinygltf::Model model;
@@ -88,15 +88,18 @@ Outcome<std::vector<std::uint8_t>> EncodeGlb(const Mesh& mesh, const std::vector
     model.asset.generator = "Marevo";
     model.buffers.emplace_back();
 
-    for (const auto& material : materials) model.materials.push_back(EncodeMaterial(material ? *material : Material("Default")));
+    for (const auto& material : materials)
+        model.materials.push_back(EncodeMaterial(material ? *material : Material("Default")));
     if (model.materials.empty()) model.materials.push_back(EncodeMaterial(Material("Default")));
 
     const bool wide = mesh.GetIndexFormat() == IndexFormat::UInt32;
     std::map<std::string, int> attributes;
     attributes["POSITION"] = AddFloatAccessor(model, mesh.Vertices(), TINYGLTF_TYPE_VEC3, true);
-    if (!mesh.Normals().empty()) attributes["NORMAL"] = AddFloatAccessor(model, mesh.Normals(), TINYGLTF_TYPE_VEC3, false);
+    if (!mesh.Normals().empty())
+        attributes["NORMAL"] = AddFloatAccessor(model, mesh.Normals(), TINYGLTF_TYPE_VEC3, false);
     if (!mesh.Uvs().empty()) attributes["TEXCOORD_0"] = AddFloatAccessor(model, mesh.Uvs(), TINYGLTF_TYPE_VEC2, false);
-    if (!mesh.Colors().empty()) attributes["COLOR_0"] = AddFloatAccessor(model, mesh.Colors(), TINYGLTF_TYPE_VEC4, false);
+    if (!mesh.Colors().empty())
+        attributes["COLOR_0"] = AddFloatAccessor(model, mesh.Colors(), TINYGLTF_TYPE_VEC4, false);
 
     tinygltf::Mesh out;
     out.name = mesh.Name();

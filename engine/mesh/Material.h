@@ -7,8 +7,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/object/Color.h"
 #include "engine/mesh/Texture2D.h"
+#include "engine/object/Color.h"
 
 namespace eng {
 

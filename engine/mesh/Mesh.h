@@ -12,9 +12,9 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/world3d/Bounds.h"
 #include "engine/mesh/Material.h"
 #include "engine/runtime/Outcome.h"
+#include "engine/world3d/Bounds.h"
 
 namespace eng {
 
@@ -64,9 +64,18 @@ public:
     // Setting positions recalculates the bounds. A mesh whose index format is
     // 16-bit refuses more than 65535 positions (logged; the mesh is unchanged).
     bool SetVertices(std::vector<glm::vec3> positions);
-    void SetNormals(std::vector<glm::vec3> values) { normals = std::move(values); Touch(); }
-    void SetUvs(std::vector<glm::vec2> values) { uvs = std::move(values); Touch(); }
-    void SetColors(std::vector<glm::vec4> values) { colors = std::move(values); Touch(); }
+    void SetNormals(std::vector<glm::vec3> values) {
+        normals = std::move(values);
+        Touch();
+    }
+    void SetUvs(std::vector<glm::vec2> values) {
+        uvs = std::move(values);
+        Touch();
+    }
+    void SetColors(std::vector<glm::vec4> values) {
+        colors = std::move(values);
+        Touch();
+    }
 
     IndexFormat GetIndexFormat() const { return indexFormat; }
     // Switching to 16-bit with more than 65535 vertices is refused (logged).

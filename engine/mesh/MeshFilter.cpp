@@ -6,7 +6,9 @@
 
 namespace eng {
 
-void MeshFilter::Register() { ComponentRegistry::Register<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::sharedMesh); }
+void MeshFilter::Register() {
+    ComponentRegistry::Register<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::sharedMesh);
+}
 
 std::optional<Bounds> MeshFilter::GetLocalMeshBounds() const {
     if (!sharedMesh) return std::nullopt;
@@ -14,7 +16,7 @@ std::optional<Bounds> MeshFilter::GetLocalMeshBounds() const {
 }
 
 void FieldTraits<std::shared_ptr<const Mesh>>::Read(const pugi::xml_node& node, std::shared_ptr<const Mesh>& out,
-                                                   FieldReadContext& context) {
+                                                    FieldReadContext& context) {
     const std::string path(detail::TextOf(node));
     if (path.empty()) {
         out = nullptr;

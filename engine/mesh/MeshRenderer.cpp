@@ -77,9 +77,7 @@ void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> val
     ownCopies = false;
 }
 
-void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-    SetSharedMaterials({std::move(material)});
-}
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) { SetSharedMaterials({std::move(material)}); }
 
 std::vector<std::shared_ptr<Material>> MeshRenderer::GetMaterials() {
     if (!ownCopies) {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/world3d/Bounds.h"
 #include "engine/mesh/Material.h"
 #include "engine/object/Component.h"
 #include "engine/object/FieldTraits.h"
+#include "engine/world3d/Bounds.h"
 
 namespace eng {
 

@@ -50,10 +50,10 @@ WorldRenderer::WorldRenderer() {
     }
     program = *compiled.value;
     auto at = [this](const char* name) { return glGetUniformLocation(program, name); };
-    uniforms = {at("uModel"),    at("uView"),           at("uProjection"), at("uNormalMatrix"), at("uHeightRange"),
-                at("uColor"),    at("uTexture"),        at("uHasTexture"), at("uLit"),          at("uLightDirection"),
-                at("uAmbient"),  at("uFogMode"),        at("uFogColor"),   at("uFogDensity"),   at("uFogStart"),
-                at("uFogEnd"),   at("uBuildUp")};
+    uniforms = {at("uModel"),   at("uView"),    at("uProjection"), at("uNormalMatrix"), at("uHeightRange"),
+                at("uColor"),   at("uTexture"), at("uHasTexture"), at("uLit"),          at("uLightDirection"),
+                at("uAmbient"), at("uFogMode"), at("uFogColor"),   at("uFogDensity"),   at("uFogStart"),
+                at("uFogEnd"),  at("uBuildUp")};
 }
 
 WorldRenderer::~WorldRenderer() {

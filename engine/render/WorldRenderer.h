@@ -85,8 +85,8 @@ private:
     // The program's uniform locations, looked up once.
     struct Uniforms {
         int model = -1, view = -1, projection = -1, normalMatrix = -1, heightRange = -1, color = -1, texture = -1,
-            hasTexture = -1, lit = -1, lightDirection = -1, ambient = -1, fogMode = -1, fogColor = -1,
-            fogDensity = -1, fogStart = -1, fogEnd = -1, buildUp = -1;
+            hasTexture = -1, lit = -1, lightDirection = -1, ambient = -1, fogMode = -1, fogColor = -1, fogDensity = -1,
+            fogStart = -1, fogEnd = -1, buildUp = -1;
     };
 
     unsigned program = 0;

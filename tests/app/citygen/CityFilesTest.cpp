@@ -94,14 +94,19 @@ TEST_F(ShippedCityTest, EveryBuildingSetOfThePoolInstantiatesAsAMeshedBuilding) 
 
 TEST_F(ShippedCityTest, LandmarksCarryTheBuildUpParameterAndTallerApartmentsStandTaller) {
     for (const char* landmark : {"Landmark_ClockTower", "Landmark_Museum", "Landmark_Lighthouse"}) {
-        const auto mesh = eng::Runtime::Get().GetResources().Load<eng::Mesh>(std::string("Meshes/Landmarks/") + landmark);
+        const auto mesh =
+            eng::Runtime::Get().GetResources().Load<eng::Mesh>(std::string("Meshes/Landmarks/") + landmark);
         ASSERT_NE(mesh, nullptr) << landmark;
         ASSERT_EQ(mesh->fileMaterials.size(), 1u);
         EXPECT_TRUE(mesh->fileMaterials[0]->HasFloat(eng::Material::TRANSITION)) << landmark;
     }
     auto height = [](const char* set) {
-        return eng::Runtime::Get().GetResources().Load<eng::Mesh>(std::string("CityGeneration/CombinedPrefabs/") + set)
-            ->GetBounds().GetMax().y;
+        return eng::Runtime::Get()
+            .GetResources()
+            .Load<eng::Mesh>(std::string("CityGeneration/CombinedPrefabs/") + set)
+            ->GetBounds()
+            .GetMax()
+            .y;
     };
     EXPECT_LT(height("Set_HouseA1"), height("Set_ApartmentA1"));
     EXPECT_LT(height("Set_ApartmentA4"), height("Set_ApartmentC1"));

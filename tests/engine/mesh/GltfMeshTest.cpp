@@ -18,8 +18,8 @@ protected:
     void WriteBytes(const std::string& relative, const std::vector<std::uint8_t>& bytes) {
         const auto path = kit.AssetsRoot() / relative;
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     std::shared_ptr<const Mesh> Load(const std::string& path) {
         return eng::Runtime::Get().GetResources().Load<Mesh>(path);

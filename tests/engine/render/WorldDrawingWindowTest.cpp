@@ -232,8 +232,8 @@ TEST_F(WorldDrawingWindowTest, AnUnlitMaterialShowsItsMainTextureTheRightWayUp) 
     eng::PixelImage pixels;
     pixels.width = 2;
     pixels.height = 2;
-    pixels.rgba = {255, 0, 0, 255, 0, 0, 255, 255,      // top: red, blue
-                   0, 255, 0, 255, 255, 255, 255, 255};  // bottom: green, white
+    pixels.rgba = {255, 0,   0, 255, 0,   0,   255, 255,  // top: red, blue
+                   0,   255, 0, 255, 255, 255, 255, 255};  // bottom: green, white
     auto material = std::make_shared<eng::Material>("Board");
     material->shader = eng::Material::UNLIT_SHADER;
     material->SetMainTexture(std::make_shared<eng::Texture2D>(pixels, "Checker"));
