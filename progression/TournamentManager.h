@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "core/log/JLog.h"
 #include "core/managers/BaseManager.h"
+#include "mission/MissionDevices.h"
+#include "progression/ServiceDate.h"
 
 namespace jyr::managers {
 
@@ -22,6 +26,24 @@ public:
     virtual void EndMission() {}
     // filled in by the tournaments: the service id of the current tournament mission
     virtual std::string GetCurrentMission_IDInBackend() { return ""; }
+    // filled in by the tournament rules: whether a service date has come, on
+    // the local clock; an empty or unreadable date has not.
+    virtual bool IsDatePassedUtcNow(const std::string& date) {
+        if (date.empty()) {
+            utils::JLog::Error("Date is empty or null");
+            return false;
+        }
+        const utils::ServiceDateReading reading = utils::ReadServiceDate(date);
+        if (!reading.date) {
+            utils::JLog::Error("Error parsing date " + reading.error);
+            return false;
+        }
+        // Whole seconds to go, truncated toward zero: less than one second ahead has passed.
+        const eng::LocalDateTime now = LocalNow();
+        const std::int64_t ahead =
+            (reading.date->SecondsSince1970() - now.SecondsSince1970()) * 1000 - now.millisecond;
+        return ahead < 1000;
+    }
 };
 
 }  // namespace jyr::managers

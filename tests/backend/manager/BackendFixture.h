@@ -31,6 +31,8 @@ inline const std::string PASSWORD = "Secret-Pass-41";
 class BackendFixture : public testing_support::MarevoFixture, public kit::ServiceSteps {
 public:
     BackendFixture();
+    // The same on the service's read-only content given as its seed file.
+    explicit BackendFixture(const std::string& seedJson);
     ~BackendFixture() override;
 
     void StartService();
