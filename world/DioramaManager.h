@@ -2,29 +2,105 @@
 
 #include <string>
 
-#include "core/log/JLog.h"
 #include "core/managers/BaseManager.h"
+#include "core/managers/SceneManager.h"
+#include "engine/object/Ref.h"
+#include "engine/runtime/Event.h"
+#include "engine/runtime/Routine.h"
+
+namespace eng {
+class SceneObject;
+class Slider;
+class Text;
+}  // namespace eng
+
+namespace jyr::views {
+class FadeController;
+class LocalisationView;
+class PauseView;
+}  // namespace jyr::views
+
+namespace jyr::world {
+class CityGenerationPool;
+class MouseOrbitImproved;
+}  // namespace jyr::world
 
 namespace jyr::managers {
 
-// The 3D dioramas of city places and their reward buildings.
-// Only the operations that the start-up calls exist so far; they do nothing
-// until this subsystem is built (virtual, so tests can stand in for them).
+// Owns the diorama on screen: opens one from the map (or from another
+// diorama) behind a full-screen fade, replaces one diorama by another through
+// the scene "EmptyScene" so the old one's assets can be freed first, and
+// leaves back to the map. At most one diorama is on screen at a time. Every
+// step of the chain is a handler bound to an event that takes itself off that
+// event when it runs.
 class DioramaManager : public BaseManager {
 public:
-    virtual void InitData() {}
+    using OnCompleteSceneLoaded = eng::Event<>;
+
+    static inline const std::string EMPTY_SCENE = "EmptyScene";
+    static inline const std::string LOADING_TEXT_REPLACING = "3/5";
+    static constexpr float EMPTY_SCENE_HOLD_SECONDS = 2.0f;
+
+    // At every game launch: the views, the loading bar, and the one pool of
+    // background buildings of the run.
+    virtual void InitData();
     virtual void OnGUI() {}
     void Update() override {}
 
-    // filled in by the dioramas
-    // Opens the diorama of a building, centred on it. The 3D dioramas are not
-    // built yet: the request is logged and nothing else happens.
-    virtual void ChangeCenterOnload(const std::string& idBuilding, const std::string& dioramaID) {
-        utils::JLog::Info("Dioramas are not built yet: diorama " + dioramaID + " of building " + idBuilding +
-                          " is not opened");
-    }
-    virtual void ExitDiorama() {}
-    virtual void UnloadCurrentDiorama(bool /*backToMap*/) {}
+    // The handler of a building pin: opens the diorama centred on the point
+    // of view from which the building is seen.
+    virtual void ChangeCenterOnload(const std::string& idBuilding, const std::string& dioramaID);
+    void OpenDiorama(const std::string& locationID);
+    // Shows the map again (the scene stays loaded) and forgets an opening
+    // still waiting for its connection check or its fade.
+    virtual void ExitDiorama();
+    // Unloads the diorama through the empty scene: back to the map, or on to
+    // sceneToLoad. (It always succeeds, so it answers nothing.)
+    virtual void UnloadCurrentDiorama(bool backToMap);
+    void LoadScene(const std::string& sceneName, ESceneType sceneType, ESceneLoadMode mode);
+
+    // Diorama ids come with the downloaded game data and name scene files:
+    // only plain ids of letters, digits, '_' and '-' are loaded.
+    static bool IsAcceptedSceneName(const std::string& sceneName);
+
+    // --- The chain, in the order its steps run -------------------------------
+    void OpenDiorama_AfterCheckConnection();
+    void StartLoading();
+    void OnEmptySceneLoaded(const std::string& sceneName);
+    void CloseEmptyScene(const std::string& sceneName);
+    void LoadNextScene(const std::string& sceneName);
+    void OnSceneLoaded(const std::string& sceneName);
+    void LoadingFailed();
+    eng::Routine WaitAndCloseEmptyScene();
+
+    // --- State ------------------------------------------------------------------
+    std::string currentLocation;
+    std::string sceneToLoad;
+    bool is3DSceneLoaded = false;
+    bool loadedFromMap = false;
+    bool loadedFromNav = false;
+    std::string idPoVCentered;
+    std::string currentPointOfViewID;
+
+    eng::Ref<views::FadeController> fadeController;
+    eng::Ref<eng::SceneObject> LoadingBarContainer;
+    eng::Ref<eng::Slider> gaugeSlider;
+    eng::Ref<eng::Text> loadingText;
+    eng::Ref<views::PauseView> pauseView;
+    eng::Ref<views::LocalisationView> localisationView;
+    eng::Ref<world::CityGenerationPool> cityGenerationPool;
+    eng::Ref<world::MouseOrbitImproved> currentOrbitScript;
+
+    OnCompleteSceneLoaded OnSceneCompletelyLoaded;
+
+private:
+    // Loads a diorama into its slot; a scene the scene manager could not
+    // record (missing file, no root) is reported as a failed load, with its
+    // count taken back, so the opening returns to the map.
+    eng::Routine LoadDiorama(std::string sceneName);
+    void StartRoutine(eng::Routine routine);
+    void SetLoadingBarVisible(bool visible);
+    void SetUpLoadedDiorama();
 };
 
 }  // namespace jyr::managers

@@ -44,6 +44,7 @@
 #include "mission_views/ToggleEventBypass.h"
 #include "progression/TutorialDummyEventTrigger.h"
 #include "world/DontScaleWithMapZoom.h"
+#include "world/WorldComponents.h"
 
 namespace jyr::managers {
 
@@ -79,6 +80,8 @@ void RegisterMarevoComponents() {
     views::CardComboAnimations::Register();
     views::Particle2DEmitter::Register();
     ComponentRegistry::Register<views::DontScaleWithMapZoom>("DontScaleWithMapZoom");
+    // The 3D world's components that the diorama scenes carry.
+    world::RegisterWorldComponents();
     // The tutorial's invisible button template carries it.
     TutorialDummyEventTrigger::Register();
     // filled in by the card animations: the combo animation the game boards carry.

@@ -89,7 +89,7 @@ TEST_F(LocationChoiceTest, ABuildingOfThePopupOpensItsDiorama) {
     const Journal calls = Taken();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "Popup.ClosePopupNoSFX");
-    EXPECT_EQ(calls.back(), "Diorama.ChangeCenterOnload ItemCard_Night_Market Diorama_OldTown");
+    EXPECT_EQ(calls.back(), "Diorama.ChangeCenterOnload ItemCard_Night_Market D_01_OldTown");
     EXPECT_TRUE(zoomMap->canPan);
     EXPECT_FALSE(Toggle("Location_OldTown").IsOn());
 }

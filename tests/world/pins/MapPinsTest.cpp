@@ -114,7 +114,7 @@ TEST_F(MapScreenTest, RebuildsKeepOneListenerAndATapOpensTheMainBuildingsDiorama
 
     Taken();
     button.onClick.Invoke();
-    EXPECT_EQ(Taken(), Journal{"Diorama.ChangeCenterOnload ItemCard_Night_Market Diorama_OldTown"});
+    EXPECT_EQ(Taken(), Journal{"Diorama.ChangeCenterOnload ItemCard_Night_Market D_01_OldTown"});
 }
 
 // A building with no diorama, or an empty one, opens nothing.
@@ -132,12 +132,17 @@ TEST_F(MapScreenTest, ABuildingWithoutADioramaOpensNothing) {
     EXPECT_TRUE(kit.Log().Contains("ClickOnBuildingList - no diorama for building ItemCard_Unplaced"));
 }
 
-// The dioramas are not built: the request is only logged.
-TEST_F(MapScreenTest, WithoutDioramasABuildingTapIsLogged) {
+// With the real dioramas a building pin starts opening its diorama, centred
+// on the building's point of view.
+TEST_F(MapScreenTest, ABuildingTapStartsOpeningItsDiorama) {
     registry->dioramaManager = std::make_unique<jyr::managers::DioramaManager>();
     zoomMap->SetPickersActive();
     BuildingPin("Picker_Hills").GetComponent<eng::Button>()->onClick.Invoke();
-    EXPECT_TRUE(kit.Log().Contains("Dioramas are not built yet: diorama Diorama_Hills of building ItemCard_Hill_Hike"));
+    const jyr::managers::DioramaManager& dioramas = *registry->dioramaManager;
+    EXPECT_EQ(dioramas.currentLocation, "D_03_Hills");
+    EXPECT_EQ(dioramas.idPoVCentered, "Pov_Hill_Hike");
+    EXPECT_TRUE(dioramas.loadedFromMap);
+    EXPECT_FALSE(kit.Log().Contains("Dioramas are not built yet"));
 }
 
 TEST_F(MapScreenTest, StoppingTheSparklesStopsEveryPin) {

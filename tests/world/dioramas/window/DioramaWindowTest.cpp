@@ -1,0 +1,201 @@
+// A diorama in the game's window: opened from a building pin of the map,
+// its camera orbited with the mouse and pinched with two fingers, closed
+// back to the map; the screenshots show the diorama's buildings.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "core/managers/AllManagers.h"
+#include "core/managers/GlobalManager.h"
+#include "core/managers/GlobalViewsManager.h"
+#include "engine/object/SceneObject.h"
+#include "engine/platform/Png.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/world3d/Camera.h"
+#include "engine/world3d/Transform.h"
+#include "tests/desktop/GameWindow.h"
+#include "tests/desktop/VirtualDisplay.h"
+#include "tests/kit/SampleContent.h"
+#include "world/DioramaManager.h"
+#include "world/EnvironmentManager.h"
+#include "world/MouseOrbitImproved.h"
+#include "world/ZoomMapManager.h"
+#include "world/ZoomMapView.h"
+
+namespace {
+
+using desktop_test::Near;
+using desktop_test::PixelAt;
+
+const eng::Color NIGHT{0.063f, 0.078f, 0.110f, 1.0f};
+
+class DioramaWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_VIRTUAL_DISPLAY();
+        window = std::make_unique<desktop_test::GameWindow>(std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets",
+                                                            1920, 1080);
+        ASSERT_TRUE(window->Opened()) << window->Error();
+        (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
+        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root("UIScene_Mobile") && Root("UIMenu_Mobile"); }));
+        window->Frames(5);
+        Root("UIMenu_Mobile")->SetActive(false);
+        ui = Root("UIScene_Mobile");
+        ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
+
+        registry = jyr::managers::GlobalManager::Instance();
+        ASSERT_NE(registry, nullptr);
+        datatest::LoadSampleGameData(*registry->dataManager);
+        registry->gameManager->LaunchGame();
+        ui->RequireChild("Canvas/UI/DailyRewards")->SetActive(false);
+        registry->environmentManager->SetVisiblityDioramasContainer(true, false);
+        window->Frames(5);
+    }
+
+    eng::SceneObject* Root(const char* scene) {
+        eng::Scene* found = window->Engine().Scenes().GetSceneByName(scene);
+        return found && !found->GetRootObjects().empty() ? found->GetRootObjects().front() : nullptr;
+    }
+    void Save(const eng::PixelImage& frame, const std::string& name) {
+        ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / name, frame).Ok());
+    }
+    // Pixels of the frame's middle band that are neither the night sky nor
+    // black: the diorama's ground and buildings.
+    static int LitPixels(const eng::PixelImage& frame) {
+        int lit = 0;
+        for (int y = 300; y < 900; y += 12) {
+            for (int x = 200; x < 1720; x += 12) {
+                const eng::Color pixel = PixelAt(frame, x, y);
+                if (!Near(pixel, NIGHT, 10) && pixel.r + pixel.g + pixel.b > 0.15f) ++lit;
+            }
+        }
+        return lit;
+    }
+    void Mouse(Uint32 type, glm::vec2 at) {
+        SDL_Event event{};
+        event.type = type;
+        const Uint32 id = SDL_GetWindowID(window->Platform().Window());
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = id;
+            event.motion.x = static_cast<int>(at.x);
+            event.motion.y = static_cast<int>(at.y);
+            event.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            event.button.windowID = id;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = static_cast<int>(at.x);
+            event.button.y = static_cast<int>(at.y);
+        }
+        SDL_PushEvent(&event);
+        window->Frames(1);
+    }
+    void Finger(Uint32 type, SDL_FingerID finger, glm::vec2 at) {
+        int width = 1, height = 1;
+        SDL_GetWindowSize(window->Platform().Window(), &width, &height);
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.touchId = 1;
+        event.tfinger.fingerId = finger;
+        event.tfinger.x = at.x / static_cast<float>(width);
+        event.tfinger.y = at.y / static_cast<float>(height);
+        event.tfinger.pressure = 1.0f;
+        SDL_PushEvent(&event);
+    }
+
+    std::unique_ptr<desktop_test::GameWindow> window;
+    jyr::managers::GlobalManager* registry = nullptr;
+    eng::SceneObject* ui = nullptr;
+};
+
+TEST_F(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAndItClosesBackToTheMap) {
+    jyr::managers::DioramaManager& dioramas = *registry->dioramaManager;
+    jyr::managers::ZoomMapManager& map = *registry->zoomMapManager;
+    ASSERT_TRUE(map.zoomMapView);
+    jyr::views::ZoomMapView& view = *map.zoomMapView;
+    view.zoomSlider->SetValue(2.6f);
+    window->Frames(40);
+
+    // The old town's building pin, brought to the middle of the screen as a
+    // drag of the map would, then clicked in the window.
+    eng::SceneObject& pin = *ui->RequireChild("Canvas/UI/Map/MapZoom/Pins_Diorama/Picker_OldTown");
+    view.preVMousePos = eng::RectTransform::Of(pin).GetWorldRect().Center();
+    view.Pan(glm::vec2(960.0f, 540.0f));
+    window->Frames(20);
+    const glm::vec2 at = eng::RectTransform::Of(pin).GetWorldRect().Center();
+    const std::int32_t loadsBefore = registry->sceneManager->scenesInLoading;
+    window->Click(window->ToWindow(at));
+    ASSERT_TRUE(window->FramesUntil(900, [&] { return dioramas.is3DSceneLoaded; }))
+        << "the diorama of the pin did not open";
+    EXPECT_EQ(dioramas.currentLocation, "D_01_OldTown");
+    EXPECT_EQ(dioramas.idPoVCentered, "Pov_Cathedral");
+    window->Frames(150);  // the fade back to the diorama
+    jyr::world::MouseOrbitImproved* orbit = dioramas.currentOrbitScript.Get();
+    ASSERT_NE(orbit, nullptr);
+    const eng::PixelImage opened = window->Capture();
+    Save(opened, "DioramaOpened.png");
+    EXPECT_GT(LitPixels(opened), 600) << "the diorama's buildings are not on screen";
+
+    // A drag with the left button turns the camera round the cathedral.
+    const float yaw = orbit->x;
+    const glm::vec3 before = eng::Transform::Of(orbit->Object()).GetPosition();
+    const glm::vec2 from = window->ToWindow({700.0f, 600.0f});
+    Mouse(SDL_MOUSEMOTION, from);
+    Mouse(SDL_MOUSEBUTTONDOWN, from);
+    for (int step = 1; step <= 10; ++step) Mouse(SDL_MOUSEMOTION, from + glm::vec2(30.0f * step, 0.0f));
+    Mouse(SDL_MOUSEBUTTONUP, from + glm::vec2(300.0f, 0.0f));
+    window->Frames(60);
+    EXPECT_GT(std::abs(orbit->x - yaw), 10.0f);
+    EXPECT_GT(glm::distance(eng::Transform::Of(orbit->Object()).GetPosition(), before), 1.0f);
+    const eng::PixelImage orbited = window->Capture();
+    Save(orbited, "DioramaOrbited.png");
+    EXPECT_GT(LitPixels(orbited), 600);
+
+    // Two fingers spreading bring it closer.
+    const float distance = orbit->distance;
+    const glm::vec2 left = window->ToWindow({800.0f, 540.0f});
+    const glm::vec2 right = window->ToWindow({1100.0f, 540.0f});
+    Finger(SDL_FINGERDOWN, 11, left);
+    Finger(SDL_FINGERDOWN, 12, right);
+    window->Frames(1);
+    for (int step = 1; step <= 8; ++step) {
+        Finger(SDL_FINGERMOTION, 11, left - glm::vec2(15.0f * step, 0.0f));
+        Finger(SDL_FINGERMOTION, 12, right + glm::vec2(15.0f * step, 0.0f));
+        window->Frames(1);
+    }
+    Finger(SDL_FINGERUP, 11, left - glm::vec2(120.0f, 0.0f));
+    Finger(SDL_FINGERUP, 12, right + glm::vec2(120.0f, 0.0f));
+    window->Frames(60);
+    EXPECT_LT(orbit->distance, distance - 5.0f);
+    const eng::PixelImage pinched = window->Capture();
+    Save(pinched, "DioramaPinched.png");
+    EXPECT_GT(LitPixels(pinched), 600);
+
+    // The close button of the diorama's interface goes back to the map.
+    jyr::managers::EnvironmentManager& environment = *registry->environmentManager;
+    ASSERT_TRUE(environment.closeButton);
+    window->Click(window->ToWindow(eng::RectTransform::Of(environment.closeButton->Object()).GetWorldRect().Center()));
+    eng::SceneSystem& scenes = window->Engine().Scenes();
+    ASSERT_TRUE(window->FramesUntil(300, [&] { return scenes.GetSceneByName("EmptyScene") != nullptr; }));
+    ASSERT_TRUE(window->FramesUntil(600, [&] {
+        return scenes.GetSceneByName("D_01_OldTown") == nullptr && scenes.GetSceneByName("EmptyScene") == nullptr;
+    }));
+    EXPECT_FALSE(dioramas.is3DSceneLoaded);
+    EXPECT_TRUE(environment.map2DGO->IsActiveSelf());
+    EXPECT_TRUE(environment.mapZoomGO->IsActiveSelf());
+    EXPECT_EQ(registry->sceneManager->scenesInLoading, loadsBefore);
+    window->Frames(10);
+    Save(window->Capture(), "DioramaClosed.png");
+}
+
+}  // namespace
