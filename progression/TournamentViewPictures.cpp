@@ -1,6 +1,7 @@
 // The tournament manager's prize pictures: downloaded once, kept for the run,
 // and shown only while the popup still shows the tournament they belong to.
 #include "backend/BackendManager.h"
+#include "backend/services/WebAddress.h"
 #include "core/log/JLog.h"
 #include "engine/net/UrlEncoding.h"
 #include "engine/object/WhileAlive.h"
@@ -13,28 +14,6 @@ namespace jyr::managers {
 namespace {
 const std::string DOWNLOAD_FAILED = "Failed to download image to reward";
 
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        const char c = text[i];
-        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower != prefix[i]) return false;
-    }
-    return true;
-}
-
-// Only absolute web addresses are fetched: a picture address comes from the
-// service's data, and any other scheme (file:, a bare path) must never reach
-// the downloader.
-bool IsWebAddress(const std::string& address) {
-    for (const char c : address) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == ' ') return false;
-    }
-    const std::string rest = StartsWithNoCase(address, "https://") ? address.substr(8)
-                             : StartsWithNoCase(address, "http://") ? address.substr(7)
-                                                                    : std::string();
-    return !rest.empty() && rest.front() != '/';
-}
 }  // namespace
 
 bool TournamentManager::IsTextureExist(const std::string& path) const { return GetTexture(path) != nullptr; }
@@ -52,7 +31,8 @@ void TournamentManager::DownloadTournamentImage(const std::string& tournamentID,
     const int request = ++pictureRequests;
     pendingPicture = PendingPicture{request, tournamentID, path};
     BackendManager* backend = backendManager();
-    if (!IsWebAddress(path) || backend == nullptr) {
+    // Only web addresses are fetched: the address comes from the service's data.
+    if (!Assets::Scripts::Backend::IsWebAddress(path) || backend == nullptr) {
         utils::JLog::Error(*this, "The picture address is not an http or https address: " + eng::RedactUrl(path));
         OnPictureAnswer(request, std::nullopt);
         return;
