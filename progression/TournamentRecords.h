@@ -67,6 +67,8 @@ struct sTournament {
 struct sLeaderboard {
     views::LocString loc_name;
     int score = 0;
+
+    bool operator==(const sLeaderboard&) const = default;
 };
 
 // One downloaded prize picture, kept for the run.
