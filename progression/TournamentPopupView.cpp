@@ -20,10 +20,9 @@
 namespace jyr::views {
 
 namespace {
-using managers::sLeaderboard;
-using managers::TournamentDivision;
-using managers::TournamentRewardImage;
-using managers::TournamentState;
+using model::TournamentDivision;
+using model::TournamentRewardImage;
+using model::TournamentState;
 
 void DestroyChildren(eng::SceneObject* parent) {
     if (parent == nullptr) return;
@@ -127,7 +126,7 @@ void TournamentPopupView::SetPopup(const std::string& id, const LocString& name,
     if (eng::Text* text = scoreText.Get()) text->text = score;
 
     if (eng::SceneObject* cups = cupsContainerPlayerInfoT.Get()) {
-        const std::string shown = managers::TournamentDivisionName(division);
+        const std::string shown = model::TournamentDivisionName(division);
         for (eng::SceneObject* cup : cups->GetChildren()) cup->SetActive(cup->Name() == shown);
         if (division != TournamentDivision::None) SetActive(cupsBackgroundPlayerInfoGO.Get(), true);
     }
@@ -199,7 +198,7 @@ void TournamentPopupView::SetSpecificImage(const std::shared_ptr<const eng::Pixe
 void TournamentPopupView::SetTournamentImage(TournamentRewardImage image) {
     eng::SceneObject* container = rewardImageContainerT.Get();
     if (container == nullptr) return;
-    const std::string shown = managers::TournamentRewardImageName(image);
+    const std::string shown = model::TournamentRewardImageName(image);
     for (eng::SceneObject* picture : container->GetChildren()) picture->SetActive(picture->Name() == shown);
 }
 

@@ -6,43 +6,49 @@
 #include "data/views/LocString.h"
 #include "engine/platform/PixelImage.h"
 
-namespace jyr::managers {
+// The kinds and small records the tournament manager hands to the tournament
+// list and the tournament popup.
+namespace jyr::model {
 
-// The division a player plays in; a service value outside 0 to 6 is shown as None.
+// The service's division numbers; a number outside 0 to 6 is shown as None.
 enum class TournamentDivision { None = 0, Platinum = 1, Gold = 2, Silver = 3, Bronze = 4, Div2 = 5, Div1 = 6 };
 
+// Where the player stands: results not published yet without or with a
+// division, or published.
 enum class TournamentState { Unstarted = 0, Started = 1, Finished = 2 };
 
-// Compared by name with a service reward's `type` text.
+// A prize's `type` text is compared with these names ("in_game", "real").
 enum class TournamentRewardType { in_game = 0, real = 1 };
 
-// Which prize picture the popup shows; the names are those of the scene objects.
+// Which prize picture the popup shows; the names are those of its scene objects.
 enum class TournamentRewardImage { InGame = 0, Real = 1, Tournament = 2, Specific = 3 };
 
-// A service division number as shown: None outside 0 to 6.
-inline TournamentDivision ToTournamentDivision(int value) {
-    return value >= 0 && value <= 6 ? static_cast<TournamentDivision>(value) : TournamentDivision::None;
+// The division a service number stands for: None outside 0 to 6.
+inline TournamentDivision ToTournamentDivision(int serviceValue) {
+    if (serviceValue < 0 || serviceValue > 6) return TournamentDivision::None;
+    return static_cast<TournamentDivision>(serviceValue);
 }
 
-// The value names, which are also the names of the cup and picture objects.
-inline std::string TournamentDivisionName(TournamentDivision division) {
+// The scene-object name of a division ("Platinum", ..., "Div1"; "None").
+inline const char* TournamentDivisionName(TournamentDivision division) {
     switch (division) {
-        case TournamentDivision::None: return "None";
         case TournamentDivision::Platinum: return "Platinum";
         case TournamentDivision::Gold: return "Gold";
         case TournamentDivision::Silver: return "Silver";
         case TournamentDivision::Bronze: return "Bronze";
         case TournamentDivision::Div2: return "Div2";
         case TournamentDivision::Div1: return "Div1";
+        case TournamentDivision::None: break;
     }
     return "None";
 }
 
-inline std::string TournamentRewardTypeName(TournamentRewardType type) {
-    return type == TournamentRewardType::in_game ? "in_game" : "real";
+inline const char* TournamentRewardTypeName(TournamentRewardType type) {
+    return type == TournamentRewardType::real ? "real" : "in_game";
 }
 
-inline std::string TournamentRewardImageName(TournamentRewardImage image) {
+// The scene-object name of a prize picture.
+inline const char* TournamentRewardImageName(TournamentRewardImage image) {
     switch (image) {
         case TournamentRewardImage::InGame: return "InGame";
         case TournamentRewardImage::Real: return "Real";
@@ -52,10 +58,14 @@ inline std::string TournamentRewardImageName(TournamentRewardImage image) {
     return "Tournament";
 }
 
+}  // namespace jyr::model
+
+namespace jyr::views {
+
 // One card of the tournament list.
 struct sTournament {
     std::string loc_title;
-    TournamentDivision division = TournamentDivision::None;
+    model::TournamentDivision division = model::TournamentDivision::None;
     std::string loc_positionNumber;
     std::string score;
     std::string loc_tournamentEnd;
@@ -65,17 +75,16 @@ struct sTournament {
 
 // One row of a leaderboard.
 struct sLeaderboard {
-    views::LocString loc_name;
+    LocString loc_name;
     int score = 0;
-
-    bool operator==(const sLeaderboard&) const = default;
 };
 
-// One downloaded prize picture, kept for the run.
+// One downloaded tournament picture, kept for the run under the address it
+// was requested for.
 struct sTournamentTexture {
     std::string tournamentID;
     std::string path;
-    std::shared_ptr<const eng::PixelImage> texture;
+    std::shared_ptr<eng::PixelImage> texture;
 };
 
-}  // namespace jyr::managers
+}  // namespace jyr::views

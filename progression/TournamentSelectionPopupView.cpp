@@ -22,8 +22,7 @@
 namespace jyr::views {
 
 namespace {
-using managers::sTournament;
-using managers::TournamentDivision;
+using model::TournamentDivision;
 
 void DestroyChildren(eng::SceneObject* parent) {
     if (parent == nullptr) return;
@@ -150,7 +149,7 @@ void TournamentSelectionPopupView::CreateTournament(const sTournament& tournamen
             message->SetActive(false);
             position->SetActive(true);
             if (eng::SceneObject* cups = Part(*position, "Cups")) {
-                const std::string shown = managers::TournamentDivisionName(tournament.division);
+                const std::string shown = model::TournamentDivisionName(tournament.division);
                 for (eng::SceneObject* cup : cups->GetChildren()) cup->SetActive(cup->Name() == shown);
             }
             SetLocalisedText(localisationView, TextOf(Part(*position, "Place")),

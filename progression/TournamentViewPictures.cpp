@@ -18,8 +18,8 @@ const std::string DOWNLOAD_FAILED = "Failed to download image to reward";
 
 bool TournamentManager::IsTextureExist(const std::string& path) const { return GetTexture(path) != nullptr; }
 
-std::shared_ptr<const eng::PixelImage> TournamentManager::GetTexture(const std::string& path) const {
-    for (const sTournamentTexture& entry : textures) {
+std::shared_ptr<eng::PixelImage> TournamentManager::GetTexture(const std::string& path) const {
+    for (const views::sTournamentTexture& entry : textures) {
         if (entry.path == path && entry.texture) return entry.texture;
     }
     return nullptr;
@@ -64,8 +64,8 @@ void TournamentManager::DownloadTournamentImage_Success(const Bytes& bytes) {
         DownloadTournamentImage_Failure();
         return;
     }
-    auto texture = std::make_shared<const eng::PixelImage>(std::move(*decoded.value));
-    textures.push_back(sTournamentTexture{picture.tournamentID, picture.path, texture});
+    auto texture = std::make_shared<eng::PixelImage>(std::move(*decoded.value));
+    textures.push_back(views::sTournamentTexture{picture.tournamentID, picture.path, texture});
     views::TournamentPopupView* popup = tournamentPopupView.Get();
     if (popup != nullptr && popup->IsShowing(picture.tournamentID) && currentImageRewardPath == picture.path) {
         popup->SetSpecificImage(texture);
@@ -78,7 +78,7 @@ void TournamentManager::DownloadTournamentImage_Failure() {
     views::TournamentPopupView* popup = tournamentPopupView.Get();
     if (popup != nullptr && popup->IsShowing(pendingPicture->tournamentID) &&
         currentImageRewardPath == pendingPicture->path) {
-        popup->SetTournamentImage(TournamentRewardImage::Real);
+        popup->SetTournamentImage(model::TournamentRewardImage::Real);
     }
 }
 

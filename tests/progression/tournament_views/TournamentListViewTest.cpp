@@ -14,10 +14,19 @@
 namespace tournamentviewstest {
 namespace {
 
-using jyr::managers::sTournament;
+using jyr::views::sTournament;
 
+// The list view alone: the manager's handlers are taken off its events.
 class TournamentListViewTest : public TournamentViewsTest {
 protected:
+    void SetUp() override {
+        TournamentViewsTest::SetUp();
+        list->OnClickOnClose.RemoveAllListeners();
+        list->OnClickOnPrevious.RemoveAllListeners();
+        list->OnClickOnNext.RemoveAllListeners();
+        list->OnClickOnStart.RemoveAllListeners();
+        list->OnClickOnPage.RemoveAllListeners();
+    }
     static sTournament Card(const std::string& id, TournamentDivision division, bool active = true) {
         const bool placed = division != TournamentDivision::None;
         return {"Tournament " + id, division, placed ? "#4" : "--", placed ? "120" : "--", "Ends in\n31/12/2020 23:59",
@@ -101,7 +110,6 @@ TEST_F(TournamentListViewTest, PagingButtonsAreOffOnlyWithExactlyOnePage) {
 // live only for an active card and tells which tournament it opens.
 TEST_F(TournamentListViewTest, CardsShowTheMessageOrTheirDivisionsCupPlaceAndScore) {
     std::vector<std::string> started;
-    list->OnClickOnStart.Remove(rules, &TournamentManager::OpenPopupTournament);
     eng::Connection startTapped = list->OnClickOnStart.Add(
         eng::HandlerKey::Explicit(this), [&started](const std::string& id) { started.push_back(id); });
     list->SetPopup({Card("none", TournamentDivision::None), Card("silver", TournamentDivision::Silver, false)}, 0, 1);

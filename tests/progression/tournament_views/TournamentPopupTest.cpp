@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/managers/GlobalViewsManager.h"
@@ -16,7 +17,7 @@
 namespace tournamentviewstest {
 namespace {
 
-using jyr::managers::sLeaderboard;
+using jyr::views::sLeaderboard;
 
 const std::string GOLD_PRIZE = "Reward_Tournament_Gold";
 
@@ -25,10 +26,11 @@ protected:
     eng::SceneObject* TopRanksGrid() const { return popup->topPlayersContainerGO.Get(); }
     eng::SceneObject* LeaderboardGrid() const { return popup->leaderboardContainerGO.Get(); }
     std::string Text(const eng::Ref<eng::Text>& text) const { return text ? text->text : "?"; }
-    std::vector<int> Scores(const std::vector<sLeaderboard>& rows) const {
-        std::vector<int> scores;
-        for (const sLeaderboard& row : rows) scores.push_back(row.score);
-        return scores;
+    // Each row's name content, name id and score.
+    static std::vector<std::tuple<std::string, std::string, int>> Described(const std::vector<sLeaderboard>& rows) {
+        std::vector<std::tuple<std::string, std::string, int>> described;
+        for (const sLeaderboard& row : rows) described.emplace_back(row.loc_name.content, row.loc_name.id, row.score);
+        return described;
     }
     std::vector<std::string> ActiveChildren(eng::SceneObject* parent) const {
         std::vector<std::string> names;
@@ -70,10 +72,10 @@ TEST_F(TournamentPopupTest, LeaderboardsAreHighestFirstWithTheFallbackRowWhenThe
         EXPECT_EQ(names, c.names);
     }
     auto rank = AddRank("t", 1, 2, 10, {{3, {{"other", 99}}}});
-    const std::vector<sLeaderboard> fallback = {{jyr::views::LocString("", ""), 0}};
-    EXPECT_EQ(rules->GetLeaderboard(rank->leader, TournamentDivision::Gold), fallback);
+    const std::vector<std::tuple<std::string, std::string, int>> fallback = {{"", "", 0}};
+    EXPECT_EQ(Described(rules->GetLeaderboard(rank->leader, TournamentDivision::Gold)), fallback);
     kit.Log().Clear();
-    EXPECT_EQ(rules->GetLeaderboard(std::nullopt, TournamentDivision::Gold), fallback);
+    EXPECT_EQ(Described(rules->GetLeaderboard(std::nullopt, TournamentDivision::Gold)), fallback);
     EXPECT_TRUE(kit.Log().ContainsError("Leaders is empty"));
 }
 
@@ -152,15 +154,19 @@ TEST_F(TournamentPopupTest, EachStateShowsItsBlockAndItsActionButton) {
         // Tournament mode ends with every composition.
         EXPECT_EQ(rules->currentMission, nullptr);
     }
-    EXPECT_EQ(rules->listClosings, 5);
     (void)unstarted;
     (void)started;
 
-    // Before publication the button opens the mission popup, once per tap.
+    // Before publication the button opens the mission popup; shown twice, it still does so once a tap.
     list->OnClickOnStart.Invoke("started");
     list->OnClickOnStart.Invoke("started");
-    ClickStart();
-    EXPECT_EQ(rules->missionPopups, 1);
+    EXPECT_EQ(popup->OnClickOnNext.Count(), 1u);
+    EXPECT_TRUE(popup->OnClickOnNext.Contains(rules, &TournamentManager::OpenMissionPopup));
+    list->OnClickOnStart.Invoke("claimable");
+    EXPECT_EQ(popup->OnClickOnNext.Count(), 1u);
+    EXPECT_TRUE(popup->OnClickOnNext.Contains(rules, &TournamentManager::OpenRewardsPopup));
+    list->OnClickOnStart.Invoke("claimed");
+    EXPECT_EQ(popup->OnClickOnNext.Count(), 0u);
 }
 
 // A placed player whose division and place match no in-game prize has nothing
@@ -286,12 +292,15 @@ TEST_F(TournamentPopupTest, AClaimOnStaleRankingsShowsTheObsoletePopupAndFetches
     list->OnClickOnStart.Invoke("t");
     ASSERT_EQ(StartCaption(), popup->loc_claim.content);
     ClickStart();
-    EXPECT_EQ(rules->obsoletePopups, 1);
-    EXPECT_EQ(rules->fetches, 1);
+    EXPECT_TRUE(ObsoletePopupShown());
     EXPECT_FALSE(profile->IsTournamentHasRewardsClaimed("t"));
     EXPECT_FALSE(popup->visible);
     EXPECT_FALSE(list->overlay->IsActiveSelf());
     EXPECT_EQ(list->OnClickOnClose.Count(), 0u);
+    EXPECT_EQ(registry->rewardsPhaseManager->OnEndPhase.Count(), 0u);
+    // Once the popup has closed by itself everything is fetched again, from empty.
+    kit.RunFor(3.0);
+    EXPECT_TRUE(rules->currentTournaments.empty());
 }
 
 // Claiming on fresh rankings marks the tournament claimed, pays the prize
@@ -349,26 +358,37 @@ TEST_F(TournamentPopupTest, AClaimWithoutAPlacePaysNothingAndShowsItClaimed) {
 
 // A tournament that is no longer listed is not shown: the data are fetched again.
 TEST_F(TournamentPopupTest, ATournamentNoLongerListedShowsTheObsoletePopup) {
+    AddTournament("listed", false);
     list->OnClickOnStart.Invoke("gone");
     EXPECT_FALSE(popup->visible);
-    EXPECT_EQ(rules->obsoletePopups, 1);
-    EXPECT_EQ(rules->fetches, 1);
+    EXPECT_TRUE(ObsoletePopupShown());
     EXPECT_EQ(popup->OnClickOnNext.Count(), 0u);
+    kit.RunFor(3.0);
+    EXPECT_TRUE(rules->currentTournaments.empty());
 }
 
-// Closing goes back to the list at its stored page; the overlay's touch then
-// closes the list again, not the popup.
+// Closing goes back to the list at its stored page (the third of seven
+// tournaments' pages holds the seventh alone); the overlay's touch then
+// closes the list, not the popup.
 TEST_F(TournamentPopupTest, ClosingThePopupGoesBackToTheListAtItsPage) {
-    AddTournament("t", false);
+    for (int i = 1; i <= 7; ++i) AddTournament(std::to_string(i), false);
     rules->indexCurrentPageSelectionTournaments = 2;
-    list->OnClickOnStart.Invoke("t");
+    list->OnClickOnStart.Invoke("7");
+    EXPECT_TRUE(popup->IsShowing("7"));
     EXPECT_TRUE(list->overlay->IsActiveSelf());
-    EXPECT_EQ(list->OnClickOnClose.Count(), 1u);
+    EXPECT_TRUE(list->OnClickOnClose.Contains(rules, &TournamentManager::ClosePopupTournament));
+    EXPECT_FALSE(list->OnClickOnClose.Contains(rules, &TournamentManager::ClosePopupSelection));
+
     popup->closeButton->onClick.Invoke();
+    kit.Frames(2);
     EXPECT_FALSE(popup->visible);
-    EXPECT_FALSE(list->overlay->IsActiveSelf());
-    EXPECT_EQ(list->OnClickOnClose.Count(), 0u);
-    EXPECT_EQ(rules->shownPages, std::vector<int>{2});
+    EXPECT_FALSE(list->OnClickOnClose.Contains(rules, &TournamentManager::ClosePopupTournament));
+    EXPECT_TRUE(list->OnClickOnClose.Contains(rules, &TournamentManager::ClosePopupSelection));
+    std::vector<std::string> cards;
+    for (eng::SceneObject* card : list->tournamentsContainer->GetChildren()) {
+        if (!card->IsDestroyPending()) cards.push_back(card->Name());
+    }
+    EXPECT_EQ(cards, std::vector<std::string>{"7"});
 }
 
 }  // namespace
