@@ -204,7 +204,12 @@ void TournamentPopupView::SetTournamentImage(TournamentRewardImage image) {
 
 void TournamentPopupView::SetVisibility(bool show) {
     visible = show;
-    if (eng::Animator* shown = animator.Get()) shown->SetTrigger(show ? "Show" : "Hide");
+    eng::Animator* shown = animator.Get();
+    if (shown == nullptr) return;
+    // NOTE: hidden and shown again in one frame (closed and reopened, a claim
+    // that pays nothing) must end shown: the older trigger is taken back.
+    shown->ResetTrigger(show ? "Hide" : "Show");
+    shown->SetTrigger(show ? "Show" : "Hide");
 }
 
 void TournamentPopupView::ClickOnClose() {

@@ -172,7 +172,12 @@ void TournamentSelectionPopupView::CreateTournament(const sTournament& tournamen
 }
 
 void TournamentSelectionPopupView::SetVisibility(bool visible) {
-    if (eng::Animator* shown = animator.Get()) shown->SetTrigger(visible ? "Show" : "Hide");
+    eng::Animator* shown = animator.Get();
+    if (shown == nullptr) return;
+    // NOTE: hidden and shown again in one frame (closed and reopened, a claim
+    // that pays nothing) must end shown: the older trigger is taken back.
+    shown->ResetTrigger(visible ? "Hide" : "Show");
+    shown->SetTrigger(visible ? "Show" : "Hide");
 }
 
 void TournamentSelectionPopupView::SetActiveOverlay(bool active) {

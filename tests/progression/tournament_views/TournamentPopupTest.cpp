@@ -6,6 +6,7 @@
 
 #include "core/managers/GlobalViewsManager.h"
 #include "data/managers/SavedDataType.h"
+#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,7 @@ const std::string GOLD_PRIZE = "Reward_Tournament_Gold";
 
 class TournamentPopupTest : public TournamentViewsTest {
 protected:
+    bool PopupDrawn() const { return popup->animator->GetCurrentAnimatorStateInfo(0).IsName("Shown"); }
     eng::SceneObject* TopRanksGrid() const { return popup->topPlayersContainerGO.Get(); }
     eng::SceneObject* LeaderboardGrid() const { return popup->leaderboardContainerGO.Get(); }
     std::string Text(const eng::Ref<eng::Text>& text) const { return text ? text->text : "?"; }
@@ -354,6 +356,9 @@ TEST_F(TournamentPopupTest, AClaimWithoutAPlacePaysNothingAndShowsItClaimed) {
     EXPECT_TRUE(profile->IsTournamentHasRewardsClaimed("t"));
     EXPECT_TRUE(popup->IsShowing("t"));
     EXPECT_EQ(StartCaption(), popup->loc_claimed.content);
+    // Hidden and shown again within the claim's frame, it ends shown.
+    kit.Frames(20);
+    EXPECT_TRUE(PopupDrawn());
 }
 
 // A tournament that is no longer listed is not shown: the data are fetched again.
@@ -389,6 +394,14 @@ TEST_F(TournamentPopupTest, ClosingThePopupGoesBackToTheListAtItsPage) {
         if (!card->IsDestroyPending()) cards.push_back(card->Name());
     }
     EXPECT_EQ(cards, std::vector<std::string>{"7"});
+
+    // Closed and opened again within one frame, the popup ends shown.
+    list->OnClickOnStart.Invoke("7");
+    popup->closeButton->onClick.Invoke();
+    list->OnClickOnStart.Invoke("6");
+    kit.Frames(20);
+    EXPECT_TRUE(PopupDrawn());
+    EXPECT_TRUE(popup->IsShowing("6"));
 }
 
 }  // namespace
