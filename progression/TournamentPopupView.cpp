@@ -107,9 +107,8 @@ void TournamentPopupView::InitLocalisation(LocalisationView* view, const LocStri
 }
 
 void TournamentPopupView::SetPopup(const std::string& id, const LocString& name, const LocString& endText,
-                                   const LocString& description, const LocString& place,
-                                   const LocString& playerName, const std::string& score,
-                                   TournamentDivision division, TournamentState state,
+                                   const LocString& description, const LocString& place, const LocString& playerName,
+                                   const std::string& score, TournamentDivision division, TournamentState state,
                                    const std::vector<std::string>& divisions,
                                    const std::vector<sLeaderboard>& leaderboard,
                                    const std::vector<sLeaderboard>& platinumLeaderboard, bool isClaimed,

@@ -83,13 +83,12 @@ public:
                           const LocString& messageNoParticipation, const LocString& topPlatinum,
                           const LocString& leaderboard, const LocString& play, const LocString& claim,
                           const LocString& claimed);
-    void SetPopup(const std::string& id, const LocString& name, const LocString& endText,
-                  const LocString& description, const LocString& place, const LocString& playerName,
-                  const std::string& score, model::TournamentDivision division, model::TournamentState state,
+    void SetPopup(const std::string& id, const LocString& name, const LocString& endText, const LocString& description,
+                  const LocString& place, const LocString& playerName, const std::string& score,
+                  model::TournamentDivision division, model::TournamentState state,
                   const std::vector<std::string>& divisions, const std::vector<sLeaderboard>& leaderboard,
                   const std::vector<sLeaderboard>& platinumLeaderboard, bool isClaimed,
-                  const LocString& rewardDescription, model::TournamentRewardImage image,
-                  const std::string& imagePath);
+                  const LocString& rewardDescription, model::TournamentRewardImage image, const std::string& imagePath);
     void SetSpecificImage(const std::shared_ptr<const eng::PixelImage>& texture);
     void SetTournamentImage(model::TournamentRewardImage image);
     void SetVisibility(bool show);

@@ -41,9 +41,7 @@ eng::SceneObject* Part(eng::SceneObject& card, const std::string& name) {
     return utils::SceneObjectUtils::GetSceneObjectInChildrenRecursivly(&card, name, true);
 }
 
-eng::Text* TextOf(eng::SceneObject* object) {
-    return object != nullptr ? object->GetComponent<eng::Text>() : nullptr;
-}
+eng::Text* TextOf(eng::SceneObject* object) { return object != nullptr ? object->GetComponent<eng::Text>() : nullptr; }
 }  // namespace
 
 void TournamentSelectionPopupView::Bind(utils::SceneObjectHierarchy& hierarchy) {
@@ -100,8 +98,8 @@ void TournamentSelectionPopupView::CreatePageIndicators(int pageNumber, int page
     for (int page = 0; page < pageCount; ++page) {
         eng::SceneObject* indicator = eng::Instantiate(utils::UIConsts::PAGE_INDICATOR_TEMPLATE, container);
         if (indicator == nullptr) {
-            utils::JLog::Error(*this, "Failed to instantiate a prefab with path " +
-                                          utils::UIConsts::PAGE_INDICATOR_TEMPLATE);
+            utils::JLog::Error(*this,
+                               "Failed to instantiate a prefab with path " + utils::UIConsts::PAGE_INDICATOR_TEMPLATE);
             return;
         }
         indicator->SetName(std::to_string(page));

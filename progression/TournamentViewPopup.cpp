@@ -14,7 +14,9 @@ namespace {
 std::string TextOf(const Assets::Scripts::Backend::OptString& text) { return text.value_or(""); }
 }  // namespace
 
-std::vector<views::sLeaderboard> TournamentManager::FallbackLeaderboard() { return {views::sLeaderboard{views::LocString("", ""), 0}}; }
+std::vector<views::sLeaderboard> TournamentManager::FallbackLeaderboard() {
+    return {views::sLeaderboard{views::LocString("", ""), 0}};
+}
 
 void TournamentManager::OpenPopupTournament(const std::string& tournamentID) {
     ClosePopupSelection();
@@ -89,7 +91,7 @@ void TournamentManager::ShowPopupTournament(const std::string& tournamentID) {
         if (!isClaimed && popup != nullptr) popup->OnClickOnNext.Add(this, &TournamentManager::OpenRewardsPopup);
     } else {
         state = division != model::TournamentDivision::None ? model::TournamentState::Started
-                                                          : model::TournamentState::Unstarted;
+                                                            : model::TournamentState::Unstarted;
         if (popup != nullptr) popup->OnClickOnNext.Add(this, &TournamentManager::OpenMissionPopup);
     }
 

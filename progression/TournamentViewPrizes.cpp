@@ -15,8 +15,8 @@ bool Matches(const TournamentManager::TournamentReward& reward, const Tournament
 }
 }  // namespace
 
-std::vector<views::sLeaderboard> TournamentManager::GetLeaderboard(const Assets::Scripts::Backend::List<Leader>& leaders,
-                                                            model::TournamentDivision division) {
+std::vector<views::sLeaderboard> TournamentManager::GetLeaderboard(
+    const Assets::Scripts::Backend::List<Leader>& leaders, model::TournamentDivision division) {
     if (!leaders) {
         utils::JLog::Error(*this, "Leaders is empty");
         return FallbackLeaderboard();
@@ -29,7 +29,9 @@ std::vector<views::sLeaderboard> TournamentManager::GetLeaderboard(const Assets:
                 if (ranking) rows.push_back({views::LocString(ranking->username.value_or("")), ranking->score});
             }
         }
-        const auto higherFirst = [](const views::sLeaderboard& a, const views::sLeaderboard& b) { return a.score > b.score; };
+        const auto higherFirst = [](const views::sLeaderboard& a, const views::sLeaderboard& b) {
+            return a.score > b.score;
+        };
         // Equal scores keep the service's order.
         if (!std::is_sorted(rows.begin(), rows.end(), higherFirst)) {
             std::stable_sort(rows.begin(), rows.end(), higherFirst);

@@ -93,8 +93,8 @@ TEST_F(TournamentPicturesTest, APictureIsDownloadedOnceAndShownFromTheCacheOnThe
 // A picture that cannot be had shows the Real picture, with the error; an
 // address that is not a web address is never fetched.
 TEST_F(TournamentPicturesTest, APictureThatCannotBeHadShowsTheRealPicture) {
-    for (const std::string& address : {pictures->Url("/missing.png"), std::string("file:///etc/hostname"),
-                                       std::string("javascript:alert(1)")}) {
+    for (const std::string& address :
+         {pictures->Url("/missing.png"), std::string("file:///etc/hostname"), std::string("javascript:alert(1)")}) {
         SCOPED_TRACE(address);
         const std::string id = "t" + std::to_string(rules->currentTournaments.size());
         AddWithPicture(id, address);

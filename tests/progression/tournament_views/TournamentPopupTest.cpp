@@ -115,8 +115,8 @@ TEST_F(TournamentPopupTest, EachStateShowsItsBlockAndItsActionButton) {
         {"started", false, true, false, popup->loc_play.content, true, popup->loc_playerRankInfo.content, "#7", "640"},
         {"claimable", false, false, true, popup->loc_claim.content, true, popup->loc_playerRankFinalInfo.content, "#2",
          "900"},
-        {"claimed", false, false, true, popup->loc_claimed.content, false, popup->loc_playerRankFinalInfo.content,
-         "#2", "900"},
+        {"claimed", false, false, true, popup->loc_claimed.content, false, popup->loc_playerRankFinalInfo.content, "#2",
+         "900"},
         {"never", false, false, true, popup->loc_claimed.content, false, popup->loc_playerRankFinalInfo.content, "--",
          "--"},
     };
@@ -233,12 +233,7 @@ TEST_F(TournamentPopupTest, ThePrizeShownPrefersAnImageThenRealThenInGame) {
          "A camera"},
         {"in-game only", "", {MakeReward(GOLD_PRIZE, "in_game", 2, 1, 3)}, "InGame", "", ""},
         {"an unknown type only", "", {MakeReward("x", "voucher", 2, 1, 3)}, "Tournament", "", ""},
-        {"a logo and no matching prize",
-         image,
-         {MakeReward(GOLD_PRIZE, "in_game", 1, 1, 3)},
-         "Specific",
-         image,
-         ""},
+        {"a logo and no matching prize", image, {MakeReward(GOLD_PRIZE, "in_game", 1, 1, 3)}, "Specific", image, ""},
         {"no logo and no prize", "", {}, "Tournament", "", ""},
     };
     int n = 0;
@@ -281,7 +276,8 @@ TEST_F(TournamentPopupTest, AnUnknownDivisionMatchesItsPrizesButShowsNoCup) {
     AddTournament("g", false);
     AddRank("g", 3, 3, 10);
     list->OnClickOnStart.Invoke("g");
-    EXPECT_EQ(ActiveChildren(popup->cupsContainerPlayerInfoT.Get()), (std::vector<std::string>{"Background", "Silver"}));
+    EXPECT_EQ(ActiveChildren(popup->cupsContainerPlayerInfoT.Get()),
+              (std::vector<std::string>{"Background", "Silver"}));
 }
 
 // Claiming with rankings fetched before the results were published shows the
@@ -313,7 +309,8 @@ TEST_F(TournamentPopupTest, AClaimOnFreshRankingsPaysThePrizeAndShowsItClaimed) 
     AddRank("t", 1, 2, 10);
     profile->UpdateSavedRewardsClaimedForTournament("t", false);
     const int hoursBefore = profile->GetSavedBusinessHour();
-    const int passesBefore = profile->GetCollectionItemSavedState("BonusCard_City_Pass", jyr::managers::SavedDataType::Bonus);
+    const int passesBefore =
+        profile->GetCollectionItemSavedState("BonusCard_City_Pass", jyr::managers::SavedDataType::Bonus);
     list->OnClickOnStart.Invoke("t");
     ASSERT_EQ(StartCaption(), popup->loc_claim.content);
 
@@ -333,9 +330,9 @@ TEST_F(TournamentPopupTest, AClaimOnFreshRankingsPaysThePrizeAndShowsItClaimed) 
     rewards->validateButton->onClick.Invoke();
     Settle();
     // The prize's draw gave the player its business hours or its bonus card.
-    const bool paid = profile->GetSavedBusinessHour() > hoursBefore ||
-                      profile->GetCollectionItemSavedState("BonusCard_City_Pass",
-                                                           jyr::managers::SavedDataType::Bonus) > passesBefore;
+    const bool paid =
+        profile->GetSavedBusinessHour() > hoursBefore ||
+        profile->GetCollectionItemSavedState("BonusCard_City_Pass", jyr::managers::SavedDataType::Bonus) > passesBefore;
     EXPECT_TRUE(paid);
     EXPECT_TRUE(kit.Log().ContainsError("CLose popup"));
     EXPECT_TRUE(popup->IsShowing("t"));

@@ -72,8 +72,8 @@ std::shared_ptr<Reward> TournamentViewsTest::MakeReward(const std::string& id, c
     return reward;
 }
 
-std::shared_ptr<Rank> TournamentViewsTest::AddRank(const std::string& tournamentID, int place, int division,
-                                                   int score, const std::vector<Board>& boards) {
+std::shared_ptr<Rank> TournamentViewsTest::AddRank(const std::string& tournamentID, int place, int division, int score,
+                                                   const std::vector<Board>& boards) {
     auto rank = std::make_shared<Rank>();
     rank->tournament = tournamentID;
     if (place >= 0) {

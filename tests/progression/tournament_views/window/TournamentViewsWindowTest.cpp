@@ -129,8 +129,7 @@ TEST_P(TournamentViewsWindowTest, TheListAndThePopupOfARunningAndAFinishedTourna
     manager->OpenPopupTournament("oldtown");
     window->Frames(40);
     const eng::PixelImage finished = window->Shot("TournamentPopupFinished");
-    const desktop_test::PixelRect title =
-        window->PixelsOf(jyr::views::TournamentPopupView::ROOT + "/Header");
+    const desktop_test::PixelRect title = window->PixelsOf(jyr::views::TournamentPopupView::ROOT + "/Header");
     EXPECT_TRUE(Near(PixelAt(finished, title.left + 20, (title.top + title.bottom) / 2), LAGOON, 14));
 }
 
