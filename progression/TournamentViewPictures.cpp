@@ -5,6 +5,7 @@
 #include "core/log/JLog.h"
 #include "engine/net/UrlEncoding.h"
 #include "engine/object/WhileAlive.h"
+#include "engine/platform/Jpeg.h"
 #include "engine/platform/Png.h"
 #include "progression/TournamentManager.h"
 #include "progression/TournamentPopupView.h"
@@ -58,9 +59,10 @@ void TournamentManager::OnPictureAnswer(int request, const std::optional<Bytes>&
 void TournamentManager::DownloadTournamentImage_Success(const Bytes& bytes) {
     if (!pendingPicture || bytes.empty()) return;
     const PendingPicture picture = *pendingPicture;
-    eng::Outcome<eng::PixelImage> decoded = eng::Png::Decode(bytes);
+    eng::Outcome<eng::PixelImage> decoded =
+        eng::Jpeg::LooksLikeJpeg(bytes) ? eng::Jpeg::Decode(bytes) : eng::Png::Decode(bytes);
     if (!decoded) {
-        utils::JLog::Error(*this, "The picture " + eng::RedactUrl(picture.path) + " is not a PNG image");
+        utils::JLog::Error(*this, "The picture " + eng::RedactUrl(picture.path) + " cannot be read: " + decoded.error);
         DownloadTournamentImage_Failure();
         return;
     }
