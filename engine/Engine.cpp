@@ -18,6 +18,7 @@
 #include "engine/platform/Gui.h"
 #include "engine/platform/HostPage.h"
 #include "engine/platform/LaunchSettings.h"
+#include "engine/platform/Links.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Permission.h"
 #include "engine/platform/Platform.h"
@@ -29,6 +30,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiScreen.h"
+#include "engine/world3d/World3dModule.h"
 
 namespace eng {
 
@@ -68,6 +70,7 @@ void InstallModules(Runtime& runtime, Platform& platform) {
     RegisterAnimComponents();
     RegisterAudioComponents();
     RegisterPlatformComponents();
+    RegisterWorld3dComponents();
 
     Audio::SetBackend(platform.CreateAudioBackend());
     UiScreen::SetSource(
@@ -75,6 +78,7 @@ void InstallModules(Runtime& runtime, Platform& platform) {
 
     PlugPlatformIntoInput(runtime, platform);
     InstallUi(runtime);
+    InstallWorld3d(runtime);
     (void)HttpClient::AttachToFrameLoop(runtime);
     (void)Audio::AttachToFrameLoop(runtime);
     (void)Gui::AttachToFrameLoop(runtime);
@@ -95,6 +99,7 @@ void ResetModules() {
     HttpClient::ResetMain();
     Gui::Reset();
     ResetUi();
+    ResetWorld3d();
     Application::Reset();
     Screen::Reset();
     SystemInfo::Reset();
@@ -105,6 +110,7 @@ void ResetModules() {
     PlayerPrefs::Reset();
     Paths::Reset();
     Credentials::Reset();
+    Links::Reset();
 }
 
 }  // namespace eng

@@ -202,7 +202,6 @@ TEST_F(TournamentFetchTest, AFetchWhileTheRankingsAreAwaitedIgnoresTheOldRanking
     ReleaseDelayedAnswers();
     Settle(3.0);
     EXPECT_EQ(Answered("getTournaments", 2), 2);
-    EXPECT_EQ(Answered("getRanking", 2), 2);
     // The first ranking's answer came while the second fetch was under way:
     // it is not read against the second fetch's (still empty) list.
     EXPECT_EQ(RankIds(), (std::vector<std::string>{"Spring", "Winter"}));

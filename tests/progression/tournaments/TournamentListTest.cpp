@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/progression/tournaments/TournamentRulesFixture.h"
+#include "progression/TournamentSelectionPopupView.h"
 #include "world/ZoomMapManager.h"
 
 namespace tournamentstest {
@@ -139,6 +140,26 @@ TEST_F(TournamentListTest, TheEndLineWritesTheFullYearAndTheTwentyFourHourClock)
         manager->GetLocStringByTournamentFinished("2020-12-31 23:59:00", "2021-01-01 00:00:00");
     EXPECT_EQ(text.content, "Ends in\n31/12/2020 23:59");
     EXPECT_EQ(text.id, manager->loc_tournamentEnd.id);
+}
+
+TEST_F(TournamentListTest, TheListsEventsTurnThePagesOnceEvenAfterASecondLaunch) {
+    manager->InitData();
+    KeepTournaments(7);
+    jyr::views::TournamentSelectionPopupView* list =
+        jyr::managers::GlobalViewsManager::Instance()->tournamentSelectionPopupView.Get();
+    ASSERT_NE(list, nullptr);
+    manager->OpenPopupSelection();
+    list->OnClickOnNext.Invoke();
+    EXPECT_EQ(manager->indexCurrentPageSelectionTournaments, 1);
+    list->OnClickOnPrevious.Invoke();
+    list->OnClickOnPrevious.Invoke();
+    EXPECT_EQ(manager->indexCurrentPageSelectionTournaments, 2);
+    list->OnClickOnPage.Invoke(1);
+    EXPECT_EQ(manager->indexCurrentPageSelectionTournaments, 1);
+    // The list's close event holds the list's close while it is shown.
+    EXPECT_TRUE(list->OnClickOnClose.Contains(manager, &TournamentManager::ClosePopupSelection));
+    manager->ShowPopupSelection(0);
+    EXPECT_EQ(list->OnClickOnClose.Count(), 1u);
 }
 
 TEST_F(TournamentListTest, TheListHoldsTheMapStillUntilItCloses) {
