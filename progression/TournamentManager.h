@@ -15,6 +15,10 @@
 #include "engine/runtime/WallClock.h"
 #include "progression/TournamentRecords.h"
 
+namespace jyr::model {
+class Reward;
+}
+
 namespace jyr::views {
 class LocalisationView;
 class MissionPopupView;
@@ -111,10 +115,35 @@ public:
     virtual int GetCurrentTournament_MissionCost();
     virtual void EndMission();
 
-    // filled in by the tournament views
-    virtual void OpenPopupTournament(const std::string& /*tournamentId*/) {}
-    virtual void ShowPopupTournament(const std::string& /*tournamentId*/) {}
-    virtual void ClosePopupTournament() {}
+    // --- The popup of one tournament: leaderboards, prizes, pictures and the claim --------------
+    using TournamentReward = Assets::Scripts::Backend::Tournament::Reward;
+    using Position = Assets::Scripts::Backend::Position;
+    using Leader = Assets::Scripts::Backend::Leader;
+    using RewardPtr = std::shared_ptr<model::Reward>;
+    using Bytes = std::vector<std::uint8_t>;
+
+    void OpenPopupTournament(const std::string& tournamentId);
+    void ShowPopupTournament(const std::string& tournamentId);
+    void ClosePopupTournament();
+    void OpenRewardsPopup();
+    void ShowRewardsPopup();
+    void CloseRewardsPopup();
+    // The answers of the one picture download pending.
+    void DownloadTournamentImage_Success(const Bytes& bytes);
+    void DownloadTournamentImage_Failure();
+    std::vector<views::sLeaderboard> GetLeaderboard(const Assets::Scripts::Backend::List<Leader>& leaders,
+                                                    model::TournamentDivision division);
+    // The player's in-game prizes.
+    std::vector<RewardPtr> GetRewards(const std::shared_ptr<Position>& position,
+                                      const Assets::Scripts::Backend::List<TournamentReward>& rewards);
+    // The prize whose picture and description the popup shows.
+    std::shared_ptr<TournamentReward> GetRewardImage(const std::shared_ptr<Position>& position,
+                                                     const Assets::Scripts::Backend::List<TournamentReward>& rewards);
+    bool IsTextureExist(const std::string& path) const;
+    // The cached picture of an address, or none.
+    std::shared_ptr<eng::PixelImage> GetTexture(const std::string& path) const;
+    // One row, an empty name and 0: what a leaderboard shows without data.
+    static std::vector<views::sLeaderboard> FallbackLeaderboard();
 
     // Views taken from the view registry by InitData.
     eng::Ref<views::TournamentPopupView> tournamentPopupView;
@@ -159,6 +188,17 @@ private:
     std::int64_t NowMilliseconds() const;
     void SetZoomMapMoves(bool enabled);
     int TournamentsByPage();
+
+    // The picture download waiting for its answer: the answer of any other is not taken.
+    struct PendingPicture {
+        int request = 0;
+        std::string tournamentID;
+        std::string path;
+    };
+    std::optional<PendingPicture> pendingPicture;
+    int pictureRequests = 0;
+    void DownloadTournamentImage(const std::string& tournamentId, const std::string& path);
+    void OnPictureAnswer(int request, const std::optional<Bytes>& bytes);
 
     // Counts the fetches, so that the answers of a replaced one are told apart.
     std::uint64_t fetchNumber = 0;
