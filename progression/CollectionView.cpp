@@ -326,7 +326,7 @@ void CollectionView::ShowQTEView(const std::shared_ptr<model::Qte>& qte) {
         for (eng::SceneObject* row : answers->GetChildren()) eng::Destroy(*row);
     }
     Trigger(qteViewer.Get(), utils::UIConsts::TRIGGER_ANIMATOR_SHOW);
-    const managers::QTELocalization texts = GetQteLoc(*qte);
+    const managers::QTELocalization texts = GetQteLoc(qte);
     SetLocalisedText(localisationView, qteQuestion.Get(), texts.QTEQuestion);
     const bool hasGoodAnswer = qte->listGoodAnswersIds && !qte->listGoodAnswersIds->empty();
     // A quiz without a good answer shows its answers with neither mark.

@@ -77,12 +77,12 @@ public:
     std::function<std::shared_ptr<model::ItemCard>(const std::string& id, bool verbose)> GetItemCard;
     std::function<void(CollectionMode mode, const Dropdowns& dropdowns)> FillFilters;
     std::function<int(const std::string& id, managers::SavedDataType type)> GetElementSavedState;
-    std::function<void(eng::Ref<eng::Animator> cardAnimator)> SetInCollection;
+    std::function<void(eng::Animator* cardAnimator)> SetInCollection;
     std::function<void(managers::Sounds id, bool loop)> PlayFX;
     std::function<LocString(const std::string& id)> GetCardLoc;
     std::function<LocString(const std::string& id)> GetVideoTitleLoc;
     std::function<void(const std::string& id)> OnClickOnVideo;
-    std::function<managers::QTELocalization(const model::Qte& qte)> GetQteLoc;
+    std::function<managers::QTELocalization(const std::shared_ptr<model::Qte>& qte)> GetQteLoc;
     std::function<bool()> IsGameInGameMode;
     // The bonus card's name for a locked bonus slot (the item lookup has no
     // bonus cards); without it the slot falls back on GetCardLoc.
@@ -121,11 +121,11 @@ public:
     eng::Ref<eng::SceneObject> noResult;
 
     // Written by the manager.
-    model::List<std::shared_ptr<model::Combo>> filteredCombos;
-    model::List<std::shared_ptr<model::ItemCard>> filteredItemCards;
-    model::List<std::shared_ptr<model::BonusCard>> filteredBonusCards;
-    model::List<std::shared_ptr<model::Qte>> filteredQtes;
-    model::List<std::shared_ptr<model::MediaVideo>> filteredVideos;
+    std::vector<std::shared_ptr<model::Combo>> filteredCombos;
+    std::vector<std::shared_ptr<model::ItemCard>> filteredItemCards;
+    std::vector<std::shared_ptr<model::BonusCard>> filteredBonusCards;
+    std::vector<std::shared_ptr<model::Qte>> filteredQtes;
+    std::vector<std::shared_ptr<model::MediaVideo>> filteredVideos;
 
     // The current mode's dropdowns in filter order, and the one changed last.
     Dropdowns listFilters;
@@ -166,29 +166,29 @@ public:
     LocalisationView* localisationView = nullptr;
 
     virtual void Bind(utils::SceneObjectHierarchy& hierarchy);
-    void InitLocalisation(LocalisationView* view, const LocString& title, const LocString& toggleCards,
+    virtual void InitLocalisation(LocalisationView* view, const LocString& title, const LocString& toggleCards,
                           const LocString& toggleCombos, const LocString& toggleBonus, const LocString& toggleQte,
                           const LocString& toggleVideos, const LocString& frontHeaderCaracteristics,
                           const LocString& backMoreInformation, const LocString& bonus, const LocString& resetFilters,
                           const LocString& noResultTitle, const LocString& noResultText);
 
-    void SetVisibilityPopup(bool visible);
-    void Show();
-    void switchCollectionType(bool isOn, CollectionMode mode);
+    virtual void SetVisibilityPopup(bool visible);
+    virtual void Show();
+    virtual void switchCollectionType(bool isOn, CollectionMode mode);
 
     // No unlocked entry before (after) the one open in the zoomed view.
-    bool isFirstUnlocked() const;
-    bool isLastUnlocked() const;
+    virtual bool isFirstUnlocked() const;
+    virtual bool isLastUnlocked() const;
     // Handlers of the zoomed view's arrows; the ids are not used.
-    void ZoomCardView_OnPrevious(const std::string& oldId, const std::string& newId);
-    void ZoomCardView_OnNext(const std::string& oldId, const std::string& newId);
+    virtual void ZoomCardView_OnPrevious(const std::string& oldId, const std::string& newId);
+    virtual void ZoomCardView_OnNext(const std::string& oldId, const std::string& newId);
 
     // The deferred steps the manager starts on the registry; each waits for
     // the next fixed step: the zoom of the entry reached across a page, the
     // release of page turning, and a card's "InCollection" trigger.
-    eng::Routine ZoomAfterPageChange();
-    eng::Routine WaitForPageLoaded();
-    eng::Routine SetInCollectionAfterFixedStep(eng::Ref<eng::Animator> cardAnimator);
+    virtual eng::Routine WaitToOpenZoomedEntry();
+    virtual eng::Routine WaitForPageLoaded();
+    virtual eng::Routine WaitToSetInCollection(eng::Ref<eng::Animator> cardAnimator);
 
     // Controls of the popup.
     void OnCloseButtonClicked();

@@ -138,12 +138,12 @@ eng::Routine CollectionView::WaitForPageLoaded() {
     pageTurnAllowed = true;
 }
 
-eng::Routine CollectionView::ZoomAfterPageChange() {
+eng::Routine CollectionView::WaitToOpenZoomedEntry() {
     co_await eng::WaitForFixedUpdate();
     if (elementsPerPage > 0 && currentElementIndex >= 0) OpenShownCard(currentElementIndex % elementsPerPage);
 }
 
-eng::Routine CollectionView::SetInCollectionAfterFixedStep(eng::Ref<eng::Animator> cardAnimator) {
+eng::Routine CollectionView::WaitToSetInCollection(eng::Ref<eng::Animator> cardAnimator) {
     co_await eng::WaitForFixedUpdate();
     // The page may have been rebuilt meanwhile and the card gone with it.
     if (eng::Animator* animator = cardAnimator.Get()) animator->SetTrigger("InCollection");

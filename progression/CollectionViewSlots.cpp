@@ -23,9 +23,9 @@ using managers::SavedDataType;
 namespace {
 // A list the manager has not written yet counts as empty.
 template <class T>
-const T* EntryAt(const model::List<std::shared_ptr<T>>& list, int index) {
-    if (!list || index < 0 || index >= static_cast<int>(list->size())) return nullptr;
-    return (*list)[static_cast<std::size_t>(index)].get();
+const T* EntryAt(const std::vector<std::shared_ptr<T>>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+    return list[static_cast<std::size_t>(index)].get();
 }
 
 eng::Button* SlotButton(eng::SceneObject& slot) { return slot.GetComponentInChildren<eng::Button>(true); }
@@ -131,8 +131,8 @@ void CollectionView::FillSlot(eng::SceneObject& slot, int index) {
             if (const model::Combo* combo = EntryAt(filteredCombos, index)) SetCardInCollectionCombo(slot, *combo);
             return;
         case CollectionMode::QTE:
-            if (!filteredQtes || index >= static_cast<int>(filteredQtes->size())) return;
-            SetQtesInCollection(slot, (*filteredQtes)[static_cast<std::size_t>(index)]);
+            if (index < 0 || index >= static_cast<int>(filteredQtes.size())) return;
+            SetQtesInCollection(slot, filteredQtes[static_cast<std::size_t>(index)]);
             return;
         case CollectionMode::Videos:
             if (const model::MediaVideo* video = EntryAt(filteredVideos, index)) SetVideosInCollection(slot, *video);
@@ -173,7 +173,7 @@ int CollectionView::setCardInCollection(eng::SceneObject& slot, eng::SceneObject
 
 void CollectionView::PlaceCard(eng::SceneObject& card, eng::SceneObject* container) {
     if (container != nullptr) eng::RectTransform::Of(card).SetParent(container, false);
-    if (SetInCollection) SetInCollection(eng::Ref<eng::Animator>(card.GetComponent<eng::Animator>()));
+    if (SetInCollection) SetInCollection(card.GetComponent<eng::Animator>());
 }
 
 void CollectionView::SetCardInCollectionCombo(eng::SceneObject& slot, const model::Combo& combo) {
@@ -213,7 +213,7 @@ void CollectionView::SetCardInCollectionCombo(eng::SceneObject& slot, const mode
 void CollectionView::SetQtesInCollection(eng::SceneObject& slot, const std::shared_ptr<model::Qte>& qte) {
     if (!qte) return;
     const int state = SavedState(qte->id, SavedDataType::QTE);
-    const managers::QTELocalization texts = GetQteLoc ? GetQteLoc(*qte) : managers::QTELocalization{};
+    const managers::QTELocalization texts = GetQteLoc ? GetQteLoc(qte) : managers::QTELocalization{};
     if (state == 1) {
         if (eng::Button* button = SlotButton(slot)) {
             button->SetInteractable(true);
