@@ -58,10 +58,18 @@ protected:
         registry->backendManager->SetGameInGameMode();
         views = jyr::managers::GlobalViewsManager::Instance();
         view = views->collectionView.Get();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(views->zoomCardView.Get(), nullptr);
+        ASSERT_NE(registry->zoomCardManager, nullptr);
+        ASSERT_TRUE(registry->dataManager->GetItemCards());
+        ASSERT_TRUE(registry->dataManager->GetCards() && registry->dataManager->GetCards()->combos);
+        ASSERT_TRUE(view->collectionButton);
 
-        for (const auto& card : *registry->dataManager->GetItemCards()) catalogue.items.push_back(card);
-        catalogue.combos.assign(registry->dataManager->GetCards()->combos->begin(),
-                                registry->dataManager->GetCards()->combos->end());
+        // Held while walked: the query hands out a fresh list.
+        const auto sampleItems = registry->dataManager->GetItemCards();
+        catalogue.items.assign(sampleItems->begin(), sampleItems->end());
+        const auto sampleCombos = registry->dataManager->GetCards()->combos;
+        catalogue.combos.assign(sampleCombos->begin(), sampleCombos->end());
         jyr::managers::PlayerProfilBackupManager& profile = *registry->playerProfilBackupManager;
         for (std::size_t i : {0, 2, 3, 6, 9}) profile.UpdateSavedItemCardObtain(catalogue.items.at(i)->id);
         profile.UpdateSavedCombosObtain(catalogue.combos.at(0)->id);
