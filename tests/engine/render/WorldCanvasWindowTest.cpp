@@ -21,9 +21,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/world3d/Camera.h"
 #include "engine/world3d/GraphicRaycaster.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/world3d/RenderSettings.h"
+#include "engine/world3d/RenderTexture.h"
 #include "engine/world3d/Transform.h"
 #include "tests/desktop/GameWindow.h"
 #include "tests/desktop/VirtualDisplay.h"
@@ -38,6 +43,8 @@ constexpr int WIDTH = 1920, HEIGHT = 1080;
 const eng::Color NIGHT{0.063f, 0.078f, 0.110f, 1.0f};
 const eng::Color CORAL{0.902f, 0.353f, 0.302f, 1.0f};
 const eng::Color WHITE{1, 1, 1, 1};
+const eng::Color GREEN{0.2f, 0.8f, 0.3f, 1.0f};
+const eng::Color BLUE{0.1f, 0.2f, 0.9f, 1.0f};
 
 // The camera looks along +z at the card 25 units ahead; the apartment set
 // stands behind the card, the house set far to the side until a test moves
@@ -145,6 +152,24 @@ protected:
         return count;
     }
 
+    // A plain board of 200 x 100 canvas units, 10 x 5 world units, facing the camera.
+    static eng::SceneObject& Board(const char* name, glm::vec3 at, eng::Color color) {
+        eng::SceneObject& board = eng::CreateObject(name);
+        eng::Transform& place = eng::Transform::Of(board);
+        place.localPosition = at;
+        place.localScale = {0.05f, 0.05f, 0.05f};
+        eng::RectTransform::Of(board).sizeDelta = {200, 100};
+        board.AddComponent<eng::Canvas>().renderMode = eng::RenderMode::WorldSpace;
+        eng::SceneObject& face = board.CreateChild("Face");
+        eng::RectTransform::Of(face).sizeDelta = {200, 100};
+        face.AddComponent<eng::Image>().color = color;
+        return board;
+    }
+    static eng::Color Mix(eng::Color over, float alpha, eng::Color under) {
+        return {over.r * alpha + under.r * (1 - alpha), over.g * alpha + under.g * (1 - alpha),
+                over.b * alpha + under.b * (1 - alpha), 1};
+    }
+
     kit::TempDir assets;
     std::unique_ptr<GameWindow> window;
     eng::Camera* camera = nullptr;
@@ -212,6 +237,54 @@ TEST_F(WorldCanvasWindowTest, TheCanvasGroupsAlphaFadesTheCardOverTheBuilding) {
     EXPECT_NEAR(faded.b, 0.5f * CORAL.b + 0.5f * behind.b, 0.02f);
     group->alpha = 1.0f;
     EXPECT_TRUE(Near(At(Frame("world_canvas_alpha_1"), point), CORAL, 3));
+}
+
+// A half-transparent board nearer the camera blends over the card whatever
+// order the canvases are drawn in on the screen: the far one goes first.
+TEST_F(WorldCanvasWindowTest, SeeThroughCanvasesAreDrawnFromTheFarthestToTheNearest) {
+    const glm::ivec2 point = OnScreen({0, 2.5f, -20});
+    eng::SceneObject& board = Board("Near", {0, 2.5f, -30}, GREEN);
+    board.AddComponent<eng::CanvasGroup>().alpha = 0.5f;
+    board.GetComponent<eng::Canvas>()->sortingOrder = -1;  // first in the screen's order
+    const eng::Color seen = At(Frame("world_canvas_two"), point);
+    const eng::Color expected = Mix(GREEN, 0.5f, CORAL);
+    EXPECT_TRUE(Near(seen, expected, 3)) << seen.r << " " << seen.g << " " << seen.b;
+}
+
+// A scroll rect in a world canvas shows its content only inside its own
+// rectangle, as over the screen: a content much larger than the card shows
+// in the window and nowhere else on the card.
+TEST_F(WorldCanvasWindowTest, AScrollRectClipsItsContentInTheWorld) {
+    eng::SceneObject& view = Root("Card").CreateChild("Window");
+    auto& rect = eng::RectTransform::Of(view);
+    rect.anchoredPosition = {0, -25};
+    rect.sizeDelta = {100, 40};  // world x -2.5..2.5, y 1.75..3.75
+    view.AddComponent<eng::ScrollRect>();
+    eng::SceneObject& content = view.CreateChild("Content");
+    eng::RectTransform::Of(content).sizeDelta = {600, 600};
+    content.AddComponent<eng::Image>().color = BLUE;
+    const eng::PixelImage frame = Frame("world_canvas_clip");
+    EXPECT_TRUE(Near(At(frame, OnScreen({0, 2.75f, -20})), BLUE, 3));
+    EXPECT_TRUE(Near(At(frame, OnScreen({2.2f, 2.0f, -20})), BLUE, 3));
+    for (const glm::vec3 outside : {glm::vec3(-4, 2.75f, -20), glm::vec3(0, 1.6f, -20), glm::vec3(2.9f, 2.75f, -20)})
+        EXPECT_TRUE(Near(At(frame, OnScreen(outside)), CORAL, 3)) << outside.x << "," << outside.y;
+    EXPECT_FALSE(Near(At(frame, OnScreen({8, 2.75f, -20})), BLUE, 40)) << "nothing beside the card";
+}
+
+// A canvas whose camera draws into a target is drawn there, by that camera
+// only, and not by the main camera.
+TEST_F(WorldCanvasWindowTest, ACanvasIsDrawnByItsOwnWorldCamera) {
+    eng::SceneObject& copy = eng::Instantiate(Root("Camera"));
+    auto* own = copy.GetComponent<eng::Camera>();
+    own->mainCamera = false;
+    own->targetTexture = std::make_shared<eng::RenderTexture>(WIDTH, HEIGHT, "Card camera");
+    Root("Card").GetComponent<eng::Canvas>()->worldCamera = &copy;
+    const eng::PixelImage frame = Frame("world_canvas_own_camera_screen");
+    EXPECT_EQ(CoralPixels(frame), 0);
+    const eng::PixelImage& target = own->targetTexture->pixels;
+    ASSERT_EQ(target.width, WIDTH);
+    EXPECT_TRUE(eng::Png::WriteFile(std::filesystem::path(::testing::TempDir()) / "world_canvas_own_camera.png", target).Ok());
+    EXPECT_TRUE(Near(At(target, OnScreen({0, 2.5f, -20})), CORAL, 3));
 }
 
 TEST_F(WorldCanvasWindowTest, ATapOnTheCardReachesTheImagesHandler) {
