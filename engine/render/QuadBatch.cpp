@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <string>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
 #include "engine/render/GlProgram.h"
 #include "engine/runtime/Console.h"
 
@@ -19,25 +22,32 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in float kind;
-uniform vec2 screen;
+uniform mat4 uiToClip;
 out vec2 vUv;
 out vec4 vColor;
+out vec2 vUi;
 flat out float vKind;
 void main() {
     vUv = uv;
     vColor = color;
     vKind = kind;
-    gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+    vUi = position;
+    gl_Position = uiToClip * vec4(position, 0.0, 1.0);
 }
 )";
 
 constexpr const char* FRAGMENT_SHADER = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
+in vec2 vUi;
 flat in float vKind;
 uniform sampler2D image;
+// A clip in UI units (min.xy, max.xy), used where the quads do not lie flat on the screen.
+uniform vec4 uiClip;
+uniform int uiClipped;
 out vec4 fragment;
 void main() {
+    if (uiClipped != 0 && (vUi.x < uiClip.x || vUi.y < uiClip.y || vUi.x > uiClip.z || vUi.y > uiClip.w)) discard;
     vec4 texel = texture(image, vUv);
     fragment = vKind > 0.5 ? vec4(vColor.rgb, vColor.a * texel.r) : vColor * texel;
 }
@@ -52,7 +62,9 @@ QuadBatch::QuadBatch() {
         return;
     }
     program = *compiled;
-    screenUniform = glGetUniformLocation(program, "screen");
+    transformUniform = glGetUniformLocation(program, "uiToClip");
+    clipUniform = glGetUniformLocation(program, "uiClip");
+    clippedUniform = glGetUniformLocation(program, "uiClipped");
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
     glBindVertexArray(vao);
@@ -76,13 +88,31 @@ QuadBatch::~QuadBatch() {
 }
 
 void QuadBatch::Begin(glm::vec2 screenSize) {
-    screen = screenSize;
+    // Pixels to OpenGL's -1..1 on both axes.
+    const glm::mat4 toClip = glm::translate(glm::mat4(1.0f), glm::vec3(-1.0f, -1.0f, 0.0f)) *
+                             glm::scale(glm::mat4(1.0f), glm::vec3(2.0f / screenSize.x, 2.0f / screenSize.y, 1.0f));
+    Start(toClip, false);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void QuadBatch::BeginInWorld(const glm::mat4& uiToClip) {
+    Start(uiToClip, true);
+    // Hidden by what is nearer in the depth buffer, leaving it as it is so the
+    // quads of one canvas paint over each other in their order.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+}
+
+void QuadBatch::Start(const glm::mat4& uiToClip, bool world) {
+    inWorld = world;
     vertices.clear();
     texture = 0;
     clipped = false;
     drawCalls = 0;
     glUseProgram(program);
-    glUniform2f(screenUniform, screen.x, screen.y);
+    glUniformMatrix4fv(transformUniform, 1, GL_FALSE, glm::value_ptr(uiToClip));
+    glUniform1i(clippedUniform, 0);
     glUniform1i(glGetUniformLocation(program, "image"), 0);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
@@ -135,7 +165,13 @@ void QuadBatch::AddTurned(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::ve
 
 void QuadBatch::Flush() {
     if (vertices.empty() || !program) return;
-    if (clipped) {
+    if (inWorld) {
+        // The clip is in the canvas's UI units, which do not map to screen rows and columns.
+        glUniform1i(clippedUniform, clipped ? 1 : 0);
+        if (clipped)
+            glUniform4f(clipUniform, static_cast<float>(clip.x), static_cast<float>(clip.y),
+                        static_cast<float>(clip.x + clip.width), static_cast<float>(clip.y + clip.height));
+    } else if (clipped) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(clip.x, clip.y, clip.width, clip.height);
     } else {

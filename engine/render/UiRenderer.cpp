@@ -24,6 +24,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/Utf16.h"
+#include "engine/world3d/Camera.h"
+#include "engine/world3d/WorldCanvas.h"
 
 namespace eng {
 
@@ -49,6 +51,18 @@ float StateTint(const Selectable& selectable, float& alpha) {
     return 1.0f;
 }
 
+// The top canvas of the tree the canvas is part of.
+const Canvas& RootOf(const Canvas& canvas) {
+    const Canvas* root = &canvas;
+    for (const SceneObject* above = canvas.Object().Parent(); above != nullptr; above = above->Parent()) {
+        if (const auto* owner = above->GetComponent<Canvas>()) root = owner;
+    }
+    return *root;
+}
+
+// Whether the canvas is drawn in the world rather than over the screen.
+bool InTheWorld(const Canvas& canvas) { return RootOf(canvas).IsWorldSpace(); }
+
 const Selectable* SelectableTargeting(const Graphic& graphic) {
     SceneObject& object = graphic.Object();
     for (SceneObject* owner : {&object, object.Parent()}) {
@@ -67,6 +81,7 @@ const Selectable* SelectableTargeting(const Graphic& graphic) {
 UiRenderer::UiRenderer(Settings value)
     : settings(std::move(value)), sprites(settings.spriteFolders) {
     backgroundColor = settings.background;
+    worldRenderer.SetSeeThroughPass([this](const Camera& camera, glm::ivec2) { DrawWorldCanvases(camera); });
 }
 
 UiRenderer::~UiRenderer() {
@@ -109,12 +124,15 @@ void UiRenderer::Render() {
         glClearColor(backgroundColor.r, backgroundColor.g, backgroundColor.b, backgroundColor.a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    worldCanvasDrawCalls = 0;
     worldRenderer.DrawFrame(size);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     batch.Begin(glm::vec2(size));
     std::vector<Item> items;
-    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) Collect(canvas->Object(), std::nullopt, items);
+    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+        if (!InTheWorld(*canvas)) Collect(canvas->Object(), std::nullopt, items);
+    }
     size_t first = 0;
     for (size_t i = items.size(); i-- > 0;) {
         if (CoversTheScreen(items[i])) {
@@ -124,7 +142,37 @@ void UiRenderer::Render() {
     }
     for (size_t i = first; i < items.size(); ++i) DrawItem(items[i]);
     batch.Flush();
-    drawCalls = batch.DrawCalls();
+    drawCalls = batch.DrawCalls() + worldCanvasDrawCalls;
+}
+
+void UiRenderer::DrawWorldCanvases(const Camera& camera) {
+    struct Seen {
+        float depth;
+        Canvas* canvas;
+    };
+    const glm::mat4 view = camera.WorldToCameraMatrix();
+    std::vector<Seen> seen;
+    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+        if (!canvas->IsWorldSpace() || !canvas->IsRootCanvas() || WorldCanvas::EventCamera(*canvas) != &camera)
+            continue;
+        const glm::vec4 origin = view * WorldCanvas::CanvasToWorldMatrix(*canvas) * glm::vec4(0, 0, 0, 1);
+        seen.push_back({origin.z, canvas});
+    }
+    if (seen.empty()) return;
+    // See-through canvases blend over what is behind them, so the far ones go first
+    // (the camera looks along +z); at equal depth they keep the drawing order.
+    std::stable_sort(seen.begin(), seen.end(), [](const Seen& a, const Seen& b) { return a.depth > b.depth; });
+    const glm::mat4 viewProjection = camera.ProjectionMatrix() * view;
+    std::vector<Item> items;
+    for (const Seen& each : seen) {
+        items.clear();
+        Collect(each.canvas->Object(), std::nullopt, items, true);
+        if (items.empty()) continue;
+        batch.BeginInWorld(viewProjection * WorldCanvas::UiToWorldMatrix(*each.canvas));
+        for (const Item& item : items) DrawItem(item);
+        batch.Flush();
+        worldCanvasDrawCalls += batch.DrawCalls();
+    }
 }
 
 void UiRenderer::Present(glm::ivec2 windowSize) {
@@ -179,7 +227,8 @@ void UiRenderer::Rect(glm::vec2 min, glm::vec2 max, Color color) {
     batch.Add(min, max, {0, 0}, {1, 1}, color, QuadBatch::Kind::Image);
 }
 
-void UiRenderer::Collect(SceneObject& object, const std::optional<Clip>& clip, std::vector<Item>& items) {
+void UiRenderer::Collect(SceneObject& object, const std::optional<Clip>& clip, std::vector<Item>& items,
+                         bool nestedInline) {
     if (!object.IsActiveInHierarchy()) return;
     // Widget parts that show their parent's state.
     SceneObject* parent = object.Parent();
@@ -219,7 +268,7 @@ void UiRenderer::Collect(SceneObject& object, const std::optional<Clip>& clip, s
         inner = own;
     }
     for (SceneObject* child : object.GetChildren()) {
-        if (!Canvas::SortsOnItsOwn(*child)) Collect(*child, inner, items);
+        if (nestedInline || !Canvas::SortsOnItsOwn(*child)) Collect(*child, inner, items, nestedInline);
     }
 }
 

@@ -22,6 +22,7 @@ class Image;
 class Text;
 class InputField;
 class Graphic;
+class Camera;
 
 // Draws the UI of every loaded scene with OpenGL 3.3 core, in the order the
 // event system hit-tests in reverse: root canvases by sorting order, inside
@@ -42,6 +43,10 @@ class Graphic;
 //
 // Under the UI it draws the 3D world (WorldRenderer): the cameras that draw
 // onto the screen draw into the same target first, with its depth buffer.
+// World-space canvases are not part of the UI over the screen: each is drawn
+// by its camera (WorldCanvas::EventCamera) after that camera's meshes, its
+// graphics drawn as above but placed by WorldCanvas::UiToWorldMatrix and
+// hidden by nearer meshes, the canvases farthest from the camera first.
 //
 // It is also the game's camera: its background colour (the settings' at
 // first) is what the frame is cleared to, and Render draws the offscreen
@@ -84,7 +89,11 @@ private:
     };
     void Resize(glm::ivec2 size);
     void Present(glm::ivec2 windowSize);
-    void Collect(SceneObject& object, const std::optional<Clip>& clip, std::vector<Item>& items);
+    // `nestedInline`: nested canvases that sort on their own are drawn in
+    // their place in the tree (in a world canvas, which is drawn whole).
+    void Collect(SceneObject& object, const std::optional<Clip>& clip, std::vector<Item>& items,
+                 bool nestedInline = false);
+    void DrawWorldCanvases(const Camera& camera);
     bool CoversTheScreen(const Item& item) const;
     void DrawItem(const Item& item);
     void DrawImage(const Image& image, Color color, float fill);
@@ -102,6 +111,7 @@ private:
     glm::ivec2 size{0};
     float time = 0.0f;
     int drawCalls = 0;
+    int worldCanvasDrawCalls = 0;
 };
 
 }  // namespace eng

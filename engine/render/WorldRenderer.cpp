@@ -282,6 +282,10 @@ void WorldRenderer::DrawCamera(Camera& camera, glm::ivec2 size) {
     for (MeshRenderer* renderer : MeshRenderer::Live()) DrawRenderer(*renderer, view, projection);
     glBindVertexArray(0);
     glUseProgram(0);
+    if (seeThroughPass) {
+        seeThroughPass(camera, size);
+        glDepthMask(GL_TRUE);
+    }
 }
 
 void WorldRenderer::DrawRenderer(MeshRenderer& renderer, const glm::mat4& view, const glm::mat4& projection) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -55,6 +56,12 @@ public:
 
     int LastDrawCalls() const { return drawCalls; }
 
+    // What a camera draws after its meshes, into the same target with the
+    // depth they left: the see-through things of the world (canvases in the
+    // world), given the camera and the target's size.
+    using SeeThroughPass = std::function<void(const Camera&, glm::ivec2)>;
+    void SetSeeThroughPass(SeeThroughPass pass) { seeThroughPass = std::move(pass); }
+
 private:
     struct GpuMesh {
         std::weak_ptr<const Mesh> source;
@@ -94,6 +101,7 @@ private:
     std::map<const Mesh*, GpuMesh> meshes;
     std::map<const Texture2D*, GpuTexture> textures;
     std::map<const RenderTexture*, Target> targets;
+    SeeThroughPass seeThroughPass;
     int drawCalls = 0;
 };
 
