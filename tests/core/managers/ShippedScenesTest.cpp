@@ -331,6 +331,24 @@ const std::vector<std::string> ACHIEVEMENTS_PATHS = {
     "Canvas/UI/Popups/Certificate_Popup/Popup/Title_Text", "Canvas/UI/Popups/Certificate_Popup/Popup/Main_Text",
 };
 
+// --- the collection popup, its quiz viewer and the top bar's button
+const std::vector<std::string> COLLECTION_PATHS = {
+    "Canvas/UI/Collection", "Canvas/UI/Collection/Overlay", "Canvas/UI/Collection/Popup/Header/Title_Text",
+    "Canvas/UI/Collection/Popup/Close_Button", "Canvas/UI/Collection/Popup/Next_Button",
+    "Canvas/UI/Collection/Popup/Previous_Button", "Canvas/UI/UpperRigth_Buttons/Collection_Button",
+    "Canvas/UI/UpperRigth_Buttons/Collection_Button/Pastille", "Canvas/UI/Collection/Popup/Filters",
+    "Canvas/UI/Collection/Popup/Filters/ResetFilters_Button", "Canvas/UI/Collection/Popup/No_Result",
+    "Canvas/UI/Collection/Popup/No_Result/Title", "Canvas/UI/Collection/Popup/No_Result/Text",
+    "Canvas/UI/Collection/Popup/Cards_Container/Content", "Canvas/UI/Collection/Popup/BonusCards_Container/Content",
+    "Canvas/UI/Collection/Popup/QTE_Container/Content", "Canvas/UI/Collection/Popup/Combos_Container/Content",
+    "Canvas/UI/Collection/Popup/Videos_Container/Content", "Canvas/UI/Collection/QTE_Viewer",
+    "Canvas/UI/Collection/QTE_Viewer/Question/Text", "Canvas/UI/Collection/QTE_Viewer/Choices_Container",
+    "Canvas/UI/Collection/QTE_Viewer/Overlay", "Canvas/UI/Collection/QTE_Viewer/Close_Button",
+    "Canvas/UI/Collection/Popup/Page_indicators", "Canvas/UI/Collection/Popup/Toggles/Cards_Toggle",
+    "Canvas/UI/Collection/Popup/Toggles/Bonus_Toggle", "Canvas/UI/Collection/Popup/Toggles/QTE_Toggle",
+    "Canvas/UI/Collection/Popup/Toggles/Videos_Toggle", "Canvas/UI/Collection/Popup/Toggles/Combo_Toggle",
+};
+
 // --- the satisfaction gauge's hatch over a pending gain
 const std::vector<std::string> GAUGE_PATHS = {
     "Canvas/UI/LeftPanel/Indicators/Happy_Indicator/Gauge/Mask/Fill Area/Fill/Block_plus/Image",
@@ -437,6 +455,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     for (const std::string& path : DETAIL_PAGES_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : REWARDS_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : ACHIEVEMENTS_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : COLLECTION_PATHS) ui->GetSceneObject(path, true);
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }
