@@ -457,33 +457,42 @@ void BackendManager::GetNews(const std::string& locale) {
     }));
 }
 
-void BackendManager::GetTournaments(const std::string& tournamentId, const std::string& locale) {
+void BackendManager::GetTournaments(const std::string& tournamentId, const std::string& locale,
+                                    TournamentsCompletion completion) {
     B::MarevoServices* facade = services.Get();
     if (facade == nullptr) return;
     auto call = facade->GetTournaments(B::OptString(tournamentId), B::OptString(locale));
-    call->Fulfill(Alive([this](const Answer<B::TournamentResponse>& response) {
+    call->Fulfill(Alive([this, completion](const Answer<B::TournamentResponse>& response) {
         if (!Passes(response, response && response->Data() && response->Data()->tournament,
                     "OnGetTournamentsFulfilled")) {
+            if (completion) completion(std::nullopt);
             return;
         }
+        if (completion) completion(*response->Data()->tournament);
         OnGetTournamentSuccess.Invoke(*response->Data()->tournament);
     }));
-    call->Reject(Alive([this](const Answer<B::TournamentResponse>& response) {
+    call->Reject(Alive([this, completion](const Answer<B::TournamentResponse>& response) {
         LogRejection(response, "OnGetTournamentsRejected", false);
+        if (completion) completion(std::nullopt);
         OnGetTournamentFailure.Invoke();
     }));
 }
 
-void BackendManager::GetRanking() {
+void BackendManager::GetRanking(RanksCompletion completion) {
     B::MarevoServices* facade = services.Get();
     if (facade == nullptr) return;
     auto call = facade->GetRanking();
-    call->Fulfill(Alive([this](const Answer<B::RankResponse>& response) {
-        if (!Passes(response, response && response->Data() && response->Data()->rank, "OnGetRankingFulfilled")) return;
+    call->Fulfill(Alive([this, completion](const Answer<B::RankResponse>& response) {
+        if (!Passes(response, response && response->Data() && response->Data()->rank, "OnGetRankingFulfilled")) {
+            if (completion) completion(std::nullopt);
+            return;
+        }
+        if (completion) completion(*response->Data()->rank);
         OnGetRankSuccess.Invoke(*response->Data()->rank);
     }));
-    call->Reject(Alive([this](const Answer<B::RankResponse>& response) {
+    call->Reject(Alive([this, completion](const Answer<B::RankResponse>& response) {
         LogRejection(response, "OnGetRankingRejected", false);
+        if (completion) completion(std::nullopt);
         OnGetRankFailure.Invoke();
     }));
 }

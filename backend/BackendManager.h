@@ -86,6 +86,12 @@ public:
     // runs besides the two shared download events, so that overlapping
     // downloads never receive each other's files.
     using DownloadCompletion = std::function<void(const std::optional<Bytes>&)>;
+    // One request's own answer for the tournaments and the rankings: the list
+    // on success, none on any failure (an answer that fails its check
+    // included). It runs besides the shared events, so that a caller with
+    // overlapping requests can tell their answers apart.
+    using TournamentsCompletion = std::function<void(const std::optional<std::vector<std::shared_ptr<Tournament>>>&)>;
+    using RanksCompletion = std::function<void(const std::optional<std::vector<std::shared_ptr<Rank>>>&)>;
 
     OnResponseEvent OnAuthenticateFailure, OnCheckConnectionSuccess, OnCheckConnectionFailure, OnGetVersionFailure,
         OnForgotPasswordFailure, OnResetPasswordFailure, OnResendSuccess, OnGetGameDataFailure, OnDownloadFileFailure,
@@ -125,8 +131,9 @@ public:
     void GetTracking();
     void SetTracking(const std::string& trackingJson);
     void GetNews(const std::string& locale);
-    void GetTournaments(const std::string& tournamentId, const std::string& locale);
-    void GetRanking();
+    void GetTournaments(const std::string& tournamentId, const std::string& locale,
+                        TournamentsCompletion completion = {});
+    void GetRanking(RanksCompletion completion = {});
     void SetScore(const std::string& tournamentId, const std::string& missionId, std::int32_t score);
     void SetCertificate(CertificateType type);
     void SetLanguage(BED_Language language);

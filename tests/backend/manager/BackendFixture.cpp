@@ -21,12 +21,14 @@ namespace backendtest {
 namespace B = Assets::Scripts::Backend;
 
 BackendFixture::BackendFixture()
-    : ServiceSteps(TEST_KEY, R"({
+    : BackendFixture(R"({
       "version": {"major": 0, "minor": 2, "patch": 0},
       "assets": [], "news": [],
       "tournaments": [{"id": "T1", "name": "Spring", "missions": [{"id": "M1", "name": "Lisbon"}]}]
-    })",
-              [] { return std::int64_t{1'800'000'030}; }) {
+    })") {}
+
+BackendFixture::BackendFixture(const std::string& seedJson)
+    : ServiceSteps(TEST_KEY, seedJson, [] { return std::int64_t{1'800'000'030}; }) {
     eng::HttpClient::ResetMain([this] { return kit.Engine().time.unscaledTime; });
     std::ofstream(serviceDir / "content" / "Readme.txt") << "content file";
     StartService();

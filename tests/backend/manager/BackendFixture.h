@@ -31,6 +31,8 @@ inline const std::string PASSWORD = "Secret-Pass-41";
 class BackendFixture : public testing_support::MarevoFixture, public kit::ServiceSteps {
 public:
     BackendFixture();
+    // The same over a seed of the test's own.
+    explicit BackendFixture(const std::string& seedJson);
     ~BackendFixture() override;
 
     void StartService();
