@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/LaunchSettings.h"
+#include "engine/platform/Links.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemInfo.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     {
         eng::Runtime runtime(eng::Runtime::Settings{options->assets});
         eng::InstallModules(runtime, *platform);
+        eng::Links::SetOpener(eng::Links::SystemOpener());
         if (options->seed) runtime.SetRandomSource(std::make_unique<eng::SystemRandomSource>(*options->seed));
         app::RegisterAppComponents();
         jyr::managers::RegisterMarevoComponents();

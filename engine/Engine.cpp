@@ -18,6 +18,7 @@
 #include "engine/platform/Gui.h"
 #include "engine/platform/HostPage.h"
 #include "engine/platform/LaunchSettings.h"
+#include "engine/platform/Links.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Permission.h"
 #include "engine/platform/Platform.h"
@@ -105,6 +106,7 @@ void ResetModules() {
     PlayerPrefs::Reset();
     Paths::Reset();
     Credentials::Reset();
+    Links::Reset();
 }
 
 }  // namespace eng

@@ -349,6 +349,17 @@ const std::vector<std::string> COLLECTION_PATHS = {
     "Canvas/UI/Collection/Popup/Toggles/Videos_Toggle", "Canvas/UI/Collection/Popup/Toggles/Combo_Toggle",
 };
 
+// --- the news popup
+const std::vector<std::string> NEWS_PATHS = {
+    "Canvas/UI/Popups/News_Popup", "Canvas/UI/Popups/News_Popup/Popup", "Canvas/UI/Popups/News_Popup/Popup/Header/Text",
+    "Canvas/UI/Popups/News_Popup/Popup/Content/Pictos", "Canvas/UI/Popups/News_Popup/Popup/Content/Pictos/Cup",
+    "Canvas/UI/Popups/News_Popup/Popup/Content/Pictos/Info", "Canvas/UI/Popups/News_Popup/Popup/Content/Pictos/Bulb",
+    "Canvas/UI/Popups/News_Popup/Popup/Content/Title", "Canvas/UI/Popups/News_Popup/Popup/Content/Text",
+    "Canvas/UI/Popups/News_Popup/Popup/Content/Date", "Canvas/UI/Popups/News_Popup/Popup/Page_indicators",
+    "Canvas/UI/Popups/News_Popup/Previous_Button", "Canvas/UI/Popups/News_Popup/Next_Button",
+    "Canvas/UI/Popups/News_Popup/Popup/Close_Button", "Canvas/UI/Popups/News_Popup/Overlay",
+};
+
 // --- the satisfaction gauge's hatch over a pending gain
 const std::vector<std::string> GAUGE_PATHS = {
     "Canvas/UI/LeftPanel/Indicators/Happy_Indicator/Gauge/Mask/Fill Area/Fill/Block_plus/Image",
@@ -456,6 +467,7 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     for (const std::string& path : REWARDS_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : ACHIEVEMENTS_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : COLLECTION_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : NEWS_PATHS) ui->GetSceneObject(path, true);
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }
