@@ -15,6 +15,10 @@
 #include "engine/runtime/WallClock.h"
 #include "progression/TournamentRecords.h"
 
+namespace jyr::model {
+struct Reward;
+}
+
 namespace jyr::views {
 class LocalisationView;
 class MissionPopupView;
@@ -111,10 +115,35 @@ public:
     virtual int GetCurrentTournament_MissionCost();
     virtual void EndMission();
 
-    // filled in by the tournament views
-    virtual void OpenPopupTournament(const std::string& /*tournamentId*/) {}
-    virtual void ShowPopupTournament(const std::string& /*tournamentId*/) {}
-    virtual void ClosePopupTournament() {}
+    // --- The popup of one tournament, its leaderboards, prizes, pictures and claim -------------
+    using TournamentMission = Mission;
+    using TournamentReward = Assets::Scripts::Backend::Tournament::Reward;
+    using Position = Assets::Scripts::Backend::Position;
+    using Leader = Assets::Scripts::Backend::Leader;
+    using RewardPtr = std::shared_ptr<model::Reward>;
+    using Bytes = std::vector<std::uint8_t>;
+
+    void OpenPopupTournament(const std::string& tournamentID);
+    void ShowPopupTournament(const std::string& tournamentID);
+    void ClosePopupTournament();
+    void OpenRewardsPopup();
+    void ShowRewardsPopup();
+    void CloseRewardsPopup();
+    // The answers of the one picture download pending.
+    void DownloadTournamentImage_Success(const Bytes& bytes);
+    void DownloadTournamentImage_Failure();
+
+    std::vector<sLeaderboard> GetLeaderboard(const Assets::Scripts::Backend::List<Leader>& leaders,
+                                             TournamentDivision division);
+    std::vector<RewardPtr> GetRewards(const std::shared_ptr<Position>& position,
+                                      const Assets::Scripts::Backend::List<TournamentReward>& rewards);
+    std::shared_ptr<TournamentReward> GetRewardImage(
+        const std::shared_ptr<Position>& position, const Assets::Scripts::Backend::List<TournamentReward>& rewards);
+    bool IsTextureExist(const std::string& path) const;
+    // The cached picture of an address, or none.
+    std::shared_ptr<const eng::PixelImage> GetTexture(const std::string& path) const;
+    // One row, an empty name and 0: what a leaderboard shows without data.
+    static std::vector<sLeaderboard> FallbackLeaderboard();
 
     // Views taken from the view registry by InitData.
     eng::Ref<views::TournamentPopupView> tournamentPopupView;
@@ -148,6 +177,18 @@ public:
     static constexpr std::int64_t MIN_DATE = -62135596800000;
 
 private:
+    // The picture download waiting for its answer: the answer of any other is not taken.
+    struct PendingPicture {
+        int request = 0;
+        std::string tournamentID;
+        std::string path;
+    };
+    std::optional<PendingPicture> pendingPicture;
+    int pictureRequests = 0;
+
+    void DownloadTournamentImage(const std::string& tournamentID, const std::string& path);
+    void OnPictureAnswer(int request, const std::optional<Bytes>& bytes);
+
     // Step one of every fetch: page 0, no tournament, rank or current tournament.
     void ClearTournamentData();
     void SetTournamentButton(bool interactable, int badge);

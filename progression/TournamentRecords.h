@@ -84,7 +84,23 @@ struct sLeaderboard {
 struct sTournamentTexture {
     std::string tournamentID;
     std::string path;
-    std::shared_ptr<eng::PixelImage> texture;
+    std::shared_ptr<const eng::PixelImage> texture;
 };
 
 }  // namespace jyr::views
+
+// The tournament views and the popup of one tournament name these records
+// from the manager's namespace.
+namespace jyr::managers {
+using model::TournamentDivision;
+using model::TournamentDivisionName;
+using model::TournamentRewardImage;
+using model::TournamentRewardImageName;
+using model::TournamentRewardType;
+using model::TournamentRewardTypeName;
+using model::TournamentState;
+using model::ToTournamentDivision;
+using views::sLeaderboard;
+using views::sTournament;
+using views::sTournamentTexture;
+}  // namespace jyr::managers

@@ -5,36 +5,69 @@
 
 #include "data/views/LocString.h"
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 #include "engine/runtime/Event.h"
+#include "engine/runtime/Routine.h"
 #include "progression/TournamentRecords.h"
+
+namespace eng {
+class Animator;
+class Button;
+class Text;
+}  // namespace eng
 
 namespace jyr::utils {
 class SceneObjectHierarchy;
 }
 
 namespace jyr::views {
+
 class LocalisationView;
 
-// The tournament list.
-// Only the operations that the start-up calls exist so far; they do nothing
-// until this subsystem is built (virtual, so tests can stand in for them).
+// The paged list of tournaments ("Canvas/UI/Tournaments/Tournaments_List"):
+// three cards a page, one page indicator per page, previous, next and close
+// buttons, and the overlay behind it. It holds no rules: the tournament
+// manager fills it and listens to its events.
 class TournamentSelectionPopupView : public eng::Component {
 public:
-    virtual void Bind(utils::SceneObjectHierarchy& /*hierarchy*/) {}
-
-    // filled in by the tournament views
     static constexpr int NB_TOURNAMENT_BY_PAGE = 3;
+    static inline const std::string ROOT = "Canvas/UI/Tournaments/Tournaments_List";
+    static inline const std::string OVERLAY = "Canvas/UI/Tournaments/Overlay";
+
     eng::Event<> OnClickOnClose;
     eng::Event<> OnClickOnPrevious;
     eng::Event<> OnClickOnNext;
     eng::Event<const std::string&> OnClickOnStart;
     eng::Event<int> OnClickOnPage;
-    virtual void InitLocalisation(LocalisationView* /*view*/, const LocString& /*title*/,
-                                  const LocString& /*defaultMessage*/) {}
-    virtual void SetPopup(const std::vector<sTournament>& /*tournaments*/, int /*pageNumber*/, int /*pageCount*/) {}
-    virtual void SetVisibility(bool /*visible*/) {}
-    virtual void SetActiveOverlay(bool /*active*/) {}
-    virtual int GetNumberTournamentByPage() { return NB_TOURNAMENT_BY_PAGE; }
+
+    eng::Ref<eng::Animator> animator;
+    eng::Ref<eng::Text> headerText;
+    eng::Ref<eng::SceneObject> tournamentsContainer;
+    eng::Ref<eng::SceneObject> pageIndicatorsContainer;
+    eng::Ref<eng::Button> previousButton;
+    eng::Ref<eng::Button> nextButton;
+    eng::Ref<eng::Button> closeButton;
+    eng::Ref<eng::SceneObject> overlay;
+    LocalisationView* localisationView = nullptr;
+    LocString loc_defaultMessage;
+
+    virtual void Bind(utils::SceneObjectHierarchy& hierarchy);
+    void InitLocalisation(LocalisationView* view, const LocString& title, const LocString& defaultMessage);
+    void SetPopup(const std::vector<managers::sTournament>& tournaments, int pageNumber, int pageCount);
+    void SetVisibility(bool visible);
+    void SetActiveOverlay(bool active);
+    int GetNumberTournamentByPage() const { return NB_TOURNAMENT_BY_PAGE; }
+
+    void ClickOnClose();
+    void ClickOnPrevious();
+    void ClickOnNext();
+    void ClickOnStart(const std::string& tournamentID);
+
+private:
+    void CreateTournament(const managers::sTournament& tournament);
+    void CreatePageIndicators(int pageNumber, int pageCount);
+    // After the frame, so that the new indicators are live: selects the shown page's one.
+    eng::Routine SelectPageIndicator(int pageNumber);
 };
 
 }  // namespace jyr::views

@@ -4,6 +4,7 @@
 
 #include "backend/services/BackendSettings.h"
 #include "backend/services/UploadEnvelope.h"
+#include "backend/services/WebAddress.h"
 #include "backend/wire/Services.h"
 #include "core/async/Response.h"
 #include "core/log/JLog.h"
@@ -200,13 +201,17 @@ std::shared_ptr<DownloadPromise> WebRequestServices::Download(const std::string&
         return promise;
     }
 
-    if (!StartsWith(address, contentBaseAddress)) {
+    const bool underContent = StartsWith(address, contentBaseAddress);
+    if (!underContent && !IsWebAddress(address)) {
         // An unknown address must still settle: its caller waits on the promise.
         JLog::Error(*this, std::string(UNKNOWN_ADDRESS) + ": " + eng::RedactUrl(address));
         promise->TriggerReject(Refusal(std::string(UNKNOWN_ADDRESS)));
         return promise;
     }
-    std::string relative = address.substr(contentBaseAddress.size());
+    // An outside web address (a tournament's picture) is kept under a digest
+    // of the whole address: its text never shapes the cache path.
+    std::string relative =
+        underContent ? address.substr(contentBaseAddress.size()) : WebAddressCacheName(address);
     std::optional<std::filesystem::path> file = cache.FileFor(relative);
     if (!file) {
         std::string reason = UnsafeCachePathReason(relative).value_or("the path leads out of the cache");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/services/DownloadCache.h"
+#include "backend/services/WebAddress.h"
 #include "backend/services/WebRequestServices.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/runtime/Waits.h"
@@ -172,12 +173,56 @@ TEST_F(DownloadTest, ALinkInsideTheCacheDoesNotLeadOut) {
 
 TEST_F(DownloadTest, AnAddressOutsideTheLinksFileAndTheContentStillSettles) {
     const std::string refused = "Download - the address is neither the links file nor under the content address";
-    EXPECT_EQ(Await(services->Download(peer.Url("/images/logo.png"))), Rejected(1, refused));
-    // Before the links file named a content base, only the links file is known.
-    services->SetContentBaseAddress("");
-    EXPECT_EQ(Await(services->Download(peer.Url("/document/data/xml/cards.xml"))), Rejected(1, refused));
+    // Outside the content, only web addresses are fetched.
+    for (const std::string& address :
+         {std::string("file:///etc/hostname"), std::string("ftp://127.0.0.1/logo.png"), std::string("/images/logo.png"),
+          std::string("http:///images/logo.png"), peer.Url("/images/logo .png"), peer.Url("/images/\nlogo.png")}) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(Await(services->Download(address)), Rejected(1, refused));
+    }
     EXPECT_TRUE(kit.Log().ContainsError(refused));
     EXPECT_TRUE(peer.Seen().empty());
+    // Before the links file named a content base, a content address is only a
+    // web address: fetched, but never kept under its relative path.
+    services->SetContentBaseAddress("");
+    const std::string cards = peer.Url("/document/data/xml/cards.xml");
+    EXPECT_EQ(Await(services->Download(cards)), Served("fresh cards"));
+    EXPECT_FALSE(fs::exists(Cache() / "data/xml/cards.xml"));
+    EXPECT_TRUE(fs::exists(Cache() / Assets::Scripts::Backend::WebAddressCacheName(cards)));
+}
+
+// A picture named by its full address elsewhere is fetched once and kept
+// under the digest of that address, whatever the address holds.
+TEST_F(DownloadTest, AWebAddressOutsideTheContentIsKeptUnderItsDigest) {
+    peer.Script("/images/logo.png", {200, "logo bytes"});
+    const std::string address = peer.Url("/images/logo.png") + "?size=../../x";
+    const std::string name = Assets::Scripts::Backend::WebAddressCacheName(address);
+    ASSERT_EQ(name.size(), 4u + 64u);
+    EXPECT_EQ(name.rfind("Web/", 0), 0u);
+    EXPECT_EQ(name.find_first_not_of("0123456789abcdef", 4), std::string::npos);
+    EXPECT_NE(name, Assets::Scripts::Backend::WebAddressCacheName(peer.Url("/images/logo.png")));
+
+    EXPECT_EQ(Await(services->Download(address)), Served("logo bytes"));
+    EXPECT_EQ(ReadFile(Cache() / name), "logo bytes");
+    EXPECT_EQ(peer.Seen().size(), 1u);
+    // The second time the cached copy serves.
+    EXPECT_EQ(Await(services->Download(address)), Served("logo bytes"));
+    EXPECT_EQ(peer.Seen().size(), 1u);
+}
+
+TEST(WebAddressTest, OnlyAbsoluteHttpAndHttpsAddressesAreWebAddresses) {
+    const struct {
+        const char* address;
+        bool web;
+    } cases[] = {
+        {"http://example.com/a.png", true}, {"HTTPS://example.com/a.png", true}, {"https://h", true},
+        {"https://", false},  {"http:///a.png", false}, {"file:///a.png", false}, {"javascript:alert(1)", false},
+        {"ftp://example.com/a.png", false}, {"example.com/a.png", false}, {"http://example.com/a b.png", false},
+        {"http://example.com/a\tb.png", false}, {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Assets::Scripts::Backend::IsWebAddress(c.address), c.web) << c.address;
+    EXPECT_FALSE(Assets::Scripts::Backend::IsWebAddress(std::string("http://example.com/\x01a")));
+    EXPECT_FALSE(Assets::Scripts::Backend::IsWebAddress(std::string("http://example.com/\na")));
 }
 
 TEST(UnsafeCachePathReasonTest, PlainRelativePathsPass) {
