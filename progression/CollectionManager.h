@@ -15,7 +15,6 @@
 #include "data/views/LocString.h"
 #include "engine/object/Ref.h"
 #include "mission/records/QTELocalization.h"
-#include "progression/CollectionManagerModes.h"
 
 namespace eng {
 class Animator;
@@ -24,6 +23,8 @@ class SceneObject;
 }  // namespace eng
 
 namespace jyr::views {
+// Defined with the collection view; the rules need only its name.
+enum class CollectionMode;
 class CollectionView;
 class LocalisationView;
 class VideoPlayerView;

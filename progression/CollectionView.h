@@ -19,7 +19,6 @@
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "mission/records/QTELocalization.h"
-#include "progression/CollectionManagerModes.h"
 
 namespace eng {
 class Animator;
@@ -38,6 +37,21 @@ namespace jyr::views {
 class BonusCardFactory;
 class ItemCardFactory;
 class LocalisationView;
+
+// The five kinds of entries the collection shows, one toggle each.
+enum class CollectionMode { Items = 0, Combos = 1, QTE = 2, Videos = 3, Bonus = 4 };
+
+// Every filter of every mode; each mode owns a run of consecutive values.
+enum class Filter {
+    Area = 0,
+    Profile = 1,
+    StayLenght = 2,
+    ItemCategory = 3,
+    QteCategory = 4,
+    videoZone = 5,
+    videoMission = 6,
+    ComboCardA = 7
+};
 
 // The collection popup: the mode toggles, the filter dropdowns of the current
 // mode with their reset button, one page of slots with its indicators and

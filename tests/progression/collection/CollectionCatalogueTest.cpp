@@ -7,6 +7,7 @@
 #include "data/managers/DataManager.h"
 #include "data/model/LocMarevoConsts.h"
 #include "engine/object/SceneObject.h"
+#include "engine/ui/Dropdown.h"
 #include "tests/progression/collection/CollectionFixture.h"
 
 namespace collectiontest {
@@ -193,6 +194,44 @@ TEST_F(CollectionCatalogueTest, AModeOpensOnItsWholeListInItsContainerWithItsPag
     }
     view->OnModeToggle(static_cast<CollectionMode>(9));
     EXPECT_EQ(view->currentListCount, 0);
+}
+
+// Game data whose lists are absent (no combos, no quizzes, no locations) and
+// a combo without cards give empty lists and options, never a failure; a
+// choice past a filter's options is no test.
+TEST_F(CollectionCatalogueTest, AbsentDataListsGiveEmptyBooksAndOptions) {
+    Data().GetCards()->combos = nullptr;
+    Data().GetMisc()->qtes = nullptr;
+    Data().GetMap()->locations = nullptr;
+    collection->OpenCollectionPopup();
+    ASSERT_TRUE(collection->combos && collection->qtes);
+    EXPECT_TRUE(collection->combos->empty());
+    EXPECT_TRUE(collection->qtes->empty());
+    EXPECT_TRUE(collection->cardsInCombo.empty());
+    EXPECT_EQ(view->Options(0), (std::vector<std::string>{"Area"}));
+    view->listFilters[0]->AddOptions(std::vector<std::string>{"Stale option"});
+    view->Choose(0, 1);
+    EXPECT_EQ(view->currentListCount, 24);
+
+    view->switchCollectionType(true, CollectionMode::Combos);
+    EXPECT_EQ(view->Options(0), (std::vector<std::string>{"All"}));
+    EXPECT_EQ(view->currentListCount, 0);
+    view->switchCollectionType(true, CollectionMode::QTE);
+    EXPECT_EQ(view->currentListCount, 0);
+}
+
+// A combo whose card list is absent is kept in the book but adds no card to
+// the combo filter, and no card choice keeps it.
+TEST_F(CollectionCatalogueTest, AComboWithoutCardsStaysButOffersNoCard) {
+    auto empty = std::make_shared<jyr::model::Combo>();
+    empty->id = "Combo_Empty";
+    Data().GetCards()->combos->push_back(empty);
+    collection->OpenCollectionPopup();
+    EXPECT_EQ(collection->cardsInCombo.size(), 11u);
+    view->switchCollectionType(true, CollectionMode::Combos);
+    EXPECT_EQ(view->currentListCount, 6);
+    view->Choose(0, 1);
+    EXPECT_EQ(Ids(view->filteredCombos), (std::vector<std::string>{"Combo_Beach_Life"}));
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(CollectionFiltersTest, ItemCardsPassEveryActiveFilterAreaByTextTheOthersB
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        view->ResetFilters();
+        view->PutFiltersOnLabels();
         view->Choose(0, c.area);
         view->Choose(1, c.profile);
         view->Choose(2, c.stay);
@@ -134,7 +134,7 @@ TEST_F(CollectionFiltersTest, ItemCardsPassEveryActiveFilterAreaByTextTheOthersB
         EXPECT_EQ(Ids(view->filteredItemCards), InCatalogueOrder(*collection->itemCards, c.kept));
         EXPECT_EQ(view->currentListCount, static_cast<int>(c.kept.size()));
     }
-    view->ResetFilters();
+    view->PutFiltersOnLabels();
     EXPECT_EQ(view->filteredItemCards, *collection->itemCards);
     EXPECT_EQ(view->currentListCount, 25);
 }

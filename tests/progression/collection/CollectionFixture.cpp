@@ -133,7 +133,7 @@ void RecordingCollectionView::Choose(std::size_t position, int option) {
     if (position < listFilters.size() && listFilters[position]) listFilters[position]->SetValue(option);
 }
 
-void RecordingCollectionView::ResetFilters() {
+void RecordingCollectionView::PutFiltersOnLabels() {
     for (const eng::Ref<eng::Dropdown>& dropdown : listFilters) {
         if (dropdown) dropdown->SetValue(0);
     }

@@ -58,7 +58,7 @@ public:
     std::vector<std::string> Options(std::size_t position) const;
     // Chooses an option as the player does; the popup then asks the manager to filter.
     void Choose(std::size_t position, int option);
-    void ResetFilters();
+    void PutFiltersOnLabels();
 
 private:
     std::vector<eng::Ref<eng::SceneObject>> dropdownObjects;

@@ -84,5 +84,21 @@ TEST_F(CollectionVideosTest, AVideoMissingFromTheProfileIsReportedAndStillCounte
     EXPECT_TRUE(Player().IsVisible());
 }
 
+// In discovery mode a tap counts and sends the tracking record; the game
+// record stays on the device.
+TEST_F(CollectionVideosTest, InDiscoveryModeATapSendsTheTrackingButNoGameRecord) {
+    backend->SetGameInDiscoveryMode();
+    const int viewed = Viewed();
+    const int uploads = Uploads();
+    const int trackingUploads = TrackingUploads();
+
+    view->OnClickOnVideo("Video_Hills");
+    ASSERT_TRUE(PumpUntil([&] { return TrackingUploads() == trackingUploads + 1; }));
+    Settle();
+    EXPECT_EQ(profile->GetCollectionItemSavedState("Video_Hills", SavedDataType::Video), 1);
+    EXPECT_EQ(Viewed(), viewed + 1);
+    EXPECT_EQ(Uploads(), uploads);
+}
+
 }  // namespace
 }  // namespace collectiontest
