@@ -138,6 +138,7 @@ void TournamentManager::DrawHeldMissions() {
             return mission->name.value_or("") == held;
         });
         if (!held.empty() && stillListed) continue;
+        if (!held.empty()) profile->RemoveSavedMissionsOnHoldForTournament(id);
         eng::Runtime* runtime = eng::Runtime::Current();
         const int count = static_cast<int>(missions.size());
         const int drawn = runtime != nullptr ? runtime->Random().Index(count) : 0;

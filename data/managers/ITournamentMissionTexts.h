@@ -6,7 +6,7 @@ namespace jyr::managers {
 
 // What the text lookup needs of the tournaments: while a tournament mission
 // runs, its name and description replace the mission's own texts. The
-// tournament manager answers it; tests put a stand-in in its place.
+// tournament manager answers it.
 class ITournamentMissionTexts {
 public:
     virtual ~ITournamentMissionTexts() = default;

@@ -14,20 +14,11 @@ using datatest::ToBytes;
 
 constexpr const char* KIND_PREFIX = "LocMarevoConsts+";
 
-class FakeTournament : public jyr::managers::ITournamentMissionTexts {
-public:
-    bool running = false;
-    bool IsInTournamentMode() const override { return running; }
-    LocString GetCurrentMission_Name() const override { return LocString("Cup final"); }
-    LocString GetCurrentMission_Description() const override { return LocString("Win the cup"); }
-};
-
 class LocalisationManagerTest : public datatest::DataTest {
 protected:
     void SetUp() override {
         DataTest::SetUp();
         localisation.SetDataManager(&data);
-        localisation.SetTournamentMissionTexts(&tournament);
     }
     void LoadUIGame(const std::vector<datatest::LocEntry>& entries) {
         auto bytes = ToBytes(LocalisationDocument(entries));
@@ -46,7 +37,6 @@ protected:
 
     jyr::managers::DataManager data;
     LocalisationManager localisation;
-    FakeTournament tournament;
 };
 
 TEST_F(LocalisationManagerTest, TranslatorIdsByKindOfText) {
@@ -121,18 +111,12 @@ TEST_F(LocalisationManagerTest, RecordTextsUseTheirIds) {
               LocString("Tap here", "Step_1_Popup"));
 }
 
-TEST_F(LocalisationManagerTest, TournamentMissionsTakeTheirNamesFromTheTournament) {
+// Tournament mode, which replaces these texts, is tested with the tournament rules.
+TEST_F(LocalisationManagerTest, MissionNamesAndDescriptionsComeFromTheMissionsTexts) {
     LoadMission("Mission_03", {{Kind("Loc_Mission"), "Mission_03", "Name", "The harbour"},
                                {Kind("Loc_Mission"), "Mission_03", "Description", "A day by the sea"}});
     EXPECT_EQ(localisation.GetLoc_MissionName("Mission_03").content, "The harbour");
     EXPECT_EQ(localisation.GetLoc_MissionDescription("Mission_03").content, "A day by the sea");
-
-    tournament.running = true;
-    EXPECT_EQ(localisation.GetLoc_MissionName("Mission_03"), LocString("Cup final", "ERROR"));
-    EXPECT_EQ(localisation.GetLoc_MissionDescription("Mission_03"), LocString("Win the cup", "ERROR"));
-
-    localisation.SetTournamentMissionTexts(nullptr);
-    EXPECT_EQ(localisation.GetLoc_MissionName("Mission_03").content, "The harbour");
 }
 
 TEST(LocStringTest, Construction) {

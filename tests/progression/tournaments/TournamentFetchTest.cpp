@@ -2,6 +2,7 @@
 
 #include "core/managers/GlobalViewsManager.h"
 #include "data/managers/DataManager.h"
+#include "engine/net/HttpClient.h"
 #include "menus/MenuView.h"
 #include "tests/backend/manager/BackendFixture.h"
 #include "tests/kit/LogCapture.h"
@@ -65,6 +66,14 @@ protected:
         for (const auto& rank : manager->currentRanks) ids.push_back(rank->tournament.value_or(""));
         return ids;
     }
+    // How many answers of that service the service's log holds, once it
+    // holds `expected` (its line may be written just after the client read
+    // the answer) or the wait gave up.
+    int Answered(const std::string& service, int expected) {
+        const std::string line = " " + service + " -> ";
+        PumpUntil([&] { return ServiceLines(line) >= expected; }, 500);
+        return ServiceLines(line);
+    }
     bool NoTournamentHandlers() const {
         return backend->OnGetTournamentSuccess.IsEmpty() && backend->OnGetTournamentFailure.IsEmpty() &&
                backend->OnGetRankSuccess.IsEmpty() && backend->OnGetRankFailure.IsEmpty();
@@ -82,8 +91,8 @@ TEST_F(TournamentFetchTest, AFetchKeepsTheShowableTournamentsWithTheirRanksAndHe
     EXPECT_FALSE(ReadTournamentButton().interactable);
     Settle(3.0);
 
-    EXPECT_EQ(ServiceLines("getTournaments"), 1);
-    EXPECT_EQ(ServiceLines("getRanking"), 1);
+    EXPECT_EQ(Answered("getTournaments", 1), 1);
+    EXPECT_EQ(Answered("getRanking", 1), 1);
     EXPECT_EQ(KeptIds(), (std::vector<std::string>{"Spring", "Winter"}));
     ASSERT_EQ(manager->currentTournaments[0]->missions->size(), 1u);
     EXPECT_EQ(manager->currentTournaments[0]->pub_date, "2024-02-01 00:00:00");
@@ -117,7 +126,7 @@ TEST_F(TournamentFetchTest, OutsideGameModeOrUncertifiedNothingIsAsked) {
         SetCertified(*registry, c.certified);
         manager->GetTournaments();
         Settle(2.0);
-        EXPECT_EQ(ServiceLines("getTournaments"), 0) << c.name;
+        EXPECT_EQ(Answered("getTournaments", 0), 0) << c.name;
         EXPECT_TRUE(manager->currentTournaments.empty()) << c.name;
     }
 }
@@ -132,7 +141,7 @@ TEST_F(TournamentFetchTest, AFailingRankingLeavesTheButtonOffWithNoHandlerLeft) 
     AddFault("getRanking:code:1");
     manager->GetTournaments();
     Settle(3.0);
-    EXPECT_EQ(ServiceLines("getRanking"), 2);
+    EXPECT_EQ(Answered("getRanking", 2), 2);
     EXPECT_EQ(KeptIds(), (std::vector<std::string>{"Spring", "Winter"}));
     EXPECT_TRUE(manager->currentRanks.empty());
     const TournamentButton button = ReadTournamentButton();
@@ -151,7 +160,7 @@ TEST_F(TournamentFetchTest, AFailingTournamentRequestAsksNoRanking) {
         AddFault(c.fault);
         manager->GetTournaments();
         Settle(3.0);
-        EXPECT_EQ(ServiceLines("getRanking"), 0) << c.fault;
+        EXPECT_EQ(Answered("getRanking", 0), 0) << c.fault;
         EXPECT_TRUE(manager->currentTournaments.empty()) << c.fault;
         EXPECT_FALSE(ReadTournamentButton().interactable) << c.fault;
     }
@@ -161,18 +170,18 @@ TEST_F(TournamentFetchTest, AFailingTournamentRequestAsksNoRanking) {
 TEST_F(TournamentFetchTest, ANewerFetchSupersedesOneStillWaiting) {
     kit.Random().PushIndex(0);
     kit.Random().PushIndex(0);
-    AddFault("getTournaments:delay:1");
     HoldDelayedAnswers();
+    AddFault("getTournaments:delay:1");
     manager->GetTournaments();
-    Settle(0.5);
     manager->GetTournaments();
-    Settle(0.5);
+    ASSERT_TRUE(PumpUntil([&] { return eng::HttpClient::Main().PendingCount() == 2; }));
+    kit.Frames(3);
     ClearFaults();
     ReleaseDelayedAnswers();
     Settle(3.0);
 
-    EXPECT_EQ(ServiceLines("getTournaments"), 2);
-    EXPECT_EQ(ServiceLines("getRanking"), 1);
+    EXPECT_EQ(Answered("getTournaments", 2), 2);
+    EXPECT_EQ(Answered("getRanking", 1), 1);
     EXPECT_EQ(KeptIds(), (std::vector<std::string>{"Spring", "Winter"}));
     EXPECT_EQ(RankIds(), (std::vector<std::string>{"Spring", "Winter"}));
     EXPECT_TRUE(kit.Random().IsExhausted());
@@ -181,17 +190,22 @@ TEST_F(TournamentFetchTest, ANewerFetchSupersedesOneStillWaiting) {
 TEST_F(TournamentFetchTest, AFetchWhileTheRankingsAreAwaitedIgnoresTheOldRankings) {
     kit.Random().PushIndex(0);
     kit.Random().PushIndex(0);
-    AddFault("getRanking:delay:1");
     HoldDelayedAnswers();
+    AddFault("getRanking:delay:1");
     manager->GetTournaments();
-    ASSERT_TRUE(PumpUntil([&] { return ServiceLines("getRanking") == 1; }));
+    // The tournaments answered, the rankings asked for and held.
+    ASSERT_TRUE(PumpUntil([&] { return ServiceLines(" getTournaments -> ") == 1 &&
+                                       eng::HttpClient::Main().PendingCount() == 1; }));
     ClearFaults();
     manager->GetTournaments();
-    Settle(3.0);
+    ASSERT_TRUE(PumpUntil([&] { return eng::HttpClient::Main().PendingCount() == 2; }));
     ReleaseDelayedAnswers();
     Settle(3.0);
-    EXPECT_EQ(ServiceLines("getRanking"), 2);
+    EXPECT_EQ(Answered("getTournaments", 2), 2);
+    // The first ranking's answer came while the second fetch was under way:
+    // it is not read against the second fetch's (still empty) list.
     EXPECT_EQ(RankIds(), (std::vector<std::string>{"Spring", "Winter"}));
+    EXPECT_FALSE(log.ContainsError("There is no tournament with id Spring in currentTournaments"));
 }
 
 }  // namespace

@@ -92,12 +92,13 @@ TEST_F(TournamentRulesTest, AnEmptyOrUnreadablePublicationDateTakesTheEndDate) {
     struct Case {
         std::optional<std::string> publication;
         std::string expected;
+        bool logged;
     };
     const Case cases[] = {
-        {"", "2024-02-01 00:00:00"},
-        {std::nullopt, "2024-02-01 00:00:00"},
-        {"next week", "2024-02-01 00:00:00"},
-        {"2024-02-05 10:00:00", "2024-02-05 10:00:00"},
+        {"", "2024-02-01 00:00:00", false},
+        {std::nullopt, "2024-02-01 00:00:00", false},
+        {"next week", "2024-02-01 00:00:00", true},
+        {"2024-02-05 10:00:00", "2024-02-05 10:00:00", false},
     };
     for (const Case& c : cases) {
         log.Clear();
@@ -105,8 +106,9 @@ TEST_F(TournamentRulesTest, AnEmptyOrUnreadablePublicationDateTakesTheEndDate) {
         manager->GetTournaments_Success({MakeTournament("T", {{"M1", "Mission4"}}, {.publication = c.publication})});
         ASSERT_EQ(manager->currentTournaments.size(), 1u);
         EXPECT_EQ(manager->currentTournaments[0]->pub_date.value_or("<null>"), c.expected);
+        EXPECT_EQ(log.ContainsError("is not of the form yyyy-MM-dd HH:mm:ss"), c.logged)
+            << c.publication.value_or("<null>");
     }
-    EXPECT_TRUE(log.ContainsError("Date 'next week' is not of the form yyyy-MM-dd HH:mm:ss"));
 }
 
 TEST_F(TournamentRulesTest, MissionsTheGameLacksAreDroppedAndATournamentWithoutMissionsToo) {
@@ -137,10 +139,10 @@ TEST_F(TournamentRulesTest, TheKeptTournamentsKeepTheServicesOrder) {
 
 TEST_F(TournamentRulesTest, AnEmptyAnswerOrNoneKeptLeavesTheButtonOffAndAsksNoRanking) {
     manager->GetTournaments();
-    RunFor(2.0);
+    kit.RunFor(2.0);
     manager->GetTournaments_Success({});
     manager->GetTournaments_Success({MakeTournament("Future", {{"M1", "Mission1"}}, {.start = "2030-01-01 00:00:00"})});
-    RunFor(2.0);
+    kit.RunFor(2.0);
     EXPECT_TRUE(manager->currentTournaments.empty());
     const TournamentButton button = ReadTournamentButton();
     EXPECT_FALSE(button.interactable);
@@ -150,6 +152,8 @@ TEST_F(TournamentRulesTest, AnEmptyAnswerOrNoneKeptLeavesTheButtonOffAndAsksNoRa
 // --- Ranks, the badge and the held missions -------------------------------------------------
 
 TEST_F(TournamentRulesTest, RanksOfUnknownTournamentsAreDropped) {
+    Hold("T1", "Mission1");
+    Hold("T2", "Mission2");
     Answer({MakeTournament("T1", {{"M1", "Mission1"}}), MakeTournament("T2", {{"M1", "Mission2"}})},
            {MakeRank("T1", 3), MakeRank("Gone", 1), MakeRank("T2")});
     ASSERT_EQ(manager->currentRanks.size(), 2u);
@@ -160,6 +164,7 @@ TEST_F(TournamentRulesTest, RanksOfUnknownTournamentsAreDropped) {
 }
 
 TEST_F(TournamentRulesTest, TheRankingsStampTheirArrival) {
+    Hold("T1", "Mission1");
     manager->GetTournaments();
     EXPECT_EQ(manager->dateLastUpdate, TournamentManager::MIN_DATE);
     eng::LocalDateTime later = NOW;
@@ -173,11 +178,14 @@ TEST_F(TournamentRulesTest, TheRankingsStampTheirArrival) {
 }
 
 TEST_F(TournamentRulesTest, TheButtonOpensWithTheTournamentsWithoutRankOnItsBadge) {
+    Hold("T1", "Mission1");
+    Hold("T2", "Mission2");
+    Hold("T3", "Mission3");
     manager->GetTournaments();
     Answer({MakeTournament("T1", {{"M1", "Mission1"}}), MakeTournament("T2", {{"M1", "Mission2"}}),
             MakeTournament("T3", {{"M1", "Mission3"}})},
            {MakeRank("T2", 4)});
-    RunFor(3.0);
+    kit.RunFor(3.0);
     TournamentButton button = ReadTournamentButton();
     EXPECT_TRUE(button.interactable);
     EXPECT_EQ(button.badge, "2");
@@ -187,7 +195,7 @@ TEST_F(TournamentRulesTest, TheButtonOpensWithTheTournamentsWithoutRankOnItsBadg
 
     // Opening the list sets the same count again.
     manager->OpenPopupSelection();
-    RunFor(3.0);
+    kit.RunFor(3.0);
     EXPECT_EQ(ReadTournamentButton().badge, "2");
 }
 
@@ -220,7 +228,7 @@ TEST_F(TournamentRulesTest, TheHeldMissionIsDrawnOnceAndKeptAcrossFetches) {
 }
 
 TEST_F(TournamentRulesTest, AHeldMissionNoLongerKeptIsDrawnAgain) {
-    profile().UpdateSavedMissionsOnHoldForTournament("T1", "Mission3");
+    Hold("T1", "Mission3");
     kit.Random().PushIndex(1);
     // The game lacks "Lisbon" and the service no longer lists Mission3.
     manager->GetTournaments();
@@ -239,20 +247,20 @@ TEST_F(TournamentRulesTest, OutsideGameModeOrUncertifiedTheFetchOnlyClears) {
     };
     const Case cases[] = {{"discovery", false, true}, {"uncertified", true, false}};
     // Held already, so that no fetch draws.
-    profile().UpdateSavedMissionsOnHoldForTournament("T1", "Mission1");
+    Hold("T1", "Mission1");
     for (const Case& c : cases) {
         registry->backendManager->SetGameInGameMode();
         SetCertified(*registry, true);
         manager->GetTournaments();
         Answer({MakeTournament("T1", {{"M1", "Mission1"}})}, {MakeRank("T1", 1)});
-        RunFor(3.0);
+        kit.RunFor(3.0);
         ASSERT_TRUE(ReadTournamentButton().interactable);
 
         if (!c.gameMode) registry->backendManager->SetGameInDiscoveryMode();
         SetCertified(*registry, c.certified);
         const std::int64_t stamp = manager->dateLastUpdate;
         manager->GetTournaments();
-        RunFor(3.0);
+        kit.RunFor(3.0);
         EXPECT_TRUE(manager->currentTournaments.empty()) << c.name;
         EXPECT_TRUE(manager->currentRanks.empty()) << c.name;
         // The button and the stamp stay as they were: no fetch started.

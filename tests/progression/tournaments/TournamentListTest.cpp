@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/progression/tournaments/TournamentRulesFixture.h"
+#include "progression/TournamentSelectionPopupView.h"
 #include "world/ZoomMapManager.h"
 
 namespace tournamentstest {
@@ -16,7 +17,7 @@ protected:
         std::vector<std::shared_ptr<Tournament>> tournaments;
         for (int i = 1; i <= count; ++i) {
             const std::string id = "T" + std::to_string(i);
-            profile().UpdateSavedMissionsOnHoldForTournament(id, "Mission1");
+            Hold(id, "Mission1");
             tournaments.push_back(MakeTournament(id, {{"M1", "Mission1"}}));
         }
         Answer(tournaments);
@@ -88,7 +89,7 @@ TEST_F(TournamentListTest, CardsShowThePlaceOnlyWithAKnownDivision) {
     std::vector<std::shared_ptr<Tournament>> tournaments;
     std::vector<std::shared_ptr<Rank>> ranks;
     for (const Case& c : cases) {
-        profile().UpdateSavedMissionsOnHoldForTournament(c.id, "Mission1");
+        Hold(c.id, "Mission1");
         tournaments.push_back(MakeTournament(c.id, {{"M1", "Mission1"}}));
         if (c.rank) ranks.push_back(c.rank);
     }
@@ -124,7 +125,7 @@ TEST_F(TournamentListTest, EndTextsAndStartByTheDatesOfTheTournament) {
     };
     for (const Case& c : cases) {
         manager->GetTournaments();
-        profile().UpdateSavedMissionsOnHoldForTournament("T", "Mission1");
+        Hold("T", "Mission1");
         Answer({MakeTournament("T", {{"M1", "Mission1"}}, c.dates)});
         const auto cards = manager->GetCardsOfPage(0);
         ASSERT_EQ(cards.size(), 1u) << c.name;
@@ -139,6 +140,26 @@ TEST_F(TournamentListTest, TheEndLineWritesTheFullYearAndTheTwentyFourHourClock)
         manager->GetLocStringByTournamentFinished("2020-12-31 23:59:00", "2021-01-01 00:00:00");
     EXPECT_EQ(text.content, "Ends in\n31/12/2020 23:59");
     EXPECT_EQ(text.id, manager->loc_tournamentEnd.id);
+}
+
+TEST_F(TournamentListTest, TheListsEventsTurnThePagesOnceEvenAfterASecondLaunch) {
+    manager->InitData();
+    KeepTournaments(7);
+    jyr::views::TournamentSelectionPopupView* list =
+        jyr::managers::GlobalViewsManager::Instance()->tournamentSelectionPopupView.Get();
+    ASSERT_NE(list, nullptr);
+    manager->OpenPopupSelection();
+    list->OnClickOnNext.Invoke();
+    EXPECT_EQ(manager->indexCurrentPageSelectionTournaments, 1);
+    list->OnClickOnPrevious.Invoke();
+    list->OnClickOnPrevious.Invoke();
+    EXPECT_EQ(manager->indexCurrentPageSelectionTournaments, 2);
+    list->OnClickOnPage.Invoke(1);
+    EXPECT_EQ(manager->indexCurrentPageSelectionTournaments, 1);
+    // The list's close event holds the list's close while it is shown.
+    EXPECT_TRUE(list->OnClickOnClose.Contains(manager, &TournamentManager::ClosePopupSelection));
+    manager->ShowPopupSelection(0);
+    EXPECT_EQ(list->OnClickOnClose.Count(), 1u);
 }
 
 TEST_F(TournamentListTest, TheListHoldsTheMapStillUntilItCloses) {

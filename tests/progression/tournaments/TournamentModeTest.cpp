@@ -2,7 +2,9 @@
 
 #include "core/views/PopupView.h"
 #include "data/managers/LocalisationManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "mission/MissionGameManager.h"
 #include "mission_screens/MissionPopupView.h"
 #include "tests/progression/tournaments/TournamentRulesFixture.h"
 
@@ -21,7 +23,7 @@ protected:
         ASSERT_NE(popup, nullptr);
     }
     void ShowTournament(const Dates& dates = {}, int cost = 0) {
-        profile().UpdateSavedMissionsOnHoldForTournament("T1", "Mission4");
+        Hold("T1", "Mission4");
         manager->GetTournaments();
         Answer({MakeTournament("T1",
                                {{"Entry_7", "Mission2", "Title 2", "Pitch 2"},
@@ -47,13 +49,30 @@ TEST_F(TournamentModeTest, TheMissionPopupPutsTheGameInTournamentMode) {
     EXPECT_EQ(popup->missionNameText->text, "Harbour cup");
     EXPECT_EQ(popup->headerPitchText->text, "Win by the sea");
     EXPECT_EQ(popup->budgetText->text, "40");
-    EXPECT_EQ(popup->OnClickOnMission.Count(), 1u);
-    EXPECT_EQ(popup->OnClickOnClose.Count(), 1u);
+    EXPECT_TRUE(popup->OnClickOnMission.Contains(manager, &TournamentManager::ClickOnStartMission));
+    EXPECT_TRUE(popup->OnClickOnClose.Contains(manager, &TournamentManager::CloseMissionPopup));
 
     // Closing the mission popup goes back to the tournament popup.
     manager->CloseMissionPopup();
-    EXPECT_EQ(popup->OnClickOnMission.Count(), 0u);
-    EXPECT_EQ(popup->OnClickOnClose.Count(), 0u);
+    EXPECT_FALSE(popup->OnClickOnMission.Contains(manager, &TournamentManager::ClickOnStartMission));
+    EXPECT_FALSE(popup->OnClickOnClose.Contains(manager, &TournamentManager::CloseMissionPopup));
+}
+
+TEST_F(TournamentModeTest, StartingTheHeldMissionMarksThePrizesUnclaimedAndKeepsTournamentMode) {
+    profile().UpdateSavedRewardsClaimedForTournament("T1", true);
+    ShowTournament();
+    manager->OpenMissionPopup();
+    ASSERT_NE(popup->nextButton.Get(), nullptr);
+    // The player presses Start on the mission popup.
+    popup->nextButton->Click();
+    EXPECT_FALSE(profile().IsTournamentHasRewardsClaimed("T1"));
+    EXPECT_FALSE(popup->OnClickOnMission.Contains(manager, &TournamentManager::ClickOnStartMission));
+    EXPECT_FALSE(popup->OnClickOnClose.Contains(manager, &TournamentManager::CloseMissionPopup));
+    ASSERT_TRUE(registry->missionGameManager->IsStartPending());
+    EXPECT_EQ(registry->missionGameManager->GetMission()->id, "Mission4");
+    EXPECT_TRUE(manager->IsInTournamentMode());
+    // The mission rules take the held mission away when it starts.
+    EXPECT_EQ(profile().GetSavedMissionIDOnHoldForTournament("T1"), "");
 }
 
 TEST_F(TournamentModeTest, TheCostIsTheTournamentsOrTheMissionsOwn) {
@@ -108,22 +127,22 @@ TEST_F(TournamentModeTest, AnEndedTournamentShowsTheObsoletePopupAndFetchesAgain
     kit.Clock().Advance(30 * 60);
     manager->OpenMissionPopup();
     EXPECT_FALSE(manager->IsInTournamentMode());
-    EXPECT_EQ(popup->OnClickOnMission.Count(), 0u);
+    EXPECT_FALSE(popup->OnClickOnMission.Contains(manager, &TournamentManager::ClickOnStartMission));
     EXPECT_FALSE(manager->currentTournaments.empty());
     jyr::views::PopupView* shared = jyr::managers::GlobalViewsManager::Instance()->popupView.Get();
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(shared->popupBigTitleText->text, manager->loc_title_DataObsolete.content);
-    RunFor(2.5);
+    kit.RunFor(2.5);
     EXPECT_TRUE(manager->currentTournaments.empty());
 }
 
 TEST_F(TournamentModeTest, AHeldMissionNoLongerListedShowsTheObsoletePopup) {
     ShowTournament();
-    profile().UpdateSavedMissionsOnHoldForTournament("T1", "Mission5");
+    Hold("T1", "Mission5");
     manager->OpenMissionPopup();
     EXPECT_FALSE(manager->IsInTournamentMode());
     EXPECT_TRUE(log.ContainsError("MissionID Mission5 doesn't exist"));
-    EXPECT_EQ(popup->OnClickOnMission.Count(), 0u);
+    EXPECT_FALSE(popup->OnClickOnMission.Contains(manager, &TournamentManager::ClickOnStartMission));
 }
 
 TEST_F(TournamentModeTest, WithNothingCurrentTheAccessorsAnswerEmptyAndLog) {

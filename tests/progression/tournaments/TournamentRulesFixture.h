@@ -39,6 +39,11 @@ protected:
     }
 
     jyr::managers::PlayerProfilBackupManager& profile() { return *registry->playerProfilBackupManager; }
+    // The mission the profile holds for a tournament, replacing any held before.
+    void Hold(const std::string& tournamentId, const std::string& missionId) {
+        profile().RemoveSavedMissionsOnHoldForTournament(tournamentId);
+        profile().UpdateSavedMissionsOnHoldForTournament(tournamentId, missionId);
+    }
 
     // The tournaments answered to the fetch, then the ranks, as the service's answers would.
     void Answer(const std::vector<std::shared_ptr<Tournament>>& tournaments,

@@ -56,7 +56,9 @@ TournamentButton ReadTournamentButton() {
 }
 
 void SetCertified(jyr::managers::GlobalManager& registry, bool certified) {
-    auto data = std::make_shared<jyr::managers::BackendManager::Data>();
+    // A complete record, which the tracking manager keeps as it is.
+    registry.trackingManager->SetTrackingDataNewProfile();
+    auto data = std::make_shared<jyr::managers::BackendManager::Data>(*registry.trackingManager->GetTrackingData());
     data->level = certified;
     registry.trackingManager->SetTrackingData(data);
 }
