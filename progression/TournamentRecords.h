@@ -77,6 +77,8 @@ struct sTournament {
 struct sLeaderboard {
     LocString loc_name;
     int score = 0;
+
+    bool operator==(const sLeaderboard&) const = default;
 };
 
 // One downloaded tournament picture, kept for the run under the address it

@@ -88,6 +88,14 @@ void TournamentSelectionPopupView::SetPopup(const std::vector<sTournament>& tour
 void TournamentSelectionPopupView::CreatePageIndicators(int pageNumber, int pageCount) {
     eng::SceneObject* container = pageIndicatorsContainer.Get();
     if (container == nullptr) return;
+    // NOTE: the old indicators leave the group and go quiet at once: until the
+    // frame ends they would still be switched off by the group, and report.
+    for (eng::SceneObject* old : container->GetChildren()) {
+        if (eng::Toggle* toggle = old->GetComponent<eng::Toggle>()) {
+            toggle->onValueChanged.RemoveAllListeners();
+            toggle->SetGroup(nullptr);
+        }
+    }
     DestroyChildren(container);
     eng::ToggleGroup* group = container->GetComponent<eng::ToggleGroup>();
     for (int page = 0; page < pageCount; ++page) {
@@ -100,8 +108,8 @@ void TournamentSelectionPopupView::CreatePageIndicators(int pageNumber, int page
         indicator->SetName(std::to_string(page));
         eng::Toggle* toggle = indicator->GetComponent<eng::Toggle>();
         if (toggle == nullptr) continue;
-        toggle->SetGroup(group);
         toggle->SetIsOnWithoutNotify(false);
+        toggle->SetGroup(group);
         toggle->onValueChanged.Add(eng::HandlerKey::Explicit(toggle), *indicator, [this, page, pageNumber](bool) {
             if (page != pageNumber) OnClickOnPage.Invoke(page);
         });
