@@ -122,7 +122,10 @@ TEST_F(MapThroughTheUiTest, TheMapIsZoomedDraggedAndALocationChosenAndLeft) {
     EXPECT_FALSE(manager->locationIsSelected);
     EXPECT_TRUE(manager->canPan);
     EXPECT_FALSE(ui.Find(pin)->GetComponent<jyr::utils::TwoStepsToggle>()->IsOn());
-    for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
+    // No game service answers this test: the mission list's news fetch is refused, as offline.
+    for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) {
+        if (line.rfind("OnGetNewsRejected", 0) != 0) ADD_FAILURE() << line;
+    }
 }
 
 }  // namespace
