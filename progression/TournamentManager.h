@@ -70,26 +70,26 @@ public:
     int GetNumberNewTournaments();
 
     // --- Lookups -----------------------------------------------------------------------------
-    std::shared_ptr<Tournament> GetTournament(const std::string& tournamentId);
-    std::shared_ptr<Rank> GetRank(const std::string& tournamentId);
+    virtual std::shared_ptr<Tournament> GetTournament(const std::string& tournamentId);
+    virtual std::shared_ptr<Rank> GetRank(const std::string& tournamentId);
     std::shared_ptr<Mission> GetMission(const std::string& missionId);
 
     // --- Dates -------------------------------------------------------------------------------
     // A date of the form "yyyy-MM-dd HH:mm:ss" on the local wall clock has
     // passed when less than one whole second of it is left. An empty date
     // has not passed; an unreadable one counts as empty.
-    bool IsDatePassedUtcNow(const std::string& date);
-    bool IsDatePassedDateLastUpdate(const std::string& date);
+    virtual bool IsDatePassedUtcNow(const std::string& date);
+    virtual bool IsDatePassedDateLastUpdate(const std::string& date);
     // Reads the exact form; none for any other text (never throws).
     static std::optional<eng::LocalDateTime> ParseDate(const std::string& date);
 
     // --- The list ----------------------------------------------------------------------------
     virtual void OpenPopupSelection();
-    void ShowPopupSelection(int index);
+    virtual void ShowPopupSelection(int index);
     void PreviousPopupSelection();
     void NextPopupSelection();
     void ChangeDirectlyPopupSelection(int page);
-    void ClosePopupSelection();
+    virtual void ClosePopupSelection();
     // Pages of three tournaments; 0 for an empty list.
     int GetPageCount();
     // The page a request for `index` shows: the first one when `index` is not a page of the list.
@@ -97,14 +97,15 @@ public:
     // The cards of one page, as the list shows them.
     std::vector<views::sTournament> GetCardsOfPage(int page);
     // The card texts of one tournament while it runs, awaits validation or is published.
-    views::LocString GetLocStringByTournamentFinished(const std::string& endDate, const std::string& publicationDate);
+    virtual views::LocString GetLocStringByTournamentFinished(const std::string& endDate,
+                                                              const std::string& publicationDate);
 
     // --- The mission popup and tournament mode -----------------------------------------------
-    void OpenMissionPopup();
+    virtual void OpenMissionPopup();
     void ShowMissionPopup();
     void ClickOnStartMission(const std::string& missionId);
     void CloseMissionPopup();
-    void ShowObsoletePopup();
+    virtual void ShowObsoletePopup();
 
     bool IsInTournamentMode() const override { return currentMission != nullptr; }
     virtual std::string GetCurrentTournament_ID();
@@ -116,6 +117,8 @@ public:
     virtual void EndMission();
 
     // --- The popup of one tournament, its leaderboards, prizes, pictures and claim -------------
+    // (The lookups, dates, list pages and popups above are virtual: the popup's
+    // tests answer them from their own lists.)
     using TournamentMission = Mission;
     using TournamentReward = Assets::Scripts::Backend::Tournament::Reward;
     using Position = Assets::Scripts::Backend::Position;

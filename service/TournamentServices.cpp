@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
-#include <optional>
 
 #include "service/AnswerText.h"
 #include "service/ServiceCodes.h"
@@ -53,10 +52,9 @@ ServiceAnswer SetTournaments(ServiceContext& ctx, const ServiceRequest& r) {
 
 // Every player of a tournament is ranked in the tournament's first division
 // (0 when it names none), by the sum of their best mission scores; the
-// seed's rivals of the tournament are ranked with them. A player has a rank
-// only in the tournaments they sent a score for: the game counts the others
-// as new ones.
-std::optional<Json> RankOf(ServiceContext& ctx, const Json& tournament, int accountId) {
+// seed's rivals of the tournament are ranked with them. A player who sent no
+// score of the tournament has no place in it: the rank has no position.
+Json RankOf(ServiceContext& ctx, const Json& tournament, int accountId) {
     int division = 0;
     if (tournament.contains("divisions") && tournament["divisions"].is_array() && !tournament["divisions"].empty()) {
         const Json& first = tournament["divisions"][0];
@@ -83,9 +81,10 @@ std::optional<Json> RankOf(ServiceContext& ctx, const Json& tournament, int acco
             ranking.push_back(Json{{"username", standings[i].username}, {"score", standings[i].score}});
         }
     }
-    if (position.is_null()) return std::nullopt;
-    Json leader = Json::array({Json{{"division", division}, {"ladder", 0}, {"ranking", ranking}}});
-    return Json{{"tournament", tournament["id"]}, {"position", position}, {"leader", leader}};
+    Json rank = {{"tournament", tournament["id"]}};
+    if (!position.is_null()) rank["position"] = position;
+    rank["leader"] = Json::array({Json{{"division", division}, {"ladder", 0}, {"ranking", ranking}}});
+    return rank;
 }
 
 ServiceAnswer GetRanking(ServiceContext& ctx, const ServiceRequest& r) {
@@ -94,7 +93,7 @@ ServiceAnswer GetRanking(ServiceContext& ctx, const ServiceRequest& r) {
     if (!id) return refusal;
     Json ranks = Json::array();
     for (const Json& tournament : ctx.seed.Tournaments()) {
-        if (std::optional<Json> rank = RankOf(ctx, tournament, *id)) ranks.push_back(std::move(*rank));
+        ranks.push_back(RankOf(ctx, tournament, *id));
     }
     return AnswerText(codes::OK).Json("rank", Dump(ranks)).Done();
 }

@@ -1,5 +1,5 @@
 // The rankings of a seed tournament that names rivals: they rank beside the
-// accounts that sent scores, and a player who sent none has no rank.
+// accounts that sent scores, and a player who sent none has no place.
 #include <fstream>
 
 #include "service/SeedData.h"
@@ -43,7 +43,7 @@ TEST_F(TournamentStandingsTest, RivalsRankBesideThePlayerAndStayOutOfTheTourname
     ASSERT_EQ(Score(300)["code"], 0);
     json rank = Get("getRanking", WithLogin(ana));
     ASSERT_EQ(rank["code"], 0);
-    ASSERT_EQ(rank["rank"].size(), 1u);
+    ASSERT_EQ(rank["rank"].size(), 2u);
     const json& t1 = rank["rank"][0];
     // ana and zoe tie at 300: the user name orders them.
     EXPECT_EQ(t1["position"], (json{{"score", 300}, {"division", 1}, {"ladder", 0}, {"position", 2}}));
@@ -59,20 +59,23 @@ TEST_F(TournamentStandingsTest, RivalsRankBesideThePlayerAndStayOutOfTheTourname
     EXPECT_EQ(tournaments["tournament"][0]["name"], "City cup");
 }
 
-// A rank is the player's place in a tournament they sent a score for; the
-// game counts the tournaments without one as new.
-TEST_F(TournamentStandingsTest, APlayerHasARankOnlyWhereTheySentAScore) {
+TEST_F(TournamentStandingsTest, APlayerWithoutScoreHasNoPlaceButSeesTheLeaderboard) {
     Login bob = NewPlayer("bob@example.com");
-    json none = Get("getRanking", WithLogin(ana));
-    ASSERT_EQ(none["code"], 0);
-    EXPECT_EQ(none["rank"], json::array());
     ASSERT_EQ(Score(1000)["code"], 0);
-    EXPECT_EQ(Get("getRanking", WithLogin(bob))["rank"], json::array());
-    json rank = Get("getRanking", WithLogin(ana));
-    ASSERT_EQ(rank["rank"].size(), 1u);
-    EXPECT_EQ(rank["rank"][0]["tournament"], "T1");
-    EXPECT_EQ(rank["rank"][0]["position"]["position"], 1);
-    EXPECT_EQ(rank["rank"][0]["leader"][0]["ranking"].size(), 4u);
+    json rank = Get("getRanking", WithLogin(bob));
+    ASSERT_EQ(rank["code"], 0);
+    ASSERT_EQ(rank["rank"].size(), 2u);
+    const json& t1 = rank["rank"][0];
+    EXPECT_EQ(t1["tournament"], "T1");
+    EXPECT_FALSE(t1.contains("position"));
+    ASSERT_EQ(t1["leader"][0]["ranking"].size(), 4u);
+    EXPECT_EQ(t1["leader"][0]["ranking"][0], (json{{"username", "ana"}, {"score", 1000}}));
+    // A tournament nobody plays: no place, an empty leaderboard in its first division.
+    const json& t2 = rank["rank"][1];
+    EXPECT_EQ(t2["tournament"], "T2");
+    EXPECT_FALSE(t2.contains("position"));
+    EXPECT_EQ(t2["leader"][0]["division"], 2);
+    EXPECT_TRUE(t2["leader"][0]["ranking"].empty());
 }
 
 TEST(SeedStandingsTest, MalformedStandingsRefuseTheSeed) {

@@ -114,18 +114,25 @@ case $case in
     # The tournament mission's score is the service's, ranked second behind
     # the seed's best rival.
     check score T1 TM1 582 || fail "the tournament score"
+    # The cup's picture, kept in the game's download folder as the service serves it.
+    cmp -s "$source_dir/content/service/Pictures/City_Cup.png" "$MAREVO_DATA_DIR/Vandrel/service/Pictures/City_Cup.png" ||
+      fail "the cup's picture was not downloaded"
     check game >"$work/game-before-claim.json" || fail "the game record"
     # The results published: the service starts again on a seed in which
     # the City cup ended and published its results in the past.
+    # It is the same host on the same port: the game keeps the links file's
+    # addresses it downloaded.
+    port=$(service_port)
     stop_service
     python3 "$here/published-seed.py" "$source_dir/content/service/seed.json" T1 >"$work/published-seed.json" ||
       fail "the published seed"
-    start_service "$MAREVO_SERVICE_DATA" 0 --seed "$work/published-seed.json"
+    start_service "$MAREVO_SERVICE_DATA" "$port" --seed "$work/published-seed.json"
     run_game tournament-claimed.play
     same_day_or_skip
-    # The claim is marked and the gold prize, drawn with the run's seed, paid.
+    # The claim is marked and the gold prize, drawn with the run's seed, paid:
+    # the city pass, not the five hours.
     check claimed T1 || fail "the prize claim"
-    check paid "$work/game-before-claim.json" 5 BonusCard_City_Pass || fail "the prize's pay-out"
+    check paid "$work/game-before-claim.json" 0 BonusCard_City_Pass 1 || fail "the prize's pay-out"
     ;;
   *)
     fail "unknown case '$case'"

@@ -11,11 +11,9 @@ score TOURNAMENT MISSION SCORE
                       the account's score of that tournament mission
 claimed TOURNAMENT    the game record marks the tournament's prizes claimed
 game                  prints the game record (kept to compare with later)
-paid EARLIER_GAME HOURS CARD
-                      since the game record EARLIER_GAME, either the
-                      business hours grew by HOURS and the bonus card CARD's
-                      copies stayed, or the card gained one copy and the
-                      hours stayed: one of a prize's two draws was paid
+paid EARLIER_GAME HOURS CARD COPIES
+                      since the game record EARLIER_GAME the business hours
+                      grew by HOURS and the bonus card CARD gained COPIES
 
 Prints what it found and exits 1 when it is not what is asked.
 """
@@ -87,7 +85,7 @@ def main():
     elif name == "game":
         print(game_text or "{}")
     elif name == "paid":
-        earlier_file, hours, card = args
+        earlier_file, hours, card, copies = args
         with open(earlier_file, encoding="utf-8") as f:
             earlier = json.load(f)
 
@@ -95,14 +93,12 @@ def main():
             return int((g.get("business_hour") or {}).get("value", 0))
 
         def copies_of(g):
+            # -1 is a card never obtained: no copy.
             values = [e.get("value") for e in elements(g, "bonus_card") if e.get("id") == card]
-            return int(values[0]) if values else 0
+            return max(int(values[0]), 0) if values else 0
 
         change = (hours_of(game) - hours_of(earlier), copies_of(game) - copies_of(earlier))
-        if change not in [(int(hours), 0), (0, 1)]:
-            print("the prize paid nothing known: hours %+d, %s %+d" % (change[0], card, change[1]))
-            sys.exit(1)
-        print("prize paid: hours %+d, %s %+d" % (change[0], card, change[1]))
+        expect(change, (int(hours), int(copies)), "change of the hours and of %s's copies" % card)
     else:
         sys.exit("unknown check " + name)
 

@@ -55,7 +55,8 @@ bool RecordingTournamentRules::IsDatePassedUtcNow(const std::string& date) {
 
 bool RecordingTournamentRules::IsDatePassedDateLastUpdate(const std::string& date) {
     const auto seconds = Seconds(date);
-    return seconds && *seconds <= dateLastUpdate.SecondsSince1970();
+    // The rules keep the rankings' arrival in milliseconds since 1970.
+    return seconds && *seconds * 1000 <= dateLastUpdate;
 }
 
 void TournamentViewsTest::SetUp() {
@@ -159,7 +160,9 @@ std::shared_ptr<Rank> TournamentViewsTest::AddRank(const std::string& tournament
 }
 
 void TournamentViewsTest::RankingsFetched(bool afterPublication) {
-    rules->dateLastUpdate = afterPublication ? eng::Runtime::Current()->Clock().Now() : eng::LocalDateTime{2023, 12, 1};
+    const eng::LocalDateTime fetched =
+        afterPublication ? eng::Runtime::Current()->Clock().Now() : eng::LocalDateTime{2023, 12, 1};
+    rules->dateLastUpdate = fetched.SecondsSince1970() * 1000;
 }
 
 std::vector<std::string> TournamentViewsTest::Rows(eng::SceneObject* grid, const std::string& part) const {
