@@ -16,7 +16,7 @@
 #include "progression/TournamentRecords.h"
 
 namespace jyr::model {
-struct Reward;
+class Reward;
 }
 
 namespace jyr::views {
@@ -70,26 +70,26 @@ public:
     int GetNumberNewTournaments();
 
     // --- Lookups -----------------------------------------------------------------------------
-    virtual std::shared_ptr<Tournament> GetTournament(const std::string& tournamentId);
-    virtual std::shared_ptr<Rank> GetRank(const std::string& tournamentId);
+    std::shared_ptr<Tournament> GetTournament(const std::string& tournamentId);
+    std::shared_ptr<Rank> GetRank(const std::string& tournamentId);
     std::shared_ptr<Mission> GetMission(const std::string& missionId);
 
     // --- Dates -------------------------------------------------------------------------------
     // A date of the form "yyyy-MM-dd HH:mm:ss" on the local wall clock has
     // passed when less than one whole second of it is left. An empty date
     // has not passed; an unreadable one counts as empty.
-    virtual bool IsDatePassedUtcNow(const std::string& date);
-    virtual bool IsDatePassedDateLastUpdate(const std::string& date);
+    bool IsDatePassedUtcNow(const std::string& date);
+    bool IsDatePassedDateLastUpdate(const std::string& date);
     // Reads the exact form; none for any other text (never throws).
     static std::optional<eng::LocalDateTime> ParseDate(const std::string& date);
 
     // --- The list ----------------------------------------------------------------------------
     virtual void OpenPopupSelection();
-    virtual void ShowPopupSelection(int index);
+    void ShowPopupSelection(int index);
     void PreviousPopupSelection();
     void NextPopupSelection();
     void ChangeDirectlyPopupSelection(int page);
-    virtual void ClosePopupSelection();
+    void ClosePopupSelection();
     // Pages of three tournaments; 0 for an empty list.
     int GetPageCount();
     // The page a request for `index` shows: the first one when `index` is not a page of the list.
@@ -97,15 +97,14 @@ public:
     // The cards of one page, as the list shows them.
     std::vector<views::sTournament> GetCardsOfPage(int page);
     // The card texts of one tournament while it runs, awaits validation or is published.
-    virtual views::LocString GetLocStringByTournamentFinished(const std::string& endDate,
-                                                              const std::string& publicationDate);
+    views::LocString GetLocStringByTournamentFinished(const std::string& endDate, const std::string& publicationDate);
 
     // --- The mission popup and tournament mode -----------------------------------------------
-    virtual void OpenMissionPopup();
+    void OpenMissionPopup();
     void ShowMissionPopup();
     void ClickOnStartMission(const std::string& missionId);
     void CloseMissionPopup();
-    virtual void ShowObsoletePopup();
+    void ShowObsoletePopup();
 
     bool IsInTournamentMode() const override { return currentMission != nullptr; }
     virtual std::string GetCurrentTournament_ID();
@@ -116,18 +115,15 @@ public:
     virtual int GetCurrentTournament_MissionCost();
     virtual void EndMission();
 
-    // --- The popup of one tournament, its leaderboards, prizes, pictures and claim -------------
-    // (The lookups, dates, list pages and popups above are virtual: the popup's
-    // tests answer them from their own lists.)
-    using TournamentMission = Mission;
+    // --- The popup of one tournament: leaderboards, prizes, pictures and the claim --------------
     using TournamentReward = Assets::Scripts::Backend::Tournament::Reward;
     using Position = Assets::Scripts::Backend::Position;
     using Leader = Assets::Scripts::Backend::Leader;
     using RewardPtr = std::shared_ptr<model::Reward>;
     using Bytes = std::vector<std::uint8_t>;
 
-    void OpenPopupTournament(const std::string& tournamentID);
-    void ShowPopupTournament(const std::string& tournamentID);
+    void OpenPopupTournament(const std::string& tournamentId);
+    void ShowPopupTournament(const std::string& tournamentId);
     void ClosePopupTournament();
     void OpenRewardsPopup();
     void ShowRewardsPopup();
@@ -135,18 +131,19 @@ public:
     // The answers of the one picture download pending.
     void DownloadTournamentImage_Success(const Bytes& bytes);
     void DownloadTournamentImage_Failure();
-
-    std::vector<sLeaderboard> GetLeaderboard(const Assets::Scripts::Backend::List<Leader>& leaders,
-                                             TournamentDivision division);
+    std::vector<views::sLeaderboard> GetLeaderboard(const Assets::Scripts::Backend::List<Leader>& leaders,
+                                                    model::TournamentDivision division);
+    // The player's in-game prizes.
     std::vector<RewardPtr> GetRewards(const std::shared_ptr<Position>& position,
                                       const Assets::Scripts::Backend::List<TournamentReward>& rewards);
-    std::shared_ptr<TournamentReward> GetRewardImage(
-        const std::shared_ptr<Position>& position, const Assets::Scripts::Backend::List<TournamentReward>& rewards);
+    // The prize whose picture and description the popup shows.
+    std::shared_ptr<TournamentReward> GetRewardImage(const std::shared_ptr<Position>& position,
+                                                     const Assets::Scripts::Backend::List<TournamentReward>& rewards);
     bool IsTextureExist(const std::string& path) const;
     // The cached picture of an address, or none.
-    std::shared_ptr<const eng::PixelImage> GetTexture(const std::string& path) const;
+    std::shared_ptr<eng::PixelImage> GetTexture(const std::string& path) const;
     // One row, an empty name and 0: what a leaderboard shows without data.
-    static std::vector<sLeaderboard> FallbackLeaderboard();
+    static std::vector<views::sLeaderboard> FallbackLeaderboard();
 
     // Views taken from the view registry by InitData.
     eng::Ref<views::TournamentPopupView> tournamentPopupView;
@@ -180,18 +177,6 @@ public:
     static constexpr std::int64_t MIN_DATE = -62135596800000;
 
 private:
-    // The picture download waiting for its answer: the answer of any other is not taken.
-    struct PendingPicture {
-        int request = 0;
-        std::string tournamentID;
-        std::string path;
-    };
-    std::optional<PendingPicture> pendingPicture;
-    int pictureRequests = 0;
-
-    void DownloadTournamentImage(const std::string& tournamentID, const std::string& path);
-    void OnPictureAnswer(int request, const std::optional<Bytes>& bytes);
-
     // Step one of every fetch: page 0, no tournament, rank or current tournament.
     void ClearTournamentData();
     void SetTournamentButton(bool interactable, int badge);
@@ -203,6 +188,17 @@ private:
     std::int64_t NowMilliseconds() const;
     void SetZoomMapMoves(bool enabled);
     int TournamentsByPage();
+
+    // The picture download waiting for its answer: the answer of any other is not taken.
+    struct PendingPicture {
+        int request = 0;
+        std::string tournamentID;
+        std::string path;
+    };
+    std::optional<PendingPicture> pendingPicture;
+    int pictureRequests = 0;
+    void DownloadTournamentImage(const std::string& tournamentId, const std::string& path);
+    void OnPictureAnswer(int request, const std::optional<Bytes>& bytes);
 
     // Counts the fetches, so that the answers of a replaced one are told apart.
     std::uint64_t fetchNumber = 0;

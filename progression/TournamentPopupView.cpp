@@ -20,10 +20,9 @@
 namespace jyr::views {
 
 namespace {
-using managers::sLeaderboard;
-using managers::TournamentDivision;
-using managers::TournamentRewardImage;
-using managers::TournamentState;
+using model::TournamentDivision;
+using model::TournamentRewardImage;
+using model::TournamentState;
 
 void DestroyChildren(eng::SceneObject* parent) {
     if (parent == nullptr) return;
@@ -108,9 +107,8 @@ void TournamentPopupView::InitLocalisation(LocalisationView* view, const LocStri
 }
 
 void TournamentPopupView::SetPopup(const std::string& id, const LocString& name, const LocString& endText,
-                                   const LocString& description, const LocString& place,
-                                   const LocString& playerName, const std::string& score,
-                                   TournamentDivision division, TournamentState state,
+                                   const LocString& description, const LocString& place, const LocString& playerName,
+                                   const std::string& score, TournamentDivision division, TournamentState state,
                                    const std::vector<std::string>& divisions,
                                    const std::vector<sLeaderboard>& leaderboard,
                                    const std::vector<sLeaderboard>& platinumLeaderboard, bool isClaimed,
@@ -127,7 +125,7 @@ void TournamentPopupView::SetPopup(const std::string& id, const LocString& name,
     if (eng::Text* text = scoreText.Get()) text->text = score;
 
     if (eng::SceneObject* cups = cupsContainerPlayerInfoT.Get()) {
-        const std::string shown = managers::TournamentDivisionName(division);
+        const std::string shown = model::TournamentDivisionName(division);
         for (eng::SceneObject* cup : cups->GetChildren()) cup->SetActive(cup->Name() == shown);
         if (division != TournamentDivision::None) SetActive(cupsBackgroundPlayerInfoGO.Get(), true);
     }
@@ -199,13 +197,18 @@ void TournamentPopupView::SetSpecificImage(const std::shared_ptr<const eng::Pixe
 void TournamentPopupView::SetTournamentImage(TournamentRewardImage image) {
     eng::SceneObject* container = rewardImageContainerT.Get();
     if (container == nullptr) return;
-    const std::string shown = managers::TournamentRewardImageName(image);
+    const std::string shown = model::TournamentRewardImageName(image);
     for (eng::SceneObject* picture : container->GetChildren()) picture->SetActive(picture->Name() == shown);
 }
 
 void TournamentPopupView::SetVisibility(bool show) {
     visible = show;
-    if (eng::Animator* shown = animator.Get()) shown->SetTrigger(show ? "Show" : "Hide");
+    eng::Animator* shown = animator.Get();
+    if (shown == nullptr) return;
+    // NOTE: hidden and shown again in one frame (closed and reopened, a claim
+    // that pays nothing) must end shown: the older trigger is taken back.
+    shown->ResetTrigger(show ? "Hide" : "Show");
+    shown->SetTrigger(show ? "Show" : "Hide");
 }
 
 void TournamentPopupView::ClickOnClose() {

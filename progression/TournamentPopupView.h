@@ -83,15 +83,14 @@ public:
                           const LocString& messageNoParticipation, const LocString& topPlatinum,
                           const LocString& leaderboard, const LocString& play, const LocString& claim,
                           const LocString& claimed);
-    void SetPopup(const std::string& id, const LocString& name, const LocString& endText,
-                  const LocString& description, const LocString& place, const LocString& playerName,
-                  const std::string& score, managers::TournamentDivision division, managers::TournamentState state,
-                  const std::vector<std::string>& divisions, const std::vector<managers::sLeaderboard>& leaderboard,
-                  const std::vector<managers::sLeaderboard>& platinumLeaderboard, bool isClaimed,
-                  const LocString& rewardDescription, managers::TournamentRewardImage image,
-                  const std::string& imagePath);
+    void SetPopup(const std::string& id, const LocString& name, const LocString& endText, const LocString& description,
+                  const LocString& place, const LocString& playerName, const std::string& score,
+                  model::TournamentDivision division, model::TournamentState state,
+                  const std::vector<std::string>& divisions, const std::vector<sLeaderboard>& leaderboard,
+                  const std::vector<sLeaderboard>& platinumLeaderboard, bool isClaimed,
+                  const LocString& rewardDescription, model::TournamentRewardImage image, const std::string& imagePath);
     void SetSpecificImage(const std::shared_ptr<const eng::PixelImage>& texture);
-    void SetTournamentImage(managers::TournamentRewardImage image);
+    void SetTournamentImage(model::TournamentRewardImage image);
     void SetVisibility(bool show);
     // True while the popup is shown with that tournament.
     bool IsShowing(const std::string& id) const { return visible && !id.empty() && id == tournamentID; }
@@ -100,8 +99,8 @@ public:
     void ClickOnNext();
 
 private:
-    void SetLeaderboard(const std::vector<managers::sLeaderboard>& rows, eng::SceneObject* container, int limit);
-    void CreateLeaderboardSlot(const managers::sLeaderboard& row, int number, eng::SceneObject& container);
+    void SetLeaderboard(const std::vector<sLeaderboard>& rows, eng::SceneObject* container, int limit);
+    void CreateLeaderboardSlot(const sLeaderboard& row, int number, eng::SceneObject& container);
 };
 
 }  // namespace jyr::views

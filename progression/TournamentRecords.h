@@ -77,8 +77,6 @@ struct sTournament {
 struct sLeaderboard {
     LocString loc_name;
     int score = 0;
-
-    bool operator==(const sLeaderboard&) const = default;
 };
 
 // One downloaded tournament picture, kept for the run under the address it
@@ -86,23 +84,7 @@ struct sLeaderboard {
 struct sTournamentTexture {
     std::string tournamentID;
     std::string path;
-    std::shared_ptr<const eng::PixelImage> texture;
+    std::shared_ptr<eng::PixelImage> texture;
 };
 
 }  // namespace jyr::views
-
-// The tournament views and the popup of one tournament name these records
-// from the manager's namespace.
-namespace jyr::managers {
-using model::TournamentDivision;
-using model::TournamentDivisionName;
-using model::TournamentRewardImage;
-using model::TournamentRewardImageName;
-using model::TournamentRewardType;
-using model::TournamentRewardTypeName;
-using model::TournamentState;
-using model::ToTournamentDivision;
-using views::sLeaderboard;
-using views::sTournament;
-using views::sTournamentTexture;
-}  // namespace jyr::managers

@@ -22,8 +22,7 @@
 namespace jyr::views {
 
 namespace {
-using managers::sTournament;
-using managers::TournamentDivision;
+using model::TournamentDivision;
 
 void DestroyChildren(eng::SceneObject* parent) {
     if (parent == nullptr) return;
@@ -42,9 +41,7 @@ eng::SceneObject* Part(eng::SceneObject& card, const std::string& name) {
     return utils::SceneObjectUtils::GetSceneObjectInChildrenRecursivly(&card, name, true);
 }
 
-eng::Text* TextOf(eng::SceneObject* object) {
-    return object != nullptr ? object->GetComponent<eng::Text>() : nullptr;
-}
+eng::Text* TextOf(eng::SceneObject* object) { return object != nullptr ? object->GetComponent<eng::Text>() : nullptr; }
 }  // namespace
 
 void TournamentSelectionPopupView::Bind(utils::SceneObjectHierarchy& hierarchy) {
@@ -101,8 +98,8 @@ void TournamentSelectionPopupView::CreatePageIndicators(int pageNumber, int page
     for (int page = 0; page < pageCount; ++page) {
         eng::SceneObject* indicator = eng::Instantiate(utils::UIConsts::PAGE_INDICATOR_TEMPLATE, container);
         if (indicator == nullptr) {
-            utils::JLog::Error(*this, "Failed to instantiate a prefab with path " +
-                                          utils::UIConsts::PAGE_INDICATOR_TEMPLATE);
+            utils::JLog::Error(*this,
+                               "Failed to instantiate a prefab with path " + utils::UIConsts::PAGE_INDICATOR_TEMPLATE);
             return;
         }
         indicator->SetName(std::to_string(page));
@@ -150,7 +147,7 @@ void TournamentSelectionPopupView::CreateTournament(const sTournament& tournamen
             message->SetActive(false);
             position->SetActive(true);
             if (eng::SceneObject* cups = Part(*position, "Cups")) {
-                const std::string shown = managers::TournamentDivisionName(tournament.division);
+                const std::string shown = model::TournamentDivisionName(tournament.division);
                 for (eng::SceneObject* cup : cups->GetChildren()) cup->SetActive(cup->Name() == shown);
             }
             SetLocalisedText(localisationView, TextOf(Part(*position, "Place")),
@@ -173,7 +170,12 @@ void TournamentSelectionPopupView::CreateTournament(const sTournament& tournamen
 }
 
 void TournamentSelectionPopupView::SetVisibility(bool visible) {
-    if (eng::Animator* shown = animator.Get()) shown->SetTrigger(visible ? "Show" : "Hide");
+    eng::Animator* shown = animator.Get();
+    if (shown == nullptr) return;
+    // NOTE: hidden and shown again in one frame (closed and reopened, a claim
+    // that pays nothing) must end shown: the older trigger is taken back.
+    shown->ResetTrigger(visible ? "Hide" : "Show");
+    shown->SetTrigger(visible ? "Show" : "Hide");
 }
 
 void TournamentSelectionPopupView::SetActiveOverlay(bool active) {

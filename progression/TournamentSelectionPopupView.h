@@ -53,7 +53,7 @@ public:
 
     virtual void Bind(utils::SceneObjectHierarchy& hierarchy);
     void InitLocalisation(LocalisationView* view, const LocString& title, const LocString& defaultMessage);
-    void SetPopup(const std::vector<managers::sTournament>& tournaments, int pageNumber, int pageCount);
+    void SetPopup(const std::vector<sTournament>& tournaments, int pageNumber, int pageCount);
     void SetVisibility(bool visible);
     void SetActiveOverlay(bool active);
     int GetNumberTournamentByPage() const { return NB_TOURNAMENT_BY_PAGE; }
@@ -64,7 +64,7 @@ public:
     void ClickOnStart(const std::string& tournamentID);
 
 private:
-    void CreateTournament(const managers::sTournament& tournament);
+    void CreateTournament(const sTournament& tournament);
     void CreatePageIndicators(int pageNumber, int pageCount);
     // After the frame, so that the new indicators are live: selects the shown page's one.
     eng::Routine SelectPageIndicator(int pageNumber);

@@ -5,6 +5,7 @@
 #include "core/log/JLog.h"
 #include "engine/net/UrlEncoding.h"
 #include "engine/object/WhileAlive.h"
+#include "engine/platform/Jpeg.h"
 #include "engine/platform/Png.h"
 #include "progression/TournamentManager.h"
 #include "progression/TournamentPopupView.h"
@@ -18,8 +19,8 @@ const std::string DOWNLOAD_FAILED = "Failed to download image to reward";
 
 bool TournamentManager::IsTextureExist(const std::string& path) const { return GetTexture(path) != nullptr; }
 
-std::shared_ptr<const eng::PixelImage> TournamentManager::GetTexture(const std::string& path) const {
-    for (const sTournamentTexture& entry : textures) {
+std::shared_ptr<eng::PixelImage> TournamentManager::GetTexture(const std::string& path) const {
+    for (const views::sTournamentTexture& entry : textures) {
         if (entry.path == path && entry.texture) return entry.texture;
     }
     return nullptr;
@@ -58,14 +59,15 @@ void TournamentManager::OnPictureAnswer(int request, const std::optional<Bytes>&
 void TournamentManager::DownloadTournamentImage_Success(const Bytes& bytes) {
     if (!pendingPicture || bytes.empty()) return;
     const PendingPicture picture = *pendingPicture;
-    eng::Outcome<eng::PixelImage> decoded = eng::Png::Decode(bytes);
+    eng::Outcome<eng::PixelImage> decoded =
+        eng::Jpeg::LooksLikeJpeg(bytes) ? eng::Jpeg::Decode(bytes) : eng::Png::Decode(bytes);
     if (!decoded) {
-        utils::JLog::Error(*this, "The picture " + eng::RedactUrl(picture.path) + " is not a PNG image");
+        utils::JLog::Error(*this, "The picture " + eng::RedactUrl(picture.path) + " cannot be read: " + decoded.error);
         DownloadTournamentImage_Failure();
         return;
     }
-    auto texture = std::make_shared<const eng::PixelImage>(std::move(*decoded.value));
-    textures.push_back(sTournamentTexture{picture.tournamentID, picture.path, texture});
+    auto texture = std::make_shared<eng::PixelImage>(std::move(*decoded.value));
+    textures.push_back(views::sTournamentTexture{picture.tournamentID, picture.path, texture});
     views::TournamentPopupView* popup = tournamentPopupView.Get();
     if (popup != nullptr && popup->IsShowing(picture.tournamentID) && currentImageRewardPath == picture.path) {
         popup->SetSpecificImage(texture);
@@ -78,7 +80,7 @@ void TournamentManager::DownloadTournamentImage_Failure() {
     views::TournamentPopupView* popup = tournamentPopupView.Get();
     if (popup != nullptr && popup->IsShowing(pendingPicture->tournamentID) &&
         currentImageRewardPath == pendingPicture->path) {
-        popup->SetTournamentImage(TournamentRewardImage::Real);
+        popup->SetTournamentImage(model::TournamentRewardImage::Real);
     }
 }
 

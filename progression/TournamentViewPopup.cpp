@@ -14,7 +14,9 @@ namespace {
 std::string TextOf(const Assets::Scripts::Backend::OptString& text) { return text.value_or(""); }
 }  // namespace
 
-std::vector<sLeaderboard> TournamentManager::FallbackLeaderboard() { return {sLeaderboard{views::LocString("", ""), 0}}; }
+std::vector<views::sLeaderboard> TournamentManager::FallbackLeaderboard() {
+    return {views::sLeaderboard{views::LocString("", ""), 0}};
+}
 
 void TournamentManager::OpenPopupTournament(const std::string& tournamentID) {
     ClosePopupSelection();
@@ -59,27 +61,27 @@ void TournamentManager::ShowPopupTournament(const std::string& tournamentID) {
 
     int place = -1;
     int score = -1;
-    TournamentDivision division = TournamentDivision::None;
-    std::vector<sLeaderboard> leaderboard = FallbackLeaderboard();
-    std::vector<sLeaderboard> platinumLeaderboard = FallbackLeaderboard();
+    model::TournamentDivision division = model::TournamentDivision::None;
+    std::vector<views::sLeaderboard> leaderboard = FallbackLeaderboard();
+    std::vector<views::sLeaderboard> platinumLeaderboard = FallbackLeaderboard();
     currentRank = GetRank(tournamentID);
     if (currentRank) {
         if (const std::shared_ptr<Position>& position = currentRank->position) {
             place = position->position;
             score = position->score;
-            division = ToTournamentDivision(position->division);
+            division = model::ToTournamentDivision(position->division);
             leaderboard = GetLeaderboard(currentRank->leader, division);
         }
-        platinumLeaderboard = GetLeaderboard(currentRank->leader, TournamentDivision::Platinum);
+        platinumLeaderboard = GetLeaderboard(currentRank->leader, model::TournamentDivision::Platinum);
     }
     const std::shared_ptr<Position> position = currentRank ? currentRank->position : nullptr;
 
     // No "tradTest5" mark is written here: it would put a bogus entry into every saved game record.
     PlayerProfilBackupManager* profile = playerProfilBackupManager();
-    TournamentState state = TournamentState::Unstarted;
+    model::TournamentState state = model::TournamentState::Unstarted;
     bool isClaimed = false;
     if (IsDatePassedUtcNow(TextOf(tournament.pub_date))) {
-        state = TournamentState::Finished;
+        state = model::TournamentState::Finished;
         isClaimed = profile == nullptr || profile->IsTournamentHasRewardsClaimed(tournamentID);
         if (!isClaimed && place >= 0 && GetRewards(position, tournament.rewards).empty()) {
             // A placed player without an in-game prize has nothing to claim.
@@ -88,27 +90,28 @@ void TournamentManager::ShowPopupTournament(const std::string& tournamentID) {
         }
         if (!isClaimed && popup != nullptr) popup->OnClickOnNext.Add(this, &TournamentManager::OpenRewardsPopup);
     } else {
-        state = division != TournamentDivision::None ? TournamentState::Started : TournamentState::Unstarted;
+        state = division != model::TournamentDivision::None ? model::TournamentState::Started
+                                                            : model::TournamentState::Unstarted;
         if (popup != nullptr) popup->OnClickOnNext.Add(this, &TournamentManager::OpenMissionPopup);
     }
 
     views::LocString rewardDescription;
     currentImageRewardPath = "";
-    TournamentRewardImage image = TournamentRewardImage::Tournament;
+    model::TournamentRewardImage image = model::TournamentRewardImage::Tournament;
     if (!TextOf(tournament.logo).empty()) {
         currentImageRewardPath = TextOf(tournament.logo);
-        image = TournamentRewardImage::Specific;
+        image = model::TournamentRewardImage::Specific;
     }
-    if (state == TournamentState::Finished && place >= 0) {
+    if (state == model::TournamentState::Finished && place >= 0) {
         if (std::shared_ptr<TournamentReward> reward = GetRewardImage(position, tournament.rewards)) {
             rewardDescription = views::LocString(TextOf(reward->description));
             if (!TextOf(reward->image).empty()) {
                 currentImageRewardPath = TextOf(reward->image);
-                image = TournamentRewardImage::Specific;
-            } else if (reward->type == TournamentRewardTypeName(TournamentRewardType::in_game)) {
-                image = TournamentRewardImage::InGame;
-            } else if (reward->type == TournamentRewardTypeName(TournamentRewardType::real)) {
-                image = TournamentRewardImage::Real;
+                image = model::TournamentRewardImage::Specific;
+            } else if (reward->type == model::TournamentRewardTypeName(model::TournamentRewardType::in_game)) {
+                image = model::TournamentRewardImage::InGame;
+            } else if (reward->type == model::TournamentRewardTypeName(model::TournamentRewardType::real)) {
+                image = model::TournamentRewardImage::Real;
             }
         }
     }
@@ -116,7 +119,7 @@ void TournamentManager::ShowPopupTournament(const std::string& tournamentID) {
     std::vector<std::string> divisions;
     if (tournament.divisions) {
         for (const auto& offered : *tournament.divisions) {
-            if (offered) divisions.push_back(TournamentDivisionName(ToTournamentDivision(offered->type)));
+            if (offered) divisions.push_back(model::TournamentDivisionName(model::ToTournamentDivision(offered->type)));
         }
     }
 

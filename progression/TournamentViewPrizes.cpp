@@ -15,21 +15,23 @@ bool Matches(const TournamentManager::TournamentReward& reward, const Tournament
 }
 }  // namespace
 
-std::vector<sLeaderboard> TournamentManager::GetLeaderboard(const Assets::Scripts::Backend::List<Leader>& leaders,
-                                                            TournamentDivision division) {
+std::vector<views::sLeaderboard> TournamentManager::GetLeaderboard(
+    const Assets::Scripts::Backend::List<Leader>& leaders, model::TournamentDivision division) {
     if (!leaders) {
         utils::JLog::Error(*this, "Leaders is empty");
         return FallbackLeaderboard();
     }
     for (const std::shared_ptr<Leader>& leader : *leaders) {
         if (!leader || leader->division != static_cast<int>(division)) continue;
-        std::vector<sLeaderboard> rows;
+        std::vector<views::sLeaderboard> rows;
         if (leader->ranking) {
             for (const auto& ranking : *leader->ranking) {
                 if (ranking) rows.push_back({views::LocString(ranking->username.value_or("")), ranking->score});
             }
         }
-        const auto higherFirst = [](const sLeaderboard& a, const sLeaderboard& b) { return a.score > b.score; };
+        const auto higherFirst = [](const views::sLeaderboard& a, const views::sLeaderboard& b) {
+            return a.score > b.score;
+        };
         // Equal scores keep the service's order.
         if (!std::is_sorted(rows.begin(), rows.end(), higherFirst)) {
             std::stable_sort(rows.begin(), rows.end(), higherFirst);
@@ -43,7 +45,7 @@ std::vector<TournamentManager::RewardPtr> TournamentManager::GetRewards(
     const std::shared_ptr<Position>& position, const Assets::Scripts::Backend::List<TournamentReward>& rewards) {
     std::vector<RewardPtr> prizes;
     if (!position || !rewards) return prizes;
-    const std::string inGame = TournamentRewardTypeName(TournamentRewardType::in_game);
+    const std::string inGame = model::TournamentRewardTypeName(model::TournamentRewardType::in_game);
     DataManager* data = dataManager();
     for (const std::shared_ptr<TournamentReward>& reward : *rewards) {
         if (!reward || reward->type != inGame || !Matches(*reward, *position)) continue;
@@ -70,9 +72,9 @@ std::shared_ptr<TournamentManager::TournamentReward> TournamentManager::GetRewar
     if (auto withImage = first([](const auto& reward) { return !reward->image.value_or("").empty(); })) {
         return withImage;
     }
-    const std::string real = TournamentRewardTypeName(TournamentRewardType::real);
+    const std::string real = model::TournamentRewardTypeName(model::TournamentRewardType::real);
     if (auto isReal = first([&real](const auto& reward) { return reward->type == real; })) return isReal;
-    const std::string inGame = TournamentRewardTypeName(TournamentRewardType::in_game);
+    const std::string inGame = model::TournamentRewardTypeName(model::TournamentRewardType::in_game);
     if (auto isInGame = first([&inGame](const auto& reward) { return reward->type == inGame; })) return isInGame;
     return matching.front();
 }

@@ -5,8 +5,8 @@
 
 #include "core/input/InteractionTouch.h"
 #include "engine/object/SceneObject.h"
-#include "engine/ui/EventData.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventData.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "tests/progression/tournament_views/TournamentViewsFixture.h"
@@ -14,14 +14,28 @@
 namespace tournamentviewstest {
 namespace {
 
-using jyr::managers::sTournament;
+using jyr::views::sTournament;
 
+// The list view alone: the manager's handlers are taken off its events.
 class TournamentListViewTest : public TournamentViewsTest {
 protected:
+    void SetUp() override {
+        TournamentViewsTest::SetUp();
+        list->OnClickOnClose.RemoveAllListeners();
+        list->OnClickOnPrevious.RemoveAllListeners();
+        list->OnClickOnNext.RemoveAllListeners();
+        list->OnClickOnStart.RemoveAllListeners();
+        list->OnClickOnPage.RemoveAllListeners();
+    }
     static sTournament Card(const std::string& id, TournamentDivision division, bool active = true) {
         const bool placed = division != TournamentDivision::None;
-        return {"Tournament " + id, division, placed ? "#4" : "--", placed ? "120" : "--", "Ends in\n31/12/2020 23:59",
-                id, active};
+        return {"Tournament " + id,
+                division,
+                placed ? "#4" : "--",
+                placed ? "120" : "--",
+                "Ends in\n31/12/2020 23:59",
+                id,
+                active};
     }
     std::vector<eng::SceneObject*> Live(eng::SceneObject* container) const {
         std::vector<eng::SceneObject*> live;
@@ -51,7 +65,8 @@ protected:
 // the frame ends, without reporting that page as chosen.
 TEST_F(TournamentListViewTest, PagesOfSevenShowThreeThreeAndOneCardsWithTheirPageIndicatorOn) {
     std::vector<int> chosen;
-    eng::Connection pageChosen = list->OnClickOnPage.Add(eng::HandlerKey::Explicit(this), [&chosen](int page) { chosen.push_back(page); });
+    eng::Connection pageChosen =
+        list->OnClickOnPage.Add(eng::HandlerKey::Explicit(this), [&chosen](int page) { chosen.push_back(page); });
     const std::vector<std::vector<std::string>> pages = {{"1", "2", "3"}, {"4", "5", "6"}, {"7"}};
     for (int page = 0; page < 3; ++page) {
         SCOPED_TRACE("page " + std::to_string(page));
@@ -101,7 +116,6 @@ TEST_F(TournamentListViewTest, PagingButtonsAreOffOnlyWithExactlyOnePage) {
 // live only for an active card and tells which tournament it opens.
 TEST_F(TournamentListViewTest, CardsShowTheMessageOrTheirDivisionsCupPlaceAndScore) {
     std::vector<std::string> started;
-    list->OnClickOnStart.Remove(rules, &TournamentManager::OpenPopupTournament);
     eng::Connection startTapped = list->OnClickOnStart.Add(
         eng::HandlerKey::Explicit(this), [&started](const std::string& id) { started.push_back(id); });
     list->SetPopup({Card("none", TournamentDivision::None), Card("silver", TournamentDivision::Silver, false)}, 0, 1);
@@ -138,7 +152,8 @@ TEST_F(TournamentListViewTest, CardsShowTheMessageOrTheirDivisionsCupPlaceAndSco
 TEST_F(TournamentListViewTest, ButtonsAndTheOverlayRaiseTheListsEvents) {
     int closes = 0, previous = 0, next = 0;
     eng::Connection closed = list->OnClickOnClose.Add(eng::HandlerKey::Explicit(&closes), [&closes] { ++closes; });
-    eng::Connection back = list->OnClickOnPrevious.Add(eng::HandlerKey::Explicit(&previous), [&previous] { ++previous; });
+    eng::Connection back =
+        list->OnClickOnPrevious.Add(eng::HandlerKey::Explicit(&previous), [&previous] { ++previous; });
     eng::Connection forward = list->OnClickOnNext.Add(eng::HandlerKey::Explicit(&next), [&next] { ++next; });
     list->closeButton->onClick.Invoke();
     list->previousButton->onClick.Invoke();

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <jpeglib.h>
 
 #include "backend/services/WebAddress.h"
 #include "engine/platform/Png.h"
@@ -24,6 +29,34 @@ std::string PngOf(int width, int height, std::uint8_t red) {
     return std::string(bytes.value->begin(), bytes.value->end());
 }
 
+// A JPEG of one flat colour, written with libjpeg as a camera would.
+std::string JpegOf(int width, int height) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3, 0);
+    for (int x = 0; x < width; ++x) row[static_cast<std::size_t>(x) * 3 + 2] = 220;
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(buffer), size);
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return bytes;
+}
+
 // The pictures of the prizes come from a web server of their own on
 // loopback: "/a.png" (4 x 2), "/b.png" (2 x 2, answered once the gate opens),
 // "/missing.png" (404).
@@ -40,6 +73,15 @@ protected:
                 response.set_content(PngOf(2, 2, 100), "image/png");
             });
             s.Get("/missing.png", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
+            s.Get("/photo.jpg", [](const httplib::Request&, httplib::Response& response) {
+                response.set_content(JpegOf(6, 4), "image/jpeg");
+            });
+            s.Get("/broken.jpg", [](const httplib::Request&, httplib::Response& response) {
+                response.set_content(JpegOf(6, 4).substr(0, 40), "image/jpeg");
+            });
+            s.Get("/text.png", [](const httplib::Request&, httplib::Response& response) {
+                response.set_content("not a picture", "text/plain");
+            });
         });
     }
     void TearDown() override {
@@ -90,11 +132,26 @@ TEST_F(TournamentPicturesTest, APictureIsDownloadedOnceAndShownFromTheCacheOnThe
     EXPECT_EQ(rules->textures.size(), 1u);
 }
 
-// A picture that cannot be had shows the Real picture, with the error; an
-// address that is not a web address is never fetched.
+// A JPEG picture is decoded as well as a PNG one.
+TEST_F(TournamentPicturesTest, AJpegPictureIsShownToo) {
+    AddWithPicture("t", pictures->Url("/photo.jpg"));
+    Open("t");
+    ASSERT_TRUE(PumpUntil([&] { return !rules->textures.empty(); }));
+    ASSERT_TRUE(popup->specificTexture);
+    EXPECT_EQ(popup->specificTexture->width, 6);
+    EXPECT_EQ(popup->specificTexture->height, 4);
+    // Blue, within the codec's rounding.
+    EXPECT_GT(popup->specificTexture->rgba[2], 200);
+    EXPECT_LT(popup->specificTexture->rgba[0], 30);
+    EXPECT_EQ(popup->specificTexture->rgba[3], 255);
+}
+
+// A picture that cannot be had or read shows the Real picture, with the
+// error; an address that is not a web address is never fetched.
 TEST_F(TournamentPicturesTest, APictureThatCannotBeHadShowsTheRealPicture) {
-    for (const std::string& address : {pictures->Url("/missing.png"), std::string("file:///etc/hostname"),
-                                       std::string("javascript:alert(1)")}) {
+    for (const std::string& address :
+         {pictures->Url("/missing.png"), pictures->Url("/broken.jpg"), pictures->Url("/text.png"),
+          std::string("file:///etc/hostname"), std::string("javascript:alert(1)")}) {
         SCOPED_TRACE(address);
         const std::string id = "t" + std::to_string(rules->currentTournaments.size());
         AddWithPicture(id, address);
@@ -104,7 +161,7 @@ TEST_F(TournamentPicturesTest, APictureThatCannotBeHadShowsTheRealPicture) {
         EXPECT_EQ(ShownPicture(), "Real");
         EXPECT_TRUE(rules->textures.empty());
     }
-    EXPECT_EQ(pictures->Received().size(), 1u);
+    EXPECT_EQ(pictures->Received().size(), 3u);
 }
 
 // A picture arriving after the popup was closed is kept but not shown; a

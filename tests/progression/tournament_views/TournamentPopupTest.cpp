@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/managers/GlobalViewsManager.h"
 #include "data/managers/SavedDataType.h"
+#include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -16,19 +18,21 @@
 namespace tournamentviewstest {
 namespace {
 
-using jyr::managers::sLeaderboard;
+using jyr::views::sLeaderboard;
 
 const std::string GOLD_PRIZE = "Reward_Tournament_Gold";
 
 class TournamentPopupTest : public TournamentViewsTest {
 protected:
+    bool PopupDrawn() const { return popup->animator->GetCurrentAnimatorStateInfo(0).IsName("Shown"); }
     eng::SceneObject* TopRanksGrid() const { return popup->topPlayersContainerGO.Get(); }
     eng::SceneObject* LeaderboardGrid() const { return popup->leaderboardContainerGO.Get(); }
     std::string Text(const eng::Ref<eng::Text>& text) const { return text ? text->text : "?"; }
-    std::vector<int> Scores(const std::vector<sLeaderboard>& rows) const {
-        std::vector<int> scores;
-        for (const sLeaderboard& row : rows) scores.push_back(row.score);
-        return scores;
+    // Each row's name content, name id and score.
+    static std::vector<std::tuple<std::string, std::string, int>> Described(const std::vector<sLeaderboard>& rows) {
+        std::vector<std::tuple<std::string, std::string, int>> described;
+        for (const sLeaderboard& row : rows) described.emplace_back(row.loc_name.content, row.loc_name.id, row.score);
+        return described;
     }
     std::vector<std::string> ActiveChildren(eng::SceneObject* parent) const {
         std::vector<std::string> names;
@@ -70,10 +74,10 @@ TEST_F(TournamentPopupTest, LeaderboardsAreHighestFirstWithTheFallbackRowWhenThe
         EXPECT_EQ(names, c.names);
     }
     auto rank = AddRank("t", 1, 2, 10, {{3, {{"other", 99}}}});
-    const std::vector<sLeaderboard> fallback = {{jyr::views::LocString("", ""), 0}};
-    EXPECT_EQ(rules->GetLeaderboard(rank->leader, TournamentDivision::Gold), fallback);
+    const std::vector<std::tuple<std::string, std::string, int>> fallback = {{"", "", 0}};
+    EXPECT_EQ(Described(rules->GetLeaderboard(rank->leader, TournamentDivision::Gold)), fallback);
     kit.Log().Clear();
-    EXPECT_EQ(rules->GetLeaderboard(std::nullopt, TournamentDivision::Gold), fallback);
+    EXPECT_EQ(Described(rules->GetLeaderboard(std::nullopt, TournamentDivision::Gold)), fallback);
     EXPECT_TRUE(kit.Log().ContainsError("Leaders is empty"));
 }
 
@@ -111,8 +115,8 @@ TEST_F(TournamentPopupTest, EachStateShowsItsBlockAndItsActionButton) {
         {"started", false, true, false, popup->loc_play.content, true, popup->loc_playerRankInfo.content, "#7", "640"},
         {"claimable", false, false, true, popup->loc_claim.content, true, popup->loc_playerRankFinalInfo.content, "#2",
          "900"},
-        {"claimed", false, false, true, popup->loc_claimed.content, false, popup->loc_playerRankFinalInfo.content,
-         "#2", "900"},
+        {"claimed", false, false, true, popup->loc_claimed.content, false, popup->loc_playerRankFinalInfo.content, "#2",
+         "900"},
         {"never", false, false, true, popup->loc_claimed.content, false, popup->loc_playerRankFinalInfo.content, "--",
          "--"},
     };
@@ -152,15 +156,19 @@ TEST_F(TournamentPopupTest, EachStateShowsItsBlockAndItsActionButton) {
         // Tournament mode ends with every composition.
         EXPECT_EQ(rules->currentMission, nullptr);
     }
-    EXPECT_EQ(rules->listClosings, 5);
     (void)unstarted;
     (void)started;
 
-    // Before publication the button opens the mission popup, once per tap.
+    // Before publication the button opens the mission popup; shown twice, it still does so once a tap.
     list->OnClickOnStart.Invoke("started");
     list->OnClickOnStart.Invoke("started");
-    ClickStart();
-    EXPECT_EQ(rules->missionPopups, 1);
+    EXPECT_EQ(popup->OnClickOnNext.Count(), 1u);
+    EXPECT_TRUE(popup->OnClickOnNext.Contains(rules, &TournamentManager::OpenMissionPopup));
+    list->OnClickOnStart.Invoke("claimable");
+    EXPECT_EQ(popup->OnClickOnNext.Count(), 1u);
+    EXPECT_TRUE(popup->OnClickOnNext.Contains(rules, &TournamentManager::OpenRewardsPopup));
+    list->OnClickOnStart.Invoke("claimed");
+    EXPECT_EQ(popup->OnClickOnNext.Count(), 0u);
 }
 
 // A placed player whose division and place match no in-game prize has nothing
@@ -225,12 +233,7 @@ TEST_F(TournamentPopupTest, ThePrizeShownPrefersAnImageThenRealThenInGame) {
          "A camera"},
         {"in-game only", "", {MakeReward(GOLD_PRIZE, "in_game", 2, 1, 3)}, "InGame", "", ""},
         {"an unknown type only", "", {MakeReward("x", "voucher", 2, 1, 3)}, "Tournament", "", ""},
-        {"a logo and no matching prize",
-         image,
-         {MakeReward(GOLD_PRIZE, "in_game", 1, 1, 3)},
-         "Specific",
-         image,
-         ""},
+        {"a logo and no matching prize", image, {MakeReward(GOLD_PRIZE, "in_game", 1, 1, 3)}, "Specific", image, ""},
         {"no logo and no prize", "", {}, "Tournament", "", ""},
     };
     int n = 0;
@@ -273,7 +276,8 @@ TEST_F(TournamentPopupTest, AnUnknownDivisionMatchesItsPrizesButShowsNoCup) {
     AddTournament("g", false);
     AddRank("g", 3, 3, 10);
     list->OnClickOnStart.Invoke("g");
-    EXPECT_EQ(ActiveChildren(popup->cupsContainerPlayerInfoT.Get()), (std::vector<std::string>{"Background", "Silver"}));
+    EXPECT_EQ(ActiveChildren(popup->cupsContainerPlayerInfoT.Get()),
+              (std::vector<std::string>{"Background", "Silver"}));
 }
 
 // Claiming with rankings fetched before the results were published shows the
@@ -286,12 +290,15 @@ TEST_F(TournamentPopupTest, AClaimOnStaleRankingsShowsTheObsoletePopupAndFetches
     list->OnClickOnStart.Invoke("t");
     ASSERT_EQ(StartCaption(), popup->loc_claim.content);
     ClickStart();
-    EXPECT_EQ(rules->obsoletePopups, 1);
-    EXPECT_EQ(rules->fetches, 1);
+    EXPECT_TRUE(ObsoletePopupShown());
     EXPECT_FALSE(profile->IsTournamentHasRewardsClaimed("t"));
     EXPECT_FALSE(popup->visible);
     EXPECT_FALSE(list->overlay->IsActiveSelf());
     EXPECT_EQ(list->OnClickOnClose.Count(), 0u);
+    EXPECT_EQ(registry->rewardsPhaseManager->OnEndPhase.Count(), 0u);
+    // Once the popup has closed by itself everything is fetched again, from empty.
+    kit.RunFor(3.0);
+    EXPECT_TRUE(rules->currentTournaments.empty());
 }
 
 // Claiming on fresh rankings marks the tournament claimed, pays the prize
@@ -302,7 +309,8 @@ TEST_F(TournamentPopupTest, AClaimOnFreshRankingsPaysThePrizeAndShowsItClaimed) 
     AddRank("t", 1, 2, 10);
     profile->UpdateSavedRewardsClaimedForTournament("t", false);
     const int hoursBefore = profile->GetSavedBusinessHour();
-    const int passesBefore = profile->GetCollectionItemSavedState("BonusCard_City_Pass", jyr::managers::SavedDataType::Bonus);
+    const int passesBefore =
+        profile->GetCollectionItemSavedState("BonusCard_City_Pass", jyr::managers::SavedDataType::Bonus);
     list->OnClickOnStart.Invoke("t");
     ASSERT_EQ(StartCaption(), popup->loc_claim.content);
 
@@ -322,9 +330,9 @@ TEST_F(TournamentPopupTest, AClaimOnFreshRankingsPaysThePrizeAndShowsItClaimed) 
     rewards->validateButton->onClick.Invoke();
     Settle();
     // The prize's draw gave the player its business hours or its bonus card.
-    const bool paid = profile->GetSavedBusinessHour() > hoursBefore ||
-                      profile->GetCollectionItemSavedState("BonusCard_City_Pass",
-                                                           jyr::managers::SavedDataType::Bonus) > passesBefore;
+    const bool paid =
+        profile->GetSavedBusinessHour() > hoursBefore ||
+        profile->GetCollectionItemSavedState("BonusCard_City_Pass", jyr::managers::SavedDataType::Bonus) > passesBefore;
     EXPECT_TRUE(paid);
     EXPECT_TRUE(kit.Log().ContainsError("CLose popup"));
     EXPECT_TRUE(popup->IsShowing("t"));
@@ -345,30 +353,52 @@ TEST_F(TournamentPopupTest, AClaimWithoutAPlacePaysNothingAndShowsItClaimed) {
     EXPECT_TRUE(profile->IsTournamentHasRewardsClaimed("t"));
     EXPECT_TRUE(popup->IsShowing("t"));
     EXPECT_EQ(StartCaption(), popup->loc_claimed.content);
+    // Hidden and shown again within the claim's frame, it ends shown.
+    kit.Frames(20);
+    EXPECT_TRUE(PopupDrawn());
 }
 
 // A tournament that is no longer listed is not shown: the data are fetched again.
 TEST_F(TournamentPopupTest, ATournamentNoLongerListedShowsTheObsoletePopup) {
+    AddTournament("listed", false);
     list->OnClickOnStart.Invoke("gone");
     EXPECT_FALSE(popup->visible);
-    EXPECT_EQ(rules->obsoletePopups, 1);
-    EXPECT_EQ(rules->fetches, 1);
+    EXPECT_TRUE(ObsoletePopupShown());
     EXPECT_EQ(popup->OnClickOnNext.Count(), 0u);
+    kit.RunFor(3.0);
+    EXPECT_TRUE(rules->currentTournaments.empty());
 }
 
-// Closing goes back to the list at its stored page; the overlay's touch then
-// closes the list again, not the popup.
+// Closing goes back to the list at its stored page (the third of seven
+// tournaments' pages holds the seventh alone); the overlay's touch then
+// closes the list, not the popup.
 TEST_F(TournamentPopupTest, ClosingThePopupGoesBackToTheListAtItsPage) {
-    AddTournament("t", false);
+    for (int i = 1; i <= 7; ++i) AddTournament(std::to_string(i), false);
     rules->indexCurrentPageSelectionTournaments = 2;
-    list->OnClickOnStart.Invoke("t");
+    list->OnClickOnStart.Invoke("7");
+    EXPECT_TRUE(popup->IsShowing("7"));
     EXPECT_TRUE(list->overlay->IsActiveSelf());
-    EXPECT_EQ(list->OnClickOnClose.Count(), 1u);
+    EXPECT_TRUE(list->OnClickOnClose.Contains(rules, &TournamentManager::ClosePopupTournament));
+    EXPECT_FALSE(list->OnClickOnClose.Contains(rules, &TournamentManager::ClosePopupSelection));
+
     popup->closeButton->onClick.Invoke();
+    kit.Frames(2);
     EXPECT_FALSE(popup->visible);
-    EXPECT_FALSE(list->overlay->IsActiveSelf());
-    EXPECT_EQ(list->OnClickOnClose.Count(), 0u);
-    EXPECT_EQ(rules->shownPages, std::vector<int>{2});
+    EXPECT_FALSE(list->OnClickOnClose.Contains(rules, &TournamentManager::ClosePopupTournament));
+    EXPECT_TRUE(list->OnClickOnClose.Contains(rules, &TournamentManager::ClosePopupSelection));
+    std::vector<std::string> cards;
+    for (eng::SceneObject* card : list->tournamentsContainer->GetChildren()) {
+        if (!card->IsDestroyPending()) cards.push_back(card->Name());
+    }
+    EXPECT_EQ(cards, std::vector<std::string>{"7"});
+
+    // Closed and opened again within one frame, the popup ends shown.
+    list->OnClickOnStart.Invoke("7");
+    popup->closeButton->onClick.Invoke();
+    list->OnClickOnStart.Invoke("6");
+    kit.Frames(20);
+    EXPECT_TRUE(PopupDrawn());
+    EXPECT_TRUE(popup->IsShowing("6"));
 }
 
 }  // namespace

@@ -1,14 +1,10 @@
 #include "tests/progression/tournament_views/TournamentViewsFixture.h"
 
-#include <cstdio>
-
 #include "core/managers/GlobalViewsManager.h"
+#include "core/views/PopupView.h"
 #include "data/managers/DataManager.h"
-#include "data/managers/LocalisationManager.h"
 #include "data/managers/TrackingManager.h"
-#include "data/model/LocMarevoConsts.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuView.h"
@@ -17,47 +13,6 @@
 #include "tests/kit/SampleContent.h"
 
 namespace tournamentviewstest {
-
-namespace {
-using Selected = jyr::model::LocMarevoConsts::Loc_Tournament_Selected;
-using Selection = jyr::model::LocMarevoConsts::Loc_Tournament_Selection;
-
-// "yyyy-MM-dd HH:mm:ss" as seconds of the local clock; none for anything else.
-std::optional<std::int64_t> Seconds(const std::string& date) {
-    eng::LocalDateTime parsed;
-    char rest = 0;
-    if (std::sscanf(date.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &parsed.year, &parsed.month, &parsed.day,
-                    &parsed.hour, &parsed.minute, &parsed.second, &rest) != 6) {
-        return std::nullopt;
-    }
-    return parsed.SecondsSince1970();
-}
-}  // namespace
-
-std::shared_ptr<Tournament> RecordingTournamentRules::GetTournament(const std::string& tournamentID) {
-    for (const auto& tournament : currentTournaments) {
-        if (tournament->id == tournamentID) return tournament;
-    }
-    return nullptr;
-}
-
-std::shared_ptr<Rank> RecordingTournamentRules::GetRank(const std::string& tournamentID) {
-    for (const auto& rank : currentRanks) {
-        if (rank->tournament == tournamentID) return rank;
-    }
-    return nullptr;
-}
-
-bool RecordingTournamentRules::IsDatePassedUtcNow(const std::string& date) {
-    const auto seconds = Seconds(date);
-    return seconds && *seconds <= eng::Runtime::Current()->Clock().NowSecondsSince1970();
-}
-
-bool RecordingTournamentRules::IsDatePassedDateLastUpdate(const std::string& date) {
-    const auto seconds = Seconds(date);
-    // The rules keep the rankings' arrival in milliseconds since 1970.
-    return seconds && *seconds * 1000 <= dateLastUpdate;
-}
 
 void TournamentViewsTest::SetUp() {
     Boot();
@@ -75,26 +30,11 @@ void TournamentViewsTest::SetUp() {
     profile->CreateProfilPlayer(nullptr, false);
     registry->trackingManager->SetTrackingDataNewProfile();
 
-    auto recording = std::make_unique<RecordingTournamentRules>();
-    rules = recording.get();
-    registry->tournamentManager = std::move(recording);
+    rules = registry->tournamentManager.get();
+    rules->InitData();
     popup = views->tournamentPopupView.Get();
     list = views->tournamentSelectionPopupView.Get();
     ASSERT_TRUE(popup != nullptr && list != nullptr);
-    rules->tournamentPopupView = popup;
-    rules->tournamentSelectionPopupView = list;
-    // As the game start wires them.
-    list->OnClickOnStart.Add(rules, &TournamentManager::OpenPopupTournament);
-    popup->OnClickOnClose.Add(rules, &TournamentManager::ClosePopupTournament);
-    jyr::managers::LocalisationManager& loc = *registry->localisationManager;
-    list->InitLocalisation(views->localisationView.Get(), loc.GetUIGameLoc_Value(Selection::TITLE),
-                           loc.GetUIGameLoc_Value(Selection::NOT_PLAYED_YET));
-    popup->InitLocalisation(views->localisationView.Get(), loc.GetUIGameLoc_Value(Selected::YOUR_RANK),
-                            loc.GetUIGameLoc_Value(Selected::YOUR_FINAL_RANK),
-                            loc.GetUIGameLoc_Value(Selected::MESSAGE_NO_PARTICIPATION),
-                            loc.GetUIGameLoc_Value(Selected::TOP_PLATINUM), loc.GetUIGameLoc_Value(Selected::LEADERBOARD),
-                            loc.GetUIGameLoc_Value(Selected::BUTTON_PLAY), loc.GetUIGameLoc_Value(Selected::BUTTON_CLAIM),
-                            loc.GetUIGameLoc_Value(Selected::BUTTON_CLAIMED));
     // The signed-in player's name, as the login's profile gives it.
     auto player = std::make_shared<Assets::Scripts::Backend::Profile>();
     player->username = PLAYER_NAME;
@@ -132,8 +72,8 @@ std::shared_ptr<Reward> TournamentViewsTest::MakeReward(const std::string& id, c
     return reward;
 }
 
-std::shared_ptr<Rank> TournamentViewsTest::AddRank(const std::string& tournamentID, int place, int division,
-                                                   int score, const std::vector<Board>& boards) {
+std::shared_ptr<Rank> TournamentViewsTest::AddRank(const std::string& tournamentID, int place, int division, int score,
+                                                   const std::vector<Board>& boards) {
     auto rank = std::make_shared<Rank>();
     rank->tournament = tournamentID;
     if (place >= 0) {
@@ -160,9 +100,8 @@ std::shared_ptr<Rank> TournamentViewsTest::AddRank(const std::string& tournament
 }
 
 void TournamentViewsTest::RankingsFetched(bool afterPublication) {
-    const eng::LocalDateTime fetched =
-        afterPublication ? eng::Runtime::Current()->Clock().Now() : eng::LocalDateTime{2023, 12, 1};
-    rules->dateLastUpdate = fetched.SecondsSince1970() * 1000;
+    const eng::LocalDateTime when = afterPublication ? kit.Clock().Now() : eng::LocalDateTime{2023, 12, 1};
+    rules->dateLastUpdate = when.SecondsSince1970() * 1000;
 }
 
 std::vector<std::string> TournamentViewsTest::Rows(eng::SceneObject* grid, const std::string& part) const {
@@ -192,5 +131,11 @@ std::string TournamentViewsTest::ShownPicture() const {
 }
 
 void TournamentViewsTest::ClickStart() { popup->startButton->onClick.Invoke(); }
+
+bool TournamentViewsTest::ObsoletePopupShown() const {
+    jyr::views::PopupView* shared = jyr::managers::GlobalViewsManager::Instance()->popupView.Get();
+    return shared != nullptr && shared->popupBigTitleText &&
+           shared->popupBigTitleText->text == rules->loc_title_DataObsolete.content;
+}
 
 }  // namespace tournamentviewstest

@@ -13,41 +13,11 @@
 
 namespace tournamentviewstest {
 
-using jyr::managers::TournamentDivision;
 using jyr::managers::TournamentManager;
+using jyr::model::TournamentDivision;
 using Tournament = TournamentManager::Tournament;
 using Rank = TournamentManager::Rank;
 using Reward = TournamentManager::TournamentReward;
-
-// The tournament rules the popup calls but does not own, answered from the
-// lists the test fills, with the dates compared with the test's clock; the
-// list page, the mission popup, the obsolete-data popup and the fetches are
-// only counted.
-class RecordingTournamentRules final : public TournamentManager {
-public:
-    std::shared_ptr<Tournament> GetTournament(const std::string& tournamentID) override;
-    std::shared_ptr<Rank> GetRank(const std::string& tournamentID) override;
-    void ShowPopupSelection(int index) override { shownPages.push_back(index); }
-    void ClosePopupSelection() override { ++listClosings; }
-    void OpenMissionPopup() override { ++missionPopups; }
-    void ShowObsoletePopup() override {
-        ++obsoletePopups;
-        GetTournaments();
-    }
-    void GetTournaments() override { ++fetches; }
-    bool IsDatePassedUtcNow(const std::string& date) override;
-    bool IsDatePassedDateLastUpdate(const std::string& date) override;
-    jyr::views::LocString GetLocStringByTournamentFinished(const std::string& end,
-                                                            const std::string& publication) override {
-        return jyr::views::LocString("ends " + end + " / results " + publication);
-    }
-
-    std::vector<int> shownPages;
-    int listClosings = 0;
-    int missionPopups = 0;
-    int obsoletePopups = 0;
-    int fetches = 0;
-};
 
 // A division entry of a tournament's leaderboards.
 struct Board {
@@ -56,9 +26,10 @@ struct Board {
 };
 
 // The shipped scenes booted against the local game service on loopback, a
-// signed-in player with a fresh profile and the sample content; the
-// registry's tournament manager is the recording one above, wired to the
-// shipped list and popup views as the game start wires them.
+// signed-in player with a fresh profile and the sample content, and the
+// registry's tournament manager set up on the shipped list and popup views as
+// the game start sets it up; a test lists its tournaments and ranks directly,
+// as a fetch would, on the local clock of 2024-01-01 12:00:00.
 class TournamentViewsTest : public backendtest::BackendFixture {
 protected:
     static inline const std::string PAST = "2024-01-01 10:00:00";
@@ -86,9 +57,11 @@ protected:
     std::string ShownPicture() const;
     bool Active(const eng::SceneObject* object) const { return object != nullptr && object->IsActiveSelf(); }
     void ClickStart();
+    // The shared big popup shows the obsolete-data texts.
+    bool ObsoletePopupShown() const;
 
     jyr::managers::GlobalManager* registry = nullptr;
-    RecordingTournamentRules* rules = nullptr;
+    TournamentManager* rules = nullptr;
     jyr::views::TournamentPopupView* popup = nullptr;
     jyr::views::TournamentSelectionPopupView* list = nullptr;
     jyr::managers::PlayerProfilBackupManager* profile = nullptr;
