@@ -15,7 +15,7 @@ namespace {
 constexpr int WIDTH = 1920;
 constexpr int HEIGHT = 1080;
 
-class FilledCamera : public eng::Camera, public eng::FrameSource {
+class FilledCamera : public eng::FrameCamera, public eng::FrameSource {
 public:
     FilledCamera() {
         frame = eng::PixelImage{WIDTH, HEIGHT, std::vector<std::uint8_t>(WIDTH * HEIGHT * 4)};

@@ -30,6 +30,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiScreen.h"
+#include "engine/world3d/World3dModule.h"
 
 namespace eng {
 
@@ -69,6 +70,7 @@ void InstallModules(Runtime& runtime, Platform& platform) {
     RegisterAnimComponents();
     RegisterAudioComponents();
     RegisterPlatformComponents();
+    RegisterWorld3dComponents();
 
     Audio::SetBackend(platform.CreateAudioBackend());
     UiScreen::SetSource(
@@ -76,6 +78,7 @@ void InstallModules(Runtime& runtime, Platform& platform) {
 
     PlugPlatformIntoInput(runtime, platform);
     InstallUi(runtime);
+    InstallWorld3d(runtime);
     (void)HttpClient::AttachToFrameLoop(runtime);
     (void)Audio::AttachToFrameLoop(runtime);
     (void)Gui::AttachToFrameLoop(runtime);
@@ -96,6 +99,7 @@ void ResetModules() {
     HttpClient::ResetMain();
     Gui::Reset();
     ResetUi();
+    ResetWorld3d();
     Application::Reset();
     Screen::Reset();
     SystemInfo::Reset();

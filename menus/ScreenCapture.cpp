@@ -33,7 +33,7 @@ eng::Status ScreenCapture::captureScreenshot(float x, float y, float width, floa
 }
 
 std::optional<eng::PixelImage> ScreenCapture::capture(const CaptureRect& rectangle) {
-    eng::Camera* camera = eng::ScreenCapture::RenderingCamera();
+    eng::FrameCamera* camera = eng::ScreenCapture::RenderingCamera();
     if (camera == nullptr) {
         eng::Console::Error("Camera is null");
         return std::nullopt;

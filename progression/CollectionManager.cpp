@@ -112,13 +112,12 @@ void CollectionManager::Localize() {
     loc_combo_card_all = loc->GetUIGameLoc_Value(Popup::COMBO_CARD_ALL);
     views::CollectionView* view = collectionView.Get();
     if (view == nullptr) return;
-    view->InitLocalisation(localisationView.Get(), loc->GetUIGameLoc_Value(Popup::TITLE),
-                           loc->GetUIGameLoc_Value(Popup::TOGGLE_CARDS), loc->GetUIGameLoc_Value(Popup::TOGGLE_COMBOS),
-                           loc->GetUIGameLoc_Value(Popup::TOGGLE_BONUS), loc->GetUIGameLoc_Value(Popup::TOGGLE_QTE),
-                           loc->GetUIGameLoc_Value(Popup::TOGGLE_VIDEOS), frontHeader, backHeader, bonus,
-                           loc->GetUIGameLoc_Value(Popup::RESET_FILTERS),
-                           loc->GetUIGameLoc_Value(Popup::NO_RESULT_TITLE),
-                           loc->GetUIGameLoc_Value(Popup::NO_RESULT_TEXT));
+    view->InitLocalisation(
+        localisationView.Get(), loc->GetUIGameLoc_Value(Popup::TITLE), loc->GetUIGameLoc_Value(Popup::TOGGLE_CARDS),
+        loc->GetUIGameLoc_Value(Popup::TOGGLE_COMBOS), loc->GetUIGameLoc_Value(Popup::TOGGLE_BONUS),
+        loc->GetUIGameLoc_Value(Popup::TOGGLE_QTE), loc->GetUIGameLoc_Value(Popup::TOGGLE_VIDEOS), frontHeader,
+        backHeader, bonus, loc->GetUIGameLoc_Value(Popup::RESET_FILTERS),
+        loc->GetUIGameLoc_Value(Popup::NO_RESULT_TITLE), loc->GetUIGameLoc_Value(Popup::NO_RESULT_TEXT));
 }
 
 void CollectionManager::OpenCollectionPopup() {

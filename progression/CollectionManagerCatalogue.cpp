@@ -149,9 +149,7 @@ void CollectionManager::OnModeToggle(views::CollectionMode mode) {
             view->currentContentContainer = view->combosContentContainer;
             view->elementsPerPage = phone ? 6 : 9;
             break;
-        default:
-            view->currentListCount = 0;
-            break;
+        default: view->currentListCount = 0; break;
     }
 }
 

@@ -72,7 +72,8 @@ void FillDropdown(views::LocalisationView* localisationView, eng::Dropdown& drop
     views::SetLocalisedText(localisationView, dropdown.captionText.Get(), label);
     eng::SceneObject* list = dropdown.listTemplate.Get();
     eng::SceneObject* item = list != nullptr ? list->FindChild(eng::Dropdown::ITEM_NAME) : nullptr;
-    if (item != nullptr) views::SetLocalisedText(localisationView, item->GetComponentInChildren<eng::Text>(true), label);
+    if (item != nullptr)
+        views::SetLocalisedText(localisationView, item->GetComponentInChildren<eng::Text>(true), label);
     dropdown.AddOptions(options);
 }
 
@@ -98,7 +99,8 @@ void CollectionManager::fillFiltersData(CollectionMode mode, const Dropdowns& dr
         return names;
     };
     auto fill = [&](Filter filter, int offset, const views::LocString& label, const std::vector<std::string>& options) {
-        if (eng::Dropdown* dropdown = DropdownAt(dropdowns, filter, offset)) FillDropdown(texts, *dropdown, label, options);
+        if (eng::Dropdown* dropdown = DropdownAt(dropdowns, filter, offset))
+            FillDropdown(texts, *dropdown, label, options);
     };
 
     switch (mode) {
@@ -141,8 +143,7 @@ void CollectionManager::fillFiltersData(CollectionMode mode, const Dropdowns& dr
             fill(Filter::videoMission, videoFilterOffset, loc_video_mission, names);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

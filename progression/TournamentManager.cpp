@@ -5,12 +5,13 @@
 #include "core/log/JLog.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "core/views/PopupView.h"
-#include "data/views/LocalisationView.h"
-#include "mission_screens/MissionPopupView.h"
-#include "mission_screens/MissionSelectionView.h"
 #include "data/managers/LocalisationManager.h"
 #include "data/model/LocMarevoConsts.h"
-#include "engine/runtime/Runtime.h"
+#include "data/views/LocalisationView.h"
+#include "mission/MissionDevices.h"
+#include "mission_screens/MissionPopupView.h"
+#include "mission_screens/MissionSelectionView.h"
+#include "progression/ServiceDate.h"
 #include "progression/TournamentPopupView.h"
 #include "progression/TournamentSelectionPopupView.h"
 
@@ -185,49 +186,16 @@ void TournamentManager::EndMission() {
 
 // --- Dates -----------------------------------------------------------------------------------
 
-namespace {
-
-bool ReadDigits(const std::string& text, std::size_t at, std::size_t count, int& value) {
-    value = 0;
-    for (std::size_t i = at; i < at + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-        value = value * 10 + (text[i] - '0');
-    }
-    return true;
-}
-
-int DaysInMonth(int year, int month) {
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
-}
-
-}  // namespace
-
 std::optional<eng::LocalDateTime> TournamentManager::ParseDate(const std::string& date) {
-    // "yyyy-MM-dd HH:mm:ss" exactly: 19 characters, separators in place.
-    if (date.size() != 19 || date[4] != '-' || date[7] != '-' || date[10] != ' ' || date[13] != ':' ||
-        date[16] != ':') {
-        return std::nullopt;
-    }
-    eng::LocalDateTime parsed;
-    if (!ReadDigits(date, 0, 4, parsed.year) || !ReadDigits(date, 5, 2, parsed.month) ||
-        !ReadDigits(date, 8, 2, parsed.day) || !ReadDigits(date, 11, 2, parsed.hour) ||
-        !ReadDigits(date, 14, 2, parsed.minute) || !ReadDigits(date, 17, 2, parsed.second)) {
-        return std::nullopt;
-    }
-    if (parsed.year < 1 || parsed.month < 1 || parsed.month > 12 || parsed.day < 1 ||
-        parsed.day > DaysInMonth(parsed.year, parsed.month) || parsed.hour > 23 || parsed.minute > 59 ||
-        parsed.second > 59) {
-        return std::nullopt;
-    }
-    return parsed;
+    return utils::ReadServiceDate(date).date;
+}
+
+std::string TournamentManager::UnreadableDateMessage(const std::string& date) {
+    return "Error parsing date " + utils::ReadServiceDate(date).error;
 }
 
 std::int64_t TournamentManager::NowMilliseconds() const {
-    eng::Runtime* runtime = eng::Runtime::Current();
-    eng::SystemWallClock system;
-    const eng::LocalDateTime now = runtime != nullptr ? runtime->Clock().Now() : system.Now();
+    const eng::LocalDateTime now = LocalNow();
     return now.SecondsSince1970() * 1000 + now.millisecond;
 }
 
@@ -240,7 +208,7 @@ bool TournamentManager::IsDatePassed(const std::string& date, std::int64_t refer
     if (!parsed) {
         // NOTE: the service's dates come from outside; one that cannot be
         // read counts as no date rather than stopping the fetch.
-        JLog::Error(*this, "Date '" + date + "' is not of the form " + DATE_FORMAT);
+        JLog::Error(*this, UnreadableDateMessage(date));
         return false;
     }
     // Whole seconds left, truncated toward zero: a date less than one second

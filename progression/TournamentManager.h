@@ -46,8 +46,6 @@ public:
     using TournamentList = std::vector<std::shared_ptr<Tournament>>;
     using RankList = std::vector<std::shared_ptr<Rank>>;
 
-    static constexpr const char* DATE_FORMAT = "yyyy-MM-dd HH:mm:ss";
-
     TournamentManager() = default;
 
     // Start-up calls it once after login; virtual so start-up tests can stand in for it.
@@ -78,10 +76,12 @@ public:
     // A date of the form "yyyy-MM-dd HH:mm:ss" on the local wall clock has
     // passed when less than one whole second of it is left. An empty date
     // has not passed; an unreadable one counts as empty.
-    bool IsDatePassedUtcNow(const std::string& date);
+    virtual bool IsDatePassedUtcNow(const std::string& date);
     bool IsDatePassedDateLastUpdate(const std::string& date);
     // Reads the exact form; none for any other text (never throws).
     static std::optional<eng::LocalDateTime> ParseDate(const std::string& date);
+    // The error line of a date that cannot be read.
+    static std::string UnreadableDateMessage(const std::string& date);
 
     // --- The list ----------------------------------------------------------------------------
     virtual void OpenPopupSelection();

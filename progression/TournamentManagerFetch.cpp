@@ -6,7 +6,7 @@
 #include "data/managers/PlayerProfilBackupManager.h"
 #include "data/managers/TrackingManager.h"
 #include "data/views/LocalisationView.h"
-#include "engine/runtime/Runtime.h"
+#include "mission/MissionDevices.h"
 #include "mission_screens/MissionSelectionView.h"
 #include "progression/TournamentManager.h"
 
@@ -55,7 +55,7 @@ void TournamentManager::GetTournaments_Success(const TournamentList& tournaments
         // An unreadable publication date counts as none, as an empty one does.
         if (!tournament->pub_date || !ParseDate(*tournament->pub_date)) {
             if (tournament->pub_date && !tournament->pub_date->empty()) {
-                JLog::Error(*this, "Date '" + *tournament->pub_date + "' is not of the form " + DATE_FORMAT);
+                JLog::Error(*this, UnreadableDateMessage(*tournament->pub_date));
             }
             tournament->pub_date = tournament->end_date;
         }
@@ -139,9 +139,7 @@ void TournamentManager::DrawHeldMissions() {
         });
         if (!held.empty() && stillListed) continue;
         if (!held.empty()) profile->RemoveSavedMissionsOnHoldForTournament(id);
-        eng::Runtime* runtime = eng::Runtime::Current();
-        const int count = static_cast<int>(missions.size());
-        const int drawn = runtime != nullptr ? runtime->Random().Index(count) : 0;
+        const int drawn = RandomIndex(static_cast<int>(missions.size()));
         profile->UpdateSavedMissionsOnHoldForTournament(id, missions[static_cast<std::size_t>(drawn)]->name.value_or(""));
     }
 }

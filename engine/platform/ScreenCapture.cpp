@@ -12,8 +12,8 @@ std::shared_ptr<FrameSource>& Source() {
     static std::shared_ptr<FrameSource> source;
     return source;
 }
-std::shared_ptr<Camera>& RenderingCameraSlot() {
-    static std::shared_ptr<Camera> camera;
+std::shared_ptr<FrameCamera>& RenderingCameraSlot() {
+    static std::shared_ptr<FrameCamera> camera;
     return camera;
 }
 }  // namespace
@@ -38,9 +38,9 @@ Status ScreenCapture::CaptureToFile(const std::filesystem::path& file) {
 
 void ScreenCapture::SetFrameSource(std::shared_ptr<FrameSource> source) { Source() = std::move(source); }
 
-Camera* ScreenCapture::RenderingCamera() { return RenderingCameraSlot().get(); }
+FrameCamera* ScreenCapture::RenderingCamera() { return RenderingCameraSlot().get(); }
 
-void ScreenCapture::SetRenderingCamera(std::shared_ptr<Camera> camera) { RenderingCameraSlot() = std::move(camera); }
+void ScreenCapture::SetRenderingCamera(std::shared_ptr<FrameCamera> camera) { RenderingCameraSlot() = std::move(camera); }
 
 void ScreenCapture::Reset() {
     Source().reset();

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/platform/Camera.h"
+#include "engine/platform/FrameCamera.h"
 #include "engine/platform/FrameSource.h"
 #include "engine/platform/PixelImage.h"
 #include "engine/runtime/Outcome.h"
@@ -23,8 +23,8 @@ public:
     static void SetFrameSource(std::shared_ptr<FrameSource> source);
     // The camera rendering the frame, for captures that render it again over
     // chosen backgrounds; null when nothing draws (headless).
-    static Camera* RenderingCamera();
-    static void SetRenderingCamera(std::shared_ptr<Camera> camera);
+    static FrameCamera* RenderingCamera();
+    static void SetRenderingCamera(std::shared_ptr<FrameCamera> camera);
     static void Reset();
 };
 

@@ -7,7 +7,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/platform/Camera.h"
+#include "engine/platform/FrameCamera.h"
 #include "engine/platform/FrameSource.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Letterbox.h"
@@ -44,7 +44,7 @@ class Graphic;
 // target alone, so a capture can draw the frame again over other backgrounds.
 //
 // A GL context must be current while it exists and draws.
-class UiRenderer : public FrameSource, public Camera {
+class UiRenderer : public FrameSource, public FrameCamera {
 public:
     struct Settings {
         // Where sprites are looked up ("<folder>/<path>.png"), in order.

@@ -61,6 +61,11 @@ void Canvas::LateUpdate() {
 
 void Canvas::UpdateCanvas() {
     if (!IsRootCanvas()) return;
+    // A canvas in the world keeps the rectangle it was given.
+    if (IsWorldSpace()) {
+        layoutParts.RebuildLayout(Object());
+        return;
+    }
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) {
         SetScaleFactor(scaler->ComputeScaleFactor(UiScreen::Size()));
     }
@@ -109,7 +114,8 @@ void Canvas::Register() {
     ComponentRegistry::Register<Canvas>("Canvas")
         .Field("renderMode", &Canvas::renderMode)
         .Field("sortingOrder", &Canvas::sortingOrder)
-        .Field("overrideSorting", &Canvas::overrideSorting);
+        .Field("overrideSorting", &Canvas::overrideSorting)
+        .Field("worldCamera", &Canvas::worldCamera);
 }
 
 }  // namespace eng

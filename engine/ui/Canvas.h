@@ -11,9 +11,13 @@ namespace eng {
 
 enum class RenderMode {
     ScreenSpaceOverlay,
-    // Drawn through a camera in front of the world. Without 3D cameras in the
-    // engine it is laid out and hit exactly like an overlay.
+    // Drawn through a camera in front of the world. It is laid out and hit
+    // exactly like an overlay.
     ScreenSpaceCamera,
+    // Placed in the world by the Transform on the canvas's object and drawn by
+    // a camera (engine/world3d/WorldCanvas.h). Not fitted to the screen, not
+    // hit by the screen walk: only through its ray-cast receiver.
+    WorldSpace,
 };
 
 // The root of a UI tree. A root canvas (one without a canvas above it) owns
@@ -31,10 +35,14 @@ public:
     // canvases by its sortingOrder instead of in its parent's tree order (it
     // is still laid out, faded and placed by its parents).
     bool overrideSorting = false;
+    // A world-space canvas: the object whose camera draws it and casts the
+    // pointer's rays at it; none means the main camera.
+    Ref<SceneObject> worldCamera;
 
     float GetScaleFactor() const { return scaleFactor; }
     void SetScaleFactor(float value);
     bool IsRootCanvas() const;
+    bool IsWorldSpace() const { return renderMode == RenderMode::WorldSpace; }
 
     // Fits the rect transform to the screen and places every layout below.
     void UpdateCanvas();

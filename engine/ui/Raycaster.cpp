@@ -85,6 +85,11 @@ bool Visit(std::uint32_t index, const Placement& parent, bool raycastsAllowed, W
     return false;
 }
 
+Raycaster::WorldRaycast& WorldRaycastSlot() {
+    static Raycaster::WorldRaycast raycast;
+    return raycast;
+}
+
 std::vector<RaycastResult> Cast(glm::vec2 point, bool topOnly) {
     Walk walk{nullptr, point, topOnly, {}};
     // Nothing drawn off the screen can be touched there.
@@ -92,6 +97,7 @@ std::vector<RaycastResult> Cast(glm::vec2 point, bool topOnly) {
     if (point.x < 0.0f || point.y < 0.0f || point.x > screen.x || point.y > screen.y) return walk.hits;
     const std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if ((*it)->IsWorldSpace()) continue;
         SceneObject& root = (*it)->Object();
         SceneObject* parent = root.Parent();
         Placement above;
@@ -102,12 +108,28 @@ std::vector<RaycastResult> Cast(glm::vec2 point, bool topOnly) {
         plan.Refresh(root);
         if (plan.nodes.empty()) continue;
         walk.plan = &plan;
-        if (Visit(0, above, parent == nullptr || CanvasGroup::AllowsRaycasts(*parent), walk)) break;
+        if (Visit(0, above, parent == nullptr || CanvasGroup::AllowsRaycasts(*parent), walk)) return walk.hits;
+    }
+    if (const auto& world = WorldRaycastSlot(); world && !(topOnly && !walk.hits.empty())) {
+        world(point, topOnly, walk.hits);
     }
     return walk.hits;
 }
 
 }  // namespace
+
+std::vector<RaycastResult> Raycaster::RaycastCanvas(Canvas& canvas, glm::vec2 canvasPoint, bool topOnly) {
+    Walk walk{nullptr, canvasPoint, topOnly, {}};
+    RaycastPlan& plan = canvas.GetRaycastPlan();
+    plan.Refresh(canvas.Object());
+    if (plan.nodes.empty()) return walk.hits;
+    walk.plan = &plan;
+    SceneObject* parent = canvas.Object().Parent();
+    Visit(0, Placement{}, parent == nullptr || CanvasGroup::AllowsRaycasts(*parent), walk);
+    return walk.hits;
+}
+
+void Raycaster::SetWorldRaycast(WorldRaycast raycast) { WorldRaycastSlot() = std::move(raycast); }
 
 std::vector<RaycastResult> Raycaster::RaycastAll(glm::vec2 screenPoint) { return Cast(screenPoint, false); }
 

@@ -82,7 +82,9 @@ protected:
 TEST_F(EngineTest, InstallsTheComponentTypesOfEveryModule) {
     eng::InstallModules(kit.Engine());
     for (const char* name : {"RectTransform", "Canvas", "Button", "EventSystem", "Animator", "AudioSource",
-                             "AudioListener", "VideoPlayer"}) {
+                             "AudioListener", "VideoPlayer", "Transform", "Camera", "BoxCollider",
+                             "SphereCollider", "MeshCollider", "GraphicRaycaster", "PhysicsRaycaster",
+                             "SceneRenderSettings"}) {
         EXPECT_NE(eng::ComponentRegistry::Find(name), nullptr) << name;
     }
     eng::ResetModules();

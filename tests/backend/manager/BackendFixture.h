@@ -31,7 +31,7 @@ inline const std::string PASSWORD = "Secret-Pass-41";
 class BackendFixture : public testing_support::MarevoFixture, public kit::ServiceSteps {
 public:
     BackendFixture();
-    // The same over a seed of the test's own.
+    // The same on the service's read-only content given as its seed file.
     explicit BackendFixture(const std::string& seedJson);
     ~BackendFixture() override;
 

@@ -139,13 +139,25 @@ later_upload() {
 # that went offline carried nothing the service lacked); with the service back
 # (holding game uploads HOLD_MS when given) the next sign-in uploads it once,
 # the service then holds it byte for byte, and the game launches on it.
+# without_held_missions RECORD: the game record without the tournaments'
+# held missions. Back on the mission list the tournaments are fetched and a
+# certified player's held mission drawn, which may fall between the last
+# upload the service held and the offline write: it is no progress of the road.
+without_held_missions() {
+  python3 -c 'import json, sys
+record = json.loads(sys.argv[1])
+record["elements"] = [e for e in record.get("elements") or [] if e.get("type") != "tournamentsMission"]
+print(json.dumps(record))' "$1"
+}
+
 kept_then_uploaded_at_sign_in() {
   local online_record=$1 hold=${2:-} same=${3:-} kept hours before lines
   kept=$(kept_record) hours=$(kept_hours)
   [[ $(posted_mark) == false ]] || fail "the offline progress is marked '$(posted_mark)', not 'false'"
   [[ -n $kept ]] || fail "the offline store holds no progress"
   if [[ -n $same ]]; then
-    [[ $kept == "$online_record" ]] || fail "the offline store holds $kept, not the record the service held $online_record"
+    [[ $(without_held_missions "$kept") == "$(without_held_missions "$online_record")" ]] ||
+      fail "the offline store holds $kept, not the record the service held $online_record"
   else
     [[ $kept != "$online_record" ]] || fail "the offline store holds no new progress: $kept"
   fi

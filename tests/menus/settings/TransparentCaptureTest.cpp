@@ -25,7 +25,7 @@ using Assets::Scripts::IntegrationHelpers::ScreenCaptureTool;
 // is drawn with a colour at some coverage, or not at all, and rendering
 // blends it over the camera's background into 8-bit pixels, as the renderer
 // blends its images over the cleared target.
-class SoftwareCamera : public eng::Camera, public eng::FrameSource {
+class SoftwareCamera : public eng::FrameCamera, public eng::FrameSource {
 public:
     struct Paint {
         eng::Color colour;

@@ -41,8 +41,8 @@ protected:
 TEST_F(CollectionCatalogueTest, TheFirstOpeningBuildsTheCatalogueAndShowsTheItemsLaterOnesOnlyShow) {
     EXPECT_EQ(view->calls, (std::vector<std::string>{"InitLocalisation", "SetVisibilityPopup(false)"}));
     EXPECT_EQ(view->localisation,
-              (std::vector<std::string>{"Collection", "Cards", "Combos", "Bonus", "Quizzes", "Videos", "Characteristics",
-                                        "More information", "Bonus", "Reset", "Nothing here",
+              (std::vector<std::string>{"Collection", "Cards", "Combos", "Bonus", "Quizzes", "Videos",
+                                        "Characteristics", "More information", "Bonus", "Reset", "Nothing here",
                                         "No item matches these filters."}));
     EXPECT_FALSE(collection->isInit);
     EXPECT_FALSE(collection->itemCards);
@@ -105,7 +105,10 @@ TEST_F(CollectionCatalogueTest, CardsSortByNameInCollationOrderWithTiesLastFirst
         const char* name;
     };
     for (const Named& card : {Named{"Card_1", "Zoo"}, Named{"Card_2", "eagle"}, Named{"Card_3", "Twin"},
-                              Named{"Card_4", "\xC3\x89" "clair"}, Named{"Card_5", "Alpha"}, Named{"Card_6", "Twin"}}) {
+                              Named{"Card_4",
+                                    "\xC3\x89"
+                                    "clair"},
+                              Named{"Card_5", "Alpha"}, Named{"Card_6", "Twin"}}) {
         AddItemCard(card.id, card.name);
     }
     collection->OpenCollectionPopup();
@@ -123,13 +126,14 @@ TEST_F(CollectionCatalogueTest, TheShippedCardsSortByTheirOwnNames) {
                                                 "Zeppelin ride");
     collection->OpenCollectionPopup();
     EXPECT_EQ(Ids(*collection->itemCards),
-              Prefixed("ItemCard_", {"Harbour_Cruise", "Beach_Club",     "Wine_Bar",     "Cooking_Class",
-                                     "Covered_Market", "Craft_Street",   "Beach_Day",    "Fish_Market",
-                                     "Seafood_Restaurant", "Hill_Hike",  "Monastery",    "City_Museum",
-                                     "Night_Market",   "Old_Town_Walk",  "Opera_House",  "Paragliding",
-                                     "Lighthouse",     "Diving",         "Sailing_School",
-                                     "Cathedral",      "Spa",            "Observatory",  "Vineyard_Tour",
-                                     "Water_Park"}));
+              Prefixed("ItemCard_", {"Harbour_Cruise", "Beach_Club",     "Wine_Bar",
+                                     "Cooking_Class",  "Covered_Market", "Craft_Street",
+                                     "Beach_Day",      "Fish_Market",    "Seafood_Restaurant",
+                                     "Hill_Hike",      "Monastery",      "City_Museum",
+                                     "Night_Market",   "Old_Town_Walk",  "Opera_House",
+                                     "Paragliding",    "Lighthouse",     "Diving",
+                                     "Sailing_School", "Cathedral",      "Spa",
+                                     "Observatory",    "Vineyard_Tour",  "Water_Park"}));
     EXPECT_EQ(Ids(*collection->bonusCards),
               Prefixed("BonusCard_", {"City_Pass", "Discount", "Happy_Hour", "Local_Guide", "Postcard", "Aaa"}));
     EXPECT_EQ(view->filteredBonusCards, *collection->bonusCards);
@@ -145,12 +149,11 @@ TEST_F(CollectionCatalogueTest, CombosQuizzesAndVideosAreTheDataListsInTheirOrde
     collection->OpenCollectionPopup();
 
     EXPECT_EQ(collection->combos, Data().GetCards()->combos);
-    EXPECT_EQ(Ids(*collection->combos), Prefixed("Combo_", {"Old_Town_Evening", "Sea_Food", "Hill_Day",
-                                                            "Old_Town_Tasting", "Beach_Life"}));
-    EXPECT_EQ(collection->cardsInCombo,
-              Prefixed("ItemCard_", {"Beach_Club", "Beach_Day", "Cathedral", "Fish_Market", "Hill_Hike", "Monastery",
-                                     "Old_Town_Walk", "Opera_House", "Seafood_Restaurant", "Vineyard_Tour",
-                                     "Wine_Bar"}));
+    EXPECT_EQ(Ids(*collection->combos),
+              Prefixed("Combo_", {"Old_Town_Evening", "Sea_Food", "Hill_Day", "Old_Town_Tasting", "Beach_Life"}));
+    EXPECT_EQ(collection->cardsInCombo, Prefixed("ItemCard_", {"Beach_Club", "Beach_Day", "Cathedral", "Fish_Market",
+                                                               "Hill_Hike", "Monastery", "Old_Town_Walk", "Opera_House",
+                                                               "Seafood_Restaurant", "Vineyard_Tour", "Wine_Bar"}));
     EXPECT_EQ(collection->qtes, Data().GetMisc()->qtes);
     EXPECT_EQ(Ids(*collection->qtes),
               (std::vector<std::string>{"qte_Alpha", "Qte_Bay_Animals", "Qte_Cathedral_Steps", "Qte_Fish_Market_Time",

@@ -53,8 +53,8 @@ void RecordingCollectionView::InitLocalisation(
     const jyr::views::LocString& resetFilters, const jyr::views::LocString& noResultTitle,
     const jyr::views::LocString& noResultText) {
     localisation.clear();
-    for (const auto* text : {&title, &toggleCards, &toggleCombos, &toggleBonus, &toggleQte, &toggleVideos,
-                             &frontHeader, &backHeader, &bonus, &resetFilters, &noResultTitle, &noResultText}) {
+    for (const auto* text : {&title, &toggleCards, &toggleCombos, &toggleBonus, &toggleQte, &toggleVideos, &frontHeader,
+                             &backHeader, &bonus, &resetFilters, &noResultTitle, &noResultText}) {
         localisation.push_back(text->content);
     }
     calls.push_back("InitLocalisation");

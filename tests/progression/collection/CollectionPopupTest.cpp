@@ -102,9 +102,9 @@ TEST_F(CollectionPopupTest, TheHooksAnswerFromTheProfileTheCardsAndTheTexts) {
     const jyr::managers::QTELocalization texts = view->GetQteLoc(steps);
     EXPECT_EQ(texts.QTEQuestion.content, "How many steps lead to the top of Saint Aurel Cathedral?");
     EXPECT_EQ(texts.QTEName.content, "Cathedral steps");
-    EXPECT_EQ(texts.QTEAnswersId, (std::vector<std::string>{"Qte_Cathedral_Steps_Answer_1",
-                                                            "Qte_Cathedral_Steps_Answer_2",
-                                                            "Qte_Cathedral_Steps_Answer_3"}));
+    EXPECT_EQ(texts.QTEAnswersId,
+              (std::vector<std::string>{"Qte_Cathedral_Steps_Answer_1", "Qte_Cathedral_Steps_Answer_2",
+                                        "Qte_Cathedral_Steps_Answer_3"}));
     ASSERT_EQ(texts.QTEAnswers.size(), 3u);
     EXPECT_EQ(texts.QTEAnswers[1].content, "212");
 }

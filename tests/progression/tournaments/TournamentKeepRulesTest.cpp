@@ -43,14 +43,14 @@ TEST_F(TournamentRulesTest, AnEmptyOrUnreadableDateHasNotPassedAndIsLogged) {
     };
     const Case cases[] = {
         {"", "Date is empty or null"},
-        {"2024-13-01 00:00:00", "is not of the form yyyy-MM-dd HH:mm:ss"},
-        {"2023-02-29 00:00:00", "is not of the form yyyy-MM-dd HH:mm:ss"},
-        {"2023-01-01 24:00:00", "is not of the form yyyy-MM-dd HH:mm:ss"},
-        {"2023-01-01T10:00:00", "is not of the form yyyy-MM-dd HH:mm:ss"},
-        {"01/01/2023 10:00:00", "is not of the form yyyy-MM-dd HH:mm:ss"},
-        {"2023-01-01 10:00", "is not of the form yyyy-MM-dd HH:mm:ss"},
-        {"2023-01-01 10:00:00 ", "is not of the form yyyy-MM-dd HH:mm:ss"},
-        {"+023-01-01 10:00:00", "is not of the form yyyy-MM-dd HH:mm:ss"},
+        {"2024-13-01 00:00:00", "was not recognized as a valid DateTime"},
+        {"2023-02-29 00:00:00", "was not recognized as a valid DateTime"},
+        {"2023-01-01 24:00:00", "was not recognized as a valid DateTime"},
+        {"2023-01-01T10:00:00", "was not recognized as a valid DateTime"},
+        {"01/01/2023 10:00:00", "was not recognized as a valid DateTime"},
+        {"2023-01-01 10:00", "was not recognized as a valid DateTime"},
+        {"2023-01-01 10:00:00 ", "was not recognized as a valid DateTime"},
+        {"+023-01-01 10:00:00", "was not recognized as a valid DateTime"},
     };
     for (const Case& c : cases) {
         log.Clear();
@@ -106,7 +106,7 @@ TEST_F(TournamentRulesTest, AnEmptyOrUnreadablePublicationDateTakesTheEndDate) {
         manager->GetTournaments_Success({MakeTournament("T", {{"M1", "Mission4"}}, {.publication = c.publication})});
         ASSERT_EQ(manager->currentTournaments.size(), 1u);
         EXPECT_EQ(manager->currentTournaments[0]->pub_date.value_or("<null>"), c.expected);
-        EXPECT_EQ(log.ContainsError("is not of the form yyyy-MM-dd HH:mm:ss"), c.logged)
+        EXPECT_EQ(log.ContainsError("was not recognized as a valid DateTime"), c.logged)
             << c.publication.value_or("<null>");
     }
 }
