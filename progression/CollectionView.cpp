@@ -267,8 +267,9 @@ void CollectionView::GenerateFilters(CollectionMode mode) {
     if (modeIndex < 0 || modeIndex >= static_cast<int>(typeToFilters.size())) return;
     try {
         for (std::size_t i = 0; i < typeToFilters[static_cast<std::size_t>(modeIndex)].size(); ++i) {
-            eng::SceneObject* made =
-                filterTemplate.empty() ? nullptr : eng::Instantiate(filterTemplate, filtersContainer.Get());
+            eng::SceneObject* made = filterTemplate.empty() || !filtersContainer
+                                         ? nullptr
+                                         : eng::Instantiate(filterTemplate, filtersContainer.Get());
             eng::Dropdown* dropdown = made != nullptr ? made->GetComponent<eng::Dropdown>() : nullptr;
             if (dropdown == nullptr) {
                 utils::JLog::Error(*this, "GenerateFilters - the filter template gives no dropdown");
@@ -332,8 +333,9 @@ void CollectionView::ShowQTEView(const std::shared_ptr<model::Qte>& qte) {
     // A quiz without a good answer shows its answers with neither mark.
     if (!hasGoodAnswer) utils::JLog::Error(*this, "ShowQTEView - the quiz " + qte->id + " has no good answer");
     for (std::size_t i = 0; i < texts.QTEAnswers.size(); ++i) {
-        eng::SceneObject* row =
-            qteChoiceTemplate.empty() ? nullptr : eng::Instantiate(qteChoiceTemplate, qteAnswerContainer.Get());
+        eng::SceneObject* row = qteChoiceTemplate.empty() || !qteAnswerContainer
+                                    ? nullptr
+                                    : eng::Instantiate(qteChoiceTemplate, qteAnswerContainer.Get());
         if (row == nullptr) break;
         SetLocalisedText(localisationView, row->GetComponentInChildren<eng::Text>(true), texts.QTEAnswers[i]);
         if (hasGoodAnswer) {

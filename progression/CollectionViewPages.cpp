@@ -46,7 +46,8 @@ void CollectionView::updatePage() {
 }
 
 void CollectionView::initPageIndicators() {
-    const int pages = PageCount();
+    // Without their container the indicators would become roots of the scene.
+    const int pages = pageIndicatorsContainer ? PageCount() : 0;
     for (int page = 0; page < pages; ++page) {
         eng::SceneObject* indicator =
             eng::Instantiate(utils::UIConsts::PAGE_INDICATOR_TEMPLATE, pageIndicatorsContainer.Get());
@@ -122,7 +123,8 @@ void CollectionView::OnCollectionPageTurnOver() {
 void CollectionView::generatePageContent() {
     DestroyChildren(currentContentContainer.Get());
     idToGo.clear();
-    const std::string slotTemplate = CurrentSlotTemplate();
+    // Without its container a slot would become a root of the scene.
+    const std::string slotTemplate = currentContentContainer ? CurrentSlotTemplate() : std::string();
     const int end = std::min(currentListCount, (currentPage + 1) * elementsPerPage);
     for (int index = currentPage * elementsPerPage; index < end; ++index) {
         eng::SceneObject* slot =
@@ -175,16 +177,14 @@ void CollectionView::MoveInZoom(int direction) {
     // No unlocked entry that way: the arrow should not have been offered.
     if (index < 0 || index >= currentListCount) return;
     const int targetPage = index / elementsPerPage;
-    if (targetPage == currentPage) {
-        currentElementIndex = index;
-        OpenShownCard(index - targetPage * elementsPerPage);
-    } else {
-        // A turn is refused until the page turned last has settled.
-        if (!pageTurnAllowed) return;
-        currentElementIndex = index;
-        TurnTo(targetPage);
-        if (OnClickZoomViewPrevNext) OnClickZoomViewPrevNext();
-    }
+    // A turn is refused until the page turned last has settled.
+    if (targetPage != currentPage && !pageTurnAllowed) return;
+    currentElementIndex = index;
+    if (targetPage != currentPage) TurnTo(targetPage);
+    // The entry opens after the next fixed step on the same page too: the
+    // zoomed view shows the neighbour it chose itself once its arrow event
+    // has been handled, and that neighbour is never the collection's.
+    if (OnClickZoomViewPrevNext) OnClickZoomViewPrevNext();
     if (ClickZoomViewPrevNext) ClickZoomViewPrevNext();
 }
 

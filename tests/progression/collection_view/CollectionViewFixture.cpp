@@ -1,7 +1,6 @@
 #include "tests/progression/collection_view/CollectionViewFixture.h"
 
 #include "backend/BackendManager.h"
-#include "core/utils/SceneObjectHierarchy.h"
 #include "data/managers/DataManager.h"
 #include "data/managers/LocalisationManager.h"
 #include "data/model/Cards.h"
@@ -11,15 +10,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Toggle.h"
-#include "mission/BilanPhaseManager.h"
-#include "mission/CardManager.h"
 #include "tests/kit/SampleContent.h"
 
 namespace collectionviewtest {
 
-using jyr::managers::SavedDataType;
 using jyr::model::LocMarevoConsts;
-using jyr::views::LocString;
 
 namespace {
 template <class T>
@@ -44,44 +39,13 @@ void CollectionViewTest::SetUp() {
     ASSERT_TRUE(profile().IsPlayerProfilBackupExist());
     registry->backendManager->SetGameInGameMode();
 
-    // The hooks as the collection manager binds them.
-    jyr::managers::GlobalManager* hooks = registry;
-    view->GetElementSavedState = [hooks](const std::string& id, SavedDataType type) {
-        return hooks->playerProfilBackupManager->GetCollectionItemSavedState(id, type);
-    };
-    view->GetItemCard = [hooks](const std::string& id, bool verbose) {
-        return hooks->cardManager->GetItemCard(id, verbose);
-    };
-    view->GetCardLoc = [hooks](const std::string& id) {
-        return hooks->localisationManager->GetCardsLoc_Value(id, LocMarevoConsts::Loc_Item_Card::Name);
-    };
-    view->GetBonusCardLoc = [hooks](const std::string& id) {
-        return hooks->localisationManager->GetCardsLoc_Value(id, LocMarevoConsts::Loc_Bonus_Card::Name);
-    };
-    view->GetVideoTitleLoc = [hooks](const std::string& id) {
-        return hooks->localisationManager->GetMiscLoc_Value(id, LocMarevoConsts::Loc_Media_Video::Title);
-    };
-    view->GetQteLoc = [hooks](const QtePtr& qte) {
-        jyr::managers::QTELocalization texts;
-        jyr::managers::BilanPhaseManager& results = *hooks->bilanPhaseManager;
-        texts.QTEQuestion = results.GetQTEQuestion(qte);
-        texts.QTEAnswers = results.GetQTEAnswers(qte, texts.QTEAnswersId);
-        texts.QTEName = results.GetQTEName(qte);
-        return texts;
-    };
-    view->IsGameInGameMode = [hooks] { return hooks->backendManager->IsGameInGameMode(); };
+    AnswerLookupsAsTheManager(*view, *registry, catalogue);
     view->PlayFX = [this](jyr::managers::Sounds id, bool) {
         if (id == jyr::managers::Sounds::clic) ++clicks;
     };
-    view->OnPageTurned = [this] { (void)registry->StartCoroutine(view->WaitForPageLoaded()); };
-    view->SetInCollection = [this](eng::Animator* animator) {
-        (void)registry->StartCoroutine(view->WaitToSetInCollection(eng::Ref<eng::Animator>(animator)));
-    };
-    view->OnClickZoomViewPrevNext = [this] { (void)registry->StartCoroutine(view->WaitToOpenZoomedEntry()); };
     view->ClickZoomViewPrevNext = [this] { ++zoomArrowUpdates; };
     view->OnClickOnCard = [this](eng::SceneObject* card) { openedCards.push_back(card ? card->Name() : "<none>"); };
     view->OnClickOnVideo = [this](const std::string& id) { playedVideos.push_back(id); };
-    view->OnModeToggle = [this](CollectionMode mode) { PrepareMode(mode); };
     view->DropDownValueChanged = [this](CollectionMode mode) { filterChanges.push_back(mode); };
     view->FillFilters = [](CollectionMode, const CollectionView::Dropdowns& dropdowns) {
         for (const eng::Ref<eng::Dropdown>& dropdown : dropdowns) {
@@ -94,38 +58,6 @@ void CollectionViewTest::SetUp() {
         view->Show();
     };
     view->OnClickOnClose = [this] { ++closes; };
-}
-
-void CollectionViewTest::PrepareMode(CollectionMode mode) {
-    view->elementsPerPage = 10;
-    switch (mode) {
-        case CollectionMode::Items:
-            view->filteredItemCards = items;
-            view->currentListCount = static_cast<int>(items.size());
-            view->currentContentContainer = view->itemCardsContentContainer;
-            break;
-        case CollectionMode::Bonus:
-            view->filteredBonusCards = bonus;
-            view->currentListCount = static_cast<int>(bonus.size());
-            view->currentContentContainer = view->bonusCardsContentContainer;
-            break;
-        case CollectionMode::Combos:
-            view->elementsPerPage = 6;
-            view->filteredCombos = combos;
-            view->currentListCount = static_cast<int>(combos.size());
-            view->currentContentContainer = view->combosContentContainer;
-            break;
-        case CollectionMode::QTE:
-            view->filteredQtes = qtes;
-            view->currentListCount = static_cast<int>(qtes.size());
-            view->currentContentContainer = view->qtesContentContainer;
-            break;
-        case CollectionMode::Videos:
-            view->filteredVideos = videos;
-            view->currentListCount = static_cast<int>(videos.size());
-            view->currentContentContainer = view->videosContentContainer;
-            break;
-    }
 }
 
 void CollectionViewTest::Open(CollectionMode mode) {

@@ -8,6 +8,7 @@
 #include "core/managers/GlobalViewsManager.h"
 #include "data/managers/PlayerProfilBackupManager.h"
 #include "progression/CollectionView.h"
+#include "tests/progression/collection_view/CollectionHooks.h"
 #include "tests/kit/MarevoFixture.h"
 
 namespace eng {
@@ -35,9 +36,6 @@ class CollectionViewTest : public testing_support::MarevoFixture {
 protected:
     void SetUp() override;
 
-    // Prepares a mode as the manager does: the page size of a phone layout,
-    // the full list of the mode as the filtered list and its container.
-    void PrepareMode(CollectionMode mode);
     // Switches to the mode through its toggle and shows the popup.
     void Open(CollectionMode mode);
     // Game time long enough for the popup to be fully shown and the
@@ -67,11 +65,12 @@ protected:
     CollectionView* view = nullptr;
 
     // The catalogue the hooks hand out.
-    std::vector<ItemCardPtr> items;
-    std::vector<BonusCardPtr> bonus;
-    std::vector<ComboPtr> combos;
-    std::vector<QtePtr> qtes;
-    std::vector<VideoPtr> videos;
+    Catalogue catalogue;
+    std::vector<ItemCardPtr>& items = catalogue.items;
+    std::vector<BonusCardPtr>& bonus = catalogue.bonus;
+    std::vector<ComboPtr>& combos = catalogue.combos;
+    std::vector<QtePtr>& qtes = catalogue.qtes;
+    std::vector<VideoPtr>& videos = catalogue.videos;
 
     // What the view reported.
     std::vector<std::string> openedCards;

@@ -40,11 +40,12 @@ TEST_F(CollectionZoomTest, NextAndPreviousSkipLockedCardsAcrossPages) {
     Next();
     EXPECT_EQ(view->currentElementIndex, 9);
     EXPECT_EQ(view->currentPage, 0);
+    EXPECT_EQ(openedCards.size(), 1u) << "the card opens after the fixed step";
+    Settle();
     Next();
     EXPECT_EQ(view->currentElementIndex, 11);
     EXPECT_EQ(view->currentPage, 1);
     EXPECT_EQ(IndicatorOn(), 1);
-    EXPECT_EQ(openedCards.size(), 2u) << "the card across the page opens after the fixed step";
     Settle();
     EXPECT_EQ(openedCards, (std::vector<std::string>{Id(3), Id(9), Id(11)}));
     EXPECT_TRUE(view->isLastUnlocked());
@@ -52,13 +53,15 @@ TEST_F(CollectionZoomTest, NextAndPreviousSkipLockedCardsAcrossPages) {
 
     // Nothing lies beyond the last obtained card.
     Next();
-    EXPECT_EQ(view->currentElementIndex, 11);
-
-    Previous();
     Settle();
+    EXPECT_EQ(view->currentElementIndex, 11);
+    EXPECT_EQ(openedCards.size(), 3u);
+
+    for (int step = 0; step < 3; ++step) {
+        Previous();
+        Settle();
+    }
     EXPECT_EQ(view->currentPage, 0);
-    Previous();
-    Previous();
     EXPECT_EQ(view->currentElementIndex, 0);
     EXPECT_TRUE(view->isFirstUnlocked());
     EXPECT_EQ(openedCards, (std::vector<std::string>{Id(3), Id(9), Id(11), Id(9), Id(3), Id(0)}));
