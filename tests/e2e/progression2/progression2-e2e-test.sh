@@ -74,6 +74,16 @@ check() { python3 "$here/service-holds.py" "$database" "$@"; }
 # assemble-steps.py), into OUT.
 steps() { python3 "$here/assemble-steps.py" "$here/$1" >"$2" || fail "the steps of $1"; }
 
+# A run that meets another calendar day than the first (a daily reward
+# offered again) skips the test.
+day_started=$(date +%F)
+same_day_or_skip() {
+  if [[ $(date +%F) != "$day_started" ]]; then
+    echo "SKIPPED: the runs crossed the local midnight"
+    exit 77
+  fi
+}
+
 # run_game SCRIPT: plays SCRIPT (its steps as `steps` gives them) against the
 # running service; its output goes to the run's own file and the test fails
 # with its tail when the runner does not end well.
@@ -82,16 +92,8 @@ run_game() {
   steps "$1" "$work/$name.play"
   (cd "$work" && exec "$runner" --assets "$source_dir/assets" --service "$service_base/StreamingAssets/links.txt" \
     --screen 1920x1080 --seed 3 --script "$work/$name.play" --time-limit 240) >"$work/$name.out" 2>&1 ||
-    fail "the run of $1: $(tail -n 30 "$work/$name.out")"
+    { same_day_or_skip; fail "the run of $1: $(tail -n 30 "$work/$name.out")"; }
   password_kept_out "$work/$name.out"
-}
-
-day_started=$(date +%F)
-same_day_or_skip() {
-  if [[ $(date +%F) != "$day_started" ]]; then
-    echo "SKIPPED: the runs crossed the local midnight"
-    exit 77
-  fi
 }
 
 start_service "$MAREVO_SERVICE_DATA"
@@ -110,7 +112,6 @@ case $case in
     run_game first-launch.play
     check certify || fail "the account was not certified"
     run_game tournament-entered.play
-    same_day_or_skip
     # The tournament mission's score is the service's, ranked second behind
     # the seed's best rival.
     check score T1 TM1 582 || fail "the tournament score"
@@ -128,7 +129,6 @@ case $case in
       fail "the published seed"
     start_service "$MAREVO_SERVICE_DATA" "$port" --seed "$work/published-seed.json"
     run_game tournament-claimed.play
-    same_day_or_skip
     # The claim is marked and the gold prize, drawn with the run's seed, paid:
     # the city pass, not the five hours.
     check claimed T1 || fail "the prize claim"
