@@ -1,6 +1,7 @@
 // The collection popup in the game's window at 1920 x 1080 and 2340 x 1080,
 // read back through the capture service: a page of cards with locked and
-// obtained slots, a page of combos, and a card opened in the zoomed view.
+// obtained slots, a page of combos, a card opened in the zoomed view, a quiz
+// in its viewer and a page of videos.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -70,7 +71,14 @@ protected:
         catalogue.items.assign(sampleItems->begin(), sampleItems->end());
         const auto sampleCombos = registry->dataManager->GetCards()->combos;
         catalogue.combos.assign(sampleCombos->begin(), sampleCombos->end());
+        const auto sampleQtes = registry->dataManager->GetAllQtes();
+        catalogue.qtes.assign(sampleQtes->begin(), sampleQtes->end());
+        const auto sampleVideos = registry->dataManager->GetAllVideos();
+        catalogue.videos.assign(sampleVideos->begin(), sampleVideos->end());
         jyr::managers::PlayerProfilBackupManager& profile = *registry->playerProfilBackupManager;
+        profile.UpdateQte(catalogue.qtes.at(0)->id, true);
+        profile.UpdateQte(catalogue.qtes.at(1)->id, false);
+        profile.UpdateSavedVideoSeen(catalogue.videos.at(0)->id);
         for (std::size_t i : {0, 2, 3, 6, 9}) profile.UpdateSavedItemCardObtain(catalogue.items.at(i)->id);
         profile.UpdateSavedCombosObtain(catalogue.combos.at(0)->id);
         profile.UpdateSavedCombosObtain(catalogue.combos.at(2)->id);
@@ -160,6 +168,31 @@ TEST_P(CollectionWindowTest, ACardPageAComboPageAndTheZoomedCard) {
     window->Frames(60);
     EXPECT_EQ(zoom.currentID, catalogue.items.at(6)->id);
     (void)window->Shot("CollectionZoomedNext");
+}
+
+TEST_P(CollectionWindowTest, AQuizPageWithItsViewerAndAVideoPage) {
+    view->switchCollectionType(true, CollectionMode::Items);
+    view->collectionButton->onClick.Invoke();
+    view->qteToggle->SetIsOn(true);
+    window->Frames(60);
+    eng::SceneObject* answered = view->qtesContentContainer->GetChild(0);
+    ASSERT_EQ(answered->Name(), catalogue.qtes.at(0)->id);
+    answered->GetComponent<eng::Button>()->onClick.Invoke();
+    window->Frames(60);
+    const eng::PixelImage quiz = window->Shot("CollectionQuizViewer");
+    const desktop_test::PixelRect question = window->PixelsOf("Canvas/UI/Collection/QTE_Viewer/Question");
+    EXPECT_TRUE(Near(PixelAt(quiz, question.left + 20, question.bottom - 20), LAGOON, 14));
+
+    view->CloseQteView();
+    view->videosToggle->SetIsOn(true);
+    window->Frames(60);
+    const eng::PixelImage videoPage = window->Shot("CollectionVideos");
+    // A video never watched wears the Sun badge; the one watched has none.
+    eng::SceneObject* unwatched = view->videosContentContainer->GetChild(1);
+    ASSERT_TRUE(unwatched->FindChild("Pastille")->IsActiveSelf());
+    const desktop_test::PixelRect badge = window->PixelsOf(*unwatched->FindChild("Pastille"));
+    EXPECT_TRUE(Near(PixelAt(videoPage, badge.left + 10, (badge.top + badge.bottom) / 2), SUN, 20));
+    EXPECT_FALSE(view->videosContentContainer->GetChild(0)->FindChild("Pastille")->IsActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CollectionWindowTest,
