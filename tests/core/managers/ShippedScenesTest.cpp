@@ -349,35 +349,65 @@ const std::vector<std::string> COLLECTION_PATHS = {
     "Canvas/UI/Collection/Popup/Toggles/Videos_Toggle", "Canvas/UI/Collection/Popup/Toggles/Combo_Toggle",
 };
 
-// --- the news popup
-const std::vector<std::string> NEWS_PATHS = {
-    "Canvas/UI/Popups/News_Popup", "Canvas/UI/Popups/News_Popup/Popup", "Canvas/UI/Popups/News_Popup/Popup/Header/Text",
-    "Canvas/UI/Popups/News_Popup/Popup/Content/Pictos", "Canvas/UI/Popups/News_Popup/Popup/Content/Pictos/Cup",
-    "Canvas/UI/Popups/News_Popup/Popup/Content/Pictos/Info", "Canvas/UI/Popups/News_Popup/Popup/Content/Pictos/Bulb",
-    "Canvas/UI/Popups/News_Popup/Popup/Content/Title", "Canvas/UI/Popups/News_Popup/Popup/Content/Text",
-    "Canvas/UI/Popups/News_Popup/Popup/Content/Date", "Canvas/UI/Popups/News_Popup/Popup/Page_indicators",
-    "Canvas/UI/Popups/News_Popup/Previous_Button", "Canvas/UI/Popups/News_Popup/Next_Button",
-    "Canvas/UI/Popups/News_Popup/Popup/Close_Button", "Canvas/UI/Popups/News_Popup/Overlay",
-};
-
 // --- the tournament list and the popup of one tournament
 const std::vector<std::string> TOURNAMENTS_PATHS = {
-    "Canvas/UI/Tournaments/Overlay", "Canvas/UI/Tournaments/Tournaments_List/Header/Title_Text", "Canvas/UI/Tournaments/Tournaments_List/Tournaments_Container/Content",
-    "Canvas/UI/Tournaments/Tournaments_List/Page_indicators", "Canvas/UI/Tournaments/Tournaments_List/Previous_Button", "Canvas/UI/Tournaments/Tournaments_List/Next_Button", "Canvas/UI/Tournaments/Tournaments_List/Close_Button",
-    "Canvas/UI/Tournaments/Tournament_Popup/Header/Title_Text", "Canvas/UI/Tournaments/Tournament_Popup/Header/Tournament_End", "Canvas/UI/Tournaments/Tournament_Popup/Content/Description/Text",
-    "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Images", "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Images/Specific", "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Images/InGame",
-    "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Images/Real", "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Images/Tournament", "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Title",
-    "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Previous_Button", "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Next_Button",
-    "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Page_indicators", "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/PlayerRank/Cups",
-    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/PlayerRank/Cups/Background", "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/PlayerRank/Title/Text",
-    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/PlayerRank/Rank/Place", "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/PlayerRank/Rank/Pseudo",
-    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/PlayerRank/Rank/Score", "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Cups", "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Cups/Platinum",
-    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Cups/Div1", "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Container/Message",
-    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Container/TopRanks", "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Container/TopRanks/Title_Background/Text",
-    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Container/TopRanks/Content/Viewport/Grid", "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Container/Leaderboard",
+    "Canvas/UI/Tournaments/Overlay",
+    "Canvas/UI/Tournaments/Tournaments_List/Header/Title_Text",
+    "Canvas/UI/Tournaments/Tournaments_List/Tournaments_Container/Content",
+    "Canvas/UI/Tournaments/Tournaments_List/Page_indicators",
+    "Canvas/UI/Tournaments/Tournaments_List/Previous_Button",
+    "Canvas/UI/Tournaments/Tournaments_List/Next_Button",
+    "Canvas/UI/Tournaments/Tournaments_List/Close_Button",
+    "Canvas/UI/Tournaments/Tournament_Popup/Header/Title_Text",
+    "Canvas/UI/Tournaments/Tournament_Popup/Header/Tournament_End",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Description/Text",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Images",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Images/Specific",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Images/InGame",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Images/Real",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Images/Tournament",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Title",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Previous_Button",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Next_Button",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Rewards/Page_indicators",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/PlayerRank/Cups",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/PlayerRank/Cups/Background",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/PlayerRank/Title/Text",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/PlayerRank/Rank/Place",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/PlayerRank/Rank/Pseudo",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/PlayerRank/Rank/Score",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Cups",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Cups/Platinum",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Cups/Div1",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Container/Message",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Container/TopRanks",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Container/TopRanks/Title_Background/Text",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Container/TopRanks/Content/Viewport/Grid",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Container/Leaderboard",
     "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Container/Leaderboard/Title/Text",
-    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Container/Leaderboard/Content/Viewport/Grid", "Canvas/UI/Tournaments/Tournament_Popup/Content/Start",
-    "Canvas/UI/Tournaments/Tournament_Popup/Content/Start/Text", "Canvas/UI/Tournaments/Tournament_Popup/Close_Button",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Infos/Container/Leaderboard/Content/Viewport/Grid",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Start",
+    "Canvas/UI/Tournaments/Tournament_Popup/Content/Start/Text",
+    "Canvas/UI/Tournaments/Tournament_Popup/Close_Button",
+};
+
+// --- the news popup
+const std::vector<std::string> NEWS_PATHS = {
+    "Canvas/UI/Popups/News_Popup",
+    "Canvas/UI/Popups/News_Popup/Popup",
+    "Canvas/UI/Popups/News_Popup/Popup/Header/Text",
+    "Canvas/UI/Popups/News_Popup/Popup/Content/Pictos",
+    "Canvas/UI/Popups/News_Popup/Popup/Content/Pictos/Cup",
+    "Canvas/UI/Popups/News_Popup/Popup/Content/Pictos/Info",
+    "Canvas/UI/Popups/News_Popup/Popup/Content/Pictos/Bulb",
+    "Canvas/UI/Popups/News_Popup/Popup/Content/Title",
+    "Canvas/UI/Popups/News_Popup/Popup/Content/Text",
+    "Canvas/UI/Popups/News_Popup/Popup/Content/Date",
+    "Canvas/UI/Popups/News_Popup/Popup/Page_indicators",
+    "Canvas/UI/Popups/News_Popup/Previous_Button",
+    "Canvas/UI/Popups/News_Popup/Next_Button",
+    "Canvas/UI/Popups/News_Popup/Popup/Close_Button",
+    "Canvas/UI/Popups/News_Popup/Overlay",
 };
 
 // --- the satisfaction gauge's hatch over a pending gain
@@ -487,8 +517,8 @@ TEST_P(ShippedScenesTest, TheStartUpRoadBindsEveryViewWithoutAMiss) {
     for (const std::string& path : REWARDS_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : ACHIEVEMENTS_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : COLLECTION_PATHS) ui->GetSceneObject(path, true);
-    for (const std::string& path : NEWS_PATHS) ui->GetSceneObject(path, true);
     for (const std::string& path : TOURNAMENTS_PATHS) ui->GetSceneObject(path, true);
+    for (const std::string& path : NEWS_PATHS) ui->GetSceneObject(path, true);
     EXPECT_FALSE(AnyMissing());
     for (const std::string& line : kit.Log().Texts(jyr::utils::LogCategory::ERROR)) ADD_FAILURE() << line;
 }

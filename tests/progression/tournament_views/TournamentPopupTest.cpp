@@ -13,6 +13,7 @@
 #include "mission/PlayerManager.h"
 #include "mission/RewardsPhaseManager.h"
 #include "mission_screens/MissionRewardsView.h"
+#include "world/ZoomMapManager.h"
 #include "tests/progression/tournament_views/TournamentViewsFixture.h"
 
 namespace tournamentviewstest {
@@ -375,9 +376,14 @@ TEST_F(TournamentPopupTest, ATournamentNoLongerListedShowsTheObsoletePopup) {
 TEST_F(TournamentPopupTest, ClosingThePopupGoesBackToTheListAtItsPage) {
     for (int i = 1; i <= 7; ++i) AddTournament(std::to_string(i), false);
     rules->indexCurrentPageSelectionTournaments = 2;
+    registry->zoomMapManager->CanPan(true);
+    registry->zoomMapManager->CanZoom(true);
     list->OnClickOnStart.Invoke("7");
     EXPECT_TRUE(popup->IsShowing("7"));
     EXPECT_TRUE(list->overlay->IsActiveSelf());
+    // The map under the popup neither pans nor zooms.
+    EXPECT_FALSE(registry->zoomMapManager->canPan);
+    EXPECT_FALSE(registry->zoomMapManager->canZoom);
     EXPECT_TRUE(list->OnClickOnClose.Contains(rules, &TournamentManager::ClosePopupTournament));
     EXPECT_FALSE(list->OnClickOnClose.Contains(rules, &TournamentManager::ClosePopupSelection));
 
