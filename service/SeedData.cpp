@@ -45,15 +45,33 @@ eng::Status SeedData::Load(const std::filesystem::path& file, const std::string&
     if (root.contains("version") && !root["version"].is_object()) {
         return eng::Status::Failure("the seed file's \"version\" is not an object");
     }
-    for (const auto& t : root.value("tournaments", Json::array())) {
+    std::map<std::string, std::vector<SeededStanding>> seeded;
+    Json listed = root.value("tournaments", Json::array());
+    for (auto& t : listed) {
         if (!t.is_object() || !t.contains("id") || !t["id"].is_string()) {
             return eng::Status::Failure("every tournament of the seed file needs a text \"id\"");
         }
+        if (!t.contains("standings")) continue;
+        const std::string id = t["id"].get<std::string>();
+        if (!t["standings"].is_array()) {
+            return eng::Status::Failure("the \"standings\" of tournament " + id + " are not a list");
+        }
+        for (const auto& s : t["standings"]) {
+            if (!s.is_object() || !s.contains("username") || !s["username"].is_string() || !s.contains("score") ||
+                !s["score"].is_number_integer()) {
+                return eng::Status::Failure("every standing of tournament " + id +
+                                            " needs a text \"username\" and a whole \"score\"");
+            }
+            seeded[id].push_back({s["username"].get<std::string>(), s["score"].get<std::int64_t>()});
+        }
+        // The client has no such member: the standings only join the rankings.
+        t.erase("standings");
     }
     if (root.contains("version")) version = root["version"];
     assets = root.value("assets", Json::array());
     news = root.value("news", Json::array());
-    tournaments = root.value("tournaments", Json::array());
+    tournaments = std::move(listed);
+    standings = std::move(seeded);
     return eng::Status::Success();
 }
 
@@ -62,6 +80,12 @@ const SeedData::Json* SeedData::FindTournament(const std::string& id) const {
         if (t["id"] == id) return &t;
     }
     return nullptr;
+}
+
+const std::vector<SeedData::SeededStanding>& SeedData::SeededStandings(const std::string& tournamentId) const {
+    static const std::vector<SeededStanding> none;
+    auto found = standings.find(tournamentId);
+    return found == standings.end() ? none : found->second;
 }
 
 bool SeedData::HasMission(const Json& tournament, const std::string& mission) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -24,7 +27,16 @@ public:
     const Json& Version() const { return version; }
     const Json& Assets() const { return assets; }
     const Json& News() const { return news; }
+    // The tournaments as the client reads them (without their "standings").
     const Json& Tournaments() const { return tournaments; }
+    // The players a tournament of the seed ranks beside the real accounts: its
+    // "standings", a list of {"username": text, "score": integer}, so that a
+    // local service shows a leaderboard with rivals. Empty when it has none.
+    struct SeededStanding {
+        std::string username;
+        std::int64_t score = 0;
+    };
+    const std::vector<SeededStanding>& SeededStandings(const std::string& tournamentId) const;
     // Null when there is no tournament of that id.
     const Json* FindTournament(const std::string& id) const;
     // True when `mission` is the service id (`id`) or the game's mission id
@@ -36,6 +48,7 @@ private:
     Json assets = Json::array();
     Json news = Json::array();
     Json tournaments = Json::array();
+    std::map<std::string, std::vector<SeededStanding>> standings;
 };
 
 // Writes JSON as UTF-8 without blanks; invalid bytes are replaced.

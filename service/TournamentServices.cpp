@@ -1,4 +1,5 @@
 // Tournaments from the seed file, the players' scores and the rankings.
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -50,7 +51,9 @@ ServiceAnswer SetTournaments(ServiceContext& ctx, const ServiceRequest& r) {
 }
 
 // Every player of a tournament is ranked in the tournament's first division
-// (0 when it names none), by the sum of their best mission scores.
+// (0 when it names none), by the sum of their best mission scores; the
+// seed's rivals of the tournament are ranked with them. A player who sent no
+// score of the tournament has no place in it: the rank has no position.
 Json RankOf(ServiceContext& ctx, const Json& tournament, int accountId) {
     int division = 0;
     if (tournament.contains("divisions") && tournament["divisions"].is_array() && !tournament["divisions"].empty()) {
@@ -59,20 +62,29 @@ Json RankOf(ServiceContext& ctx, const Json& tournament, int accountId) {
             division = first["type"].get<int>();
         }
     }
-    std::vector<RecordStore::Standing> standings = ctx.records.Standings(tournament["id"].get<std::string>());
-    Json position = {{"score", 0}, {"division", division}, {"ladder", 0}, {"position", 0}};
+    const std::string tournamentId = tournament["id"].get<std::string>();
+    std::vector<RecordStore::Standing> standings = ctx.records.Standings(tournamentId);
+    // Account id 0 is none of the accounts: the rivals never take a player's place.
+    for (const SeedData::SeededStanding& rival : ctx.seed.SeededStandings(tournamentId)) {
+        standings.push_back({0, rival.username, rival.score});
+    }
+    std::stable_sort(standings.begin(), standings.end(), [](const auto& a, const auto& b) {
+        return a.score != b.score ? a.score > b.score : a.username < b.username;
+    });
+    Json position;
     Json ranking = Json::array();
     for (std::size_t i = 0; i < standings.size(); ++i) {
         if (standings[i].accountId == accountId) {
-            position["score"] = standings[i].score;
-            position["position"] = i + 1;
+            position = {{"score", standings[i].score}, {"division", division}, {"ladder", 0}, {"position", i + 1}};
         }
         if (i < LEADERBOARD_ROWS) {
             ranking.push_back(Json{{"username", standings[i].username}, {"score", standings[i].score}});
         }
     }
-    Json leader = Json::array({Json{{"division", division}, {"ladder", 0}, {"ranking", ranking}}});
-    return Json{{"tournament", tournament["id"]}, {"position", position}, {"leader", leader}};
+    Json rank = {{"tournament", tournament["id"]}};
+    if (!position.is_null()) rank["position"] = position;
+    rank["leader"] = Json::array({Json{{"division", division}, {"ladder", 0}, {"ranking", ranking}}});
+    return rank;
 }
 
 ServiceAnswer GetRanking(ServiceContext& ctx, const ServiceRequest& r) {
