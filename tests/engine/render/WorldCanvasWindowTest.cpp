@@ -31,6 +31,7 @@
 #include "engine/world3d/RenderTexture.h"
 #include "engine/world3d/Transform.h"
 #include "tests/desktop/GameWindow.h"
+#include "tests/engine/render/WorldWindowFixture.h"
 #include "tests/desktop/VirtualDisplay.h"
 #include "tests/kit/TempDir.h"
 
@@ -39,7 +40,8 @@ namespace {
 using desktop_test::GameWindow;
 using desktop_test::Near;
 
-constexpr int WIDTH = 1920, HEIGHT = 1080;
+using worldwindow::HEIGHT;
+using worldwindow::WIDTH;
 const eng::Color NIGHT{0.063f, 0.078f, 0.110f, 1.0f};
 const eng::Color CORAL{0.902f, 0.353f, 0.302f, 1.0f};
 const eng::Color WHITE{1, 1, 1, 1};
@@ -101,47 +103,17 @@ private:
     int* count;
 };
 
-class WorldCanvasWindowTest : public ::testing::Test {
+class WorldCanvasWindowTest : public worldwindow::WorldWindowTest {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
-        const std::filesystem::path shipped = std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets";
-        std::filesystem::create_directories(assets / "scenes");
-        std::ofstream(assets / "scenes/Card.scene") << Scene();
-        for (const char* folder : {"CityGeneration", "Fonts"})
-            std::filesystem::copy(shipped / folder, assets / folder, std::filesystem::copy_options::recursive);
-        window = std::make_unique<GameWindow>(assets.Path(), WIDTH, HEIGHT);
-        ASSERT_TRUE(window->Opened()) << window->Error();
-        auto load = window->Engine().Scenes().LoadSceneAsync("Card", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(20, [&] { return load->IsDone() && load->Succeeded(); }));
-        window->Frames(2);
-        camera = eng::Camera::Main();
-        ASSERT_NE(camera, nullptr);
+        Open("Card", Scene(), {"CityGeneration", "Fonts"});
     }
-    void TearDown() override { eng::RenderSettings::Reset(); }
 
-    eng::SceneObject& Root(const char* name) {
-        for (eng::SceneObject* root : window->Engine().Scenes().GetSceneByName("Card")->GetRootObjects())
-            if (root->Name() == name) return *root;
-        throw std::runtime_error(std::string("no root ") + name);
-    }
     eng::SceneObject& Child(const char* parent, const char* name) {
         for (eng::SceneObject* child : Root(parent).GetChildren())
             if (child->Name() == name) return *child;
         throw std::runtime_error(std::string("no child ") + name);
-    }
-    static eng::Color At(const eng::PixelImage& frame, glm::ivec2 point) {
-        return desktop_test::PixelAt(frame, point.x, HEIGHT - 1 - point.y);
-    }
-    glm::ivec2 OnScreen(glm::vec3 world) const {
-        const glm::vec3 p = camera->WorldToScreenPoint(world);
-        return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
-    }
-    eng::PixelImage Frame(const std::string& name) {
-        window->Frames(1);
-        eng::PixelImage frame = window->Capture();
-        EXPECT_TRUE(eng::Png::WriteFile(std::filesystem::path(::testing::TempDir()) / (name + ".png"), frame).Ok());
-        return frame;
     }
     // How many pixels of the frame show the card's face colour.
     static int CoralPixels(const eng::PixelImage& frame) {
@@ -169,10 +141,6 @@ protected:
         return {over.r * alpha + under.r * (1 - alpha), over.g * alpha + under.g * (1 - alpha),
                 over.b * alpha + under.b * (1 - alpha), 1};
     }
-
-    kit::TempDir assets;
-    std::unique_ptr<GameWindow> window;
-    eng::Camera* camera = nullptr;
 };
 
 TEST_F(WorldCanvasWindowTest, TheCardIsDrawnWhereTheCameraProjectsIt) {

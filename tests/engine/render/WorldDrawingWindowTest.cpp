@@ -24,6 +24,7 @@
 #include "engine/world3d/RenderTexture.h"
 #include "engine/world3d/Transform.h"
 #include "tests/desktop/GameWindow.h"
+#include "tests/engine/render/WorldWindowFixture.h"
 #include "tests/desktop/VirtualDisplay.h"
 #include "tests/kit/TempDir.h"
 
@@ -32,7 +33,8 @@ namespace {
 using desktop_test::GameWindow;
 using desktop_test::Near;
 
-constexpr int WIDTH = 1920, HEIGHT = 1080;
+using worldwindow::HEIGHT;
+using worldwindow::WIDTH;
 const eng::Color NIGHT{0.063f, 0.078f, 0.110f, 1.0f};
 const eng::Color LAGOON{0.122f, 0.541f, 0.541f, 1.0f};
 
@@ -84,49 +86,14 @@ std::string Scene() {
 )";
 }
 
-class WorldDrawingWindowTest : public ::testing::Test {
+class WorldDrawingWindowTest : public worldwindow::WorldWindowTest {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
-        const std::filesystem::path shipped = std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets";
-        std::filesystem::create_directories(assets / "scenes");
-        std::ofstream(assets / "scenes/City.scene") << Scene();
-        for (const char* folder : {"CityGeneration", "Meshes"})
-            std::filesystem::copy(shipped / folder, assets / folder, std::filesystem::copy_options::recursive);
-        window = std::make_unique<GameWindow>(assets.Path(), WIDTH, HEIGHT);
-        ASSERT_TRUE(window->Opened()) << window->Error();
-        auto load = window->Engine().Scenes().LoadSceneAsync("City", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(20, [&] { return load->IsDone() && load->Succeeded(); }));
-        window->Frames(2);
-        camera = eng::Camera::Main();
-        ASSERT_NE(camera, nullptr);
-    }
-    void TearDown() override { eng::RenderSettings::Reset(); }
-
-    eng::SceneObject& Root(const char* name) {
-        for (eng::SceneObject* root : window->Engine().Scenes().GetSceneByName("City")->GetRootObjects())
-            if (root->Name() == name) return *root;
-        throw std::runtime_error(std::string("no root ") + name);
-    }
-    // The frame's pixel at a UI point (y up).
-    static eng::Color At(const eng::PixelImage& frame, glm::ivec2 point) {
-        return desktop_test::PixelAt(frame, point.x, HEIGHT - 1 - point.y);
-    }
-    // Where a world point shows on the screen.
-    glm::ivec2 OnScreen(glm::vec3 world) const {
-        const glm::vec3 p = camera->WorldToScreenPoint(world);
-        return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
-    }
-    eng::PixelImage Frame(const std::string& name) {
-        window->Frames(1);
-        eng::PixelImage frame = window->Capture();
-        EXPECT_TRUE(eng::Png::WriteFile(std::filesystem::path(::testing::TempDir()) / (name + ".png"), frame).Ok());
-        return frame;
+        Open("City", Scene(), {"CityGeneration", "Meshes"});
     }
 
-    kit::TempDir assets;
-    std::unique_ptr<GameWindow> window;
-    eng::Camera* camera = nullptr;
+
 };
 
 TEST_F(WorldDrawingWindowTest, TheBuildingSetIsDrawnThroughTheCameraUnderTheUi) {
