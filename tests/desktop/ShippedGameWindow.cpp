@@ -70,6 +70,11 @@ void ShippedGameWindow::HideLogin() {
     if (eng::SceneObject* login = Menu().FindChild("Canvas/Login")) login->SetActive(false);
 }
 
+void ShippedGameWindow::ClearTheMap() {
+    Ui().RequireChild("Canvas/UI/Consigne")->SetActive(false);
+    HideLogin();
+}
+
 PixelRect ShippedGameWindow::PixelsOf(eng::SceneObject& object) {
     return ToPixels(eng::RectTransform::Of(object).GetWorldRect(), layout.height);
 }

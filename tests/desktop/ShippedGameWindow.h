@@ -48,6 +48,9 @@ public:
     eng::SceneObject& Ui() { return *Root(layout.ui); }
     // Switches off the menu's login popup where the menu has one.
     void HideLogin();
+    // The login popup and the map's instruction bar switched off, so a popup
+    // a test opens shows over the bare map.
+    void ClearTheMap();
 
     // An object's world rect as image rows from the top of the screen.
     PixelRect PixelsOf(eng::SceneObject& object);

@@ -38,8 +38,7 @@ protected:
             return views != nullptr && views->missionPopupView && views->missionPopupView->popupAnimator;
         }));
         // The instruction bar is the mission's, not the list's.
-        window->Ui().RequireChild("Canvas/UI/Consigne")->SetActive(false);
-        window->HideLogin();
+        window->ClearTheMap();
         auto* views = jyr::managers::GlobalViewsManager::Instance();
         selection = views->missionSelectionView.Get();
         list = views->missionSelectionPopupView.Get();

@@ -38,8 +38,7 @@ protected:
             auto* views = jyr::managers::GlobalViewsManager::Instance();
             return views != nullptr && views->missionBilanView && views->missionBilanView->bilanAnimator;
         }));
-        window->Ui().RequireChild("Canvas/UI/Consigne")->SetActive(false);
-        window->HideLogin();
+        window->ClearTheMap();
         view = jyr::managers::GlobalViewsManager::Instance()->missionBilanView.Get();
     }
 

@@ -57,8 +57,7 @@ protected:
             auto* views = jyr::managers::GlobalViewsManager::Instance();
             return views != nullptr && views->achievementView && views->achievementView->popupAnimator;
         }));
-        window->Ui().RequireChild("Canvas/UI/Consigne")->SetActive(false);
-        window->HideLogin();
+        window->ClearTheMap();
         view = jyr::managers::GlobalViewsManager::Instance()->achievementView.Get();
 
         auto list = jyr::model::NewList<std::shared_ptr<jyr::model::Achievement>>();

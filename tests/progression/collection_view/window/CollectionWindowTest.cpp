@@ -51,8 +51,7 @@ protected:
             auto* views = jyr::managers::GlobalViewsManager::Instance();
             return views != nullptr && views->collectionView && views->collectionView->collectionContainerAnimator;
         }));
-        window->Ui().RequireChild("Canvas/UI/Consigne")->SetActive(false);
-        window->HideLogin();
+        window->ClearTheMap();
         registry = jyr::managers::GlobalManager::Instance();
         datatest::LoadSampleGameData(*registry->dataManager);
         registry->playerProfilBackupManager->CreateProfilPlayer(nullptr, false);

@@ -32,8 +32,7 @@ protected:
             auto* views = jyr::managers::GlobalViewsManager::Instance();
             return views != nullptr && views->newsView && views->newsView->popupAnimator;
         }));
-        window->Ui().RequireChild("Canvas/UI/Consigne")->SetActive(false);
-        window->HideLogin();
+        window->ClearTheMap();
         view = jyr::managers::GlobalViewsManager::Instance()->newsView.Get();
         view->InitLocalisation(nullptr, LocString{"News", ""});
     }
