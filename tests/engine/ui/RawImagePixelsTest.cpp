@@ -20,7 +20,7 @@ std::shared_ptr<const eng::PixelImage> Solid(int width, int height, std::uint8_t
 class RawImagePixelsTest : public kit::UiFixture {
 protected:
     eng::SceneObject& canvas = uitest::MakeCanvas();
-    eng::RawImage& raw = uitest::MakeBox(canvas, "Picture", {0, 0}, {100, 100}).AddComponent<eng::RawImage>();
+    eng::RawImage& raw = uitest::MakeBox(canvas, "Picture", {0, 0}, {100, 100}, false).AddComponent<eng::RawImage>();
 };
 
 TEST_F(RawImagePixelsTest, HoldsNoPicturesUntilGivenOne) {

@@ -10,11 +10,21 @@
 
 #include <jpeglib.h>
 
+#include "backend/BackendManager.h"
+#include "backend/MarevoServices.h"
+#include "backend/services/WebRequestServices.h"
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
 #include "data/managers/DataManager.h"
 #include "data/managers/PlayerProfilBackupManager.h"
+#include "engine/object/Lifetime.h"
+#include "engine/object/SceneObject.h"
 #include "engine/platform/Png.h"
+#include "engine/render/PixelTextures.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "mission/PlayerManager.h"
 #include "progression/TournamentManager.h"
 #include "progression/TournamentPopupView.h"
@@ -87,6 +97,10 @@ protected:
             s.Get("/prize.png", [](const httplib::Request&, httplib::Response& response) {
                 response.set_content(TwoBandPng(), "image/png");
             });
+            // The connectivity probe asks the links file's folder.
+            s.Get("/StreamingAssets/", [](const httplib::Request&, httplib::Response& response) {
+                response.set_content("ok", "text/plain");
+            });
             s.Get("/logo.jpg", [](const httplib::Request&, httplib::Response& response) {
                 response.set_content(FlatJpeg(), "image/jpeg");
             });
@@ -99,6 +113,11 @@ protected:
         }));
         window->HideLogin();
         registry = jyr::managers::GlobalManager::Instance();
+        // Pictures are fetched only while the service's host answers the probe.
+        auto* transport =
+            dynamic_cast<Assets::Scripts::Backend::WebRequestServices*>(registry->marevoServices->Transport());
+        ASSERT_NE(transport, nullptr);
+        transport->SetLinksFileAddress(pictures->Url("/StreamingAssets/links.txt"));
         datatest::LoadSampleGameData(*registry->dataManager);
         registry->playerProfilBackupManager->CreateProfilPlayer(nullptr, false);
         registry->backendManager->SetGameInGameMode();
@@ -183,12 +202,35 @@ TEST_F(PrizePictureWindowTest, TheDownloadedPrizePictureAndLogoAreDrawnWhereTheP
     EXPECT_TRUE(Near(PixelAt(prize, middle, where.top + height / 4), ColourOf(TOP), 12));
     EXPECT_TRUE(Near(PixelAt(prize, middle, where.bottom - 1 - height / 4), ColourOf(BOTTOM), 12));
 
-    // Another tournament's logo replaces the picture in the same image.
+    // Uploaded once, not once a frame.
+    const eng::PixelTextures& uploaded = window->Platform().Renderer().Pictures();
+    const int uploads = uploaded.Uploads();
+    EXPECT_GE(uploads, 1);
+    window->Frames(5);
+    EXPECT_EQ(uploaded.Uploads(), uploads);
+
+    // Another tournament's logo replaces the picture in the same image: one
+    // more upload, still one texture held.
     manager->ClosePopupTournament();
     const eng::PixelImage logo = OpenAndShoot("running", "PrizePictureJpeg", where);
     EXPECT_TRUE(Near(PixelAt(logo, (where.left + where.right) / 2, (where.top + where.bottom) / 2), ColourOf(PHOTO), 16));
     EXPECT_TRUE(Near(PixelAt(logo, (where.left + where.right) / 2, where.top + (where.bottom - where.top) / 4),
                      ColourOf(PHOTO), 16));
+    EXPECT_EQ(uploaded.Uploads(), uploads + 1);
+    EXPECT_EQ(uploaded.Held(), 1u);
+
+    // A picture's texture is freed with the last image that shows it.
+    eng::SceneObject& canvas = eng::CreateObject("PictureCanvas");
+    auto& own = canvas.AddComponent<eng::Canvas>();
+    own.sortingOrder = 1000;
+    eng::SceneObject& box = canvas.CreateChild("Picture");
+    eng::RectTransform::Of(box).sizeDelta = glm::vec2(40.0f);
+    box.AddComponent<eng::RawImage>().SetPixels(popup->specificTexture);
+    window->Frames(2);
+    EXPECT_EQ(uploaded.Held(), 2u);
+    eng::Destroy(canvas);
+    window->Frames(2);
+    EXPECT_EQ(uploaded.Held(), 1u);
 }
 
 }  // namespace
