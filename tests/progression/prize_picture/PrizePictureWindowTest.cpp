@@ -44,7 +44,9 @@ constexpr std::uint8_t TOP[3] = {230, 40, 170};
 constexpr std::uint8_t BOTTOM[3] = {250, 210, 20};
 constexpr std::uint8_t PHOTO[3] = {30, 180, 60};
 
-eng::Color ColourOf(const std::uint8_t (&rgb)[3]) { return eng::Color{rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f, 1.0f}; }
+eng::Color ColourOf(const std::uint8_t (&rgb)[3]) {
+    return eng::Color{rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f, 1.0f};
+}
 
 // Its upper half one colour, its lower half another: drawn upside down or
 // not at all, the test sees it.
@@ -175,7 +177,8 @@ protected:
     eng::PixelImage OpenAndShoot(const std::string& id, const std::string& shot, desktop_test::PixelRect& where) {
         const auto before = popup->specificTexture;
         manager->OpenPopupTournament(id);
-        EXPECT_TRUE(window->FramesUntil(600, [&] { return popup->specificTexture && popup->specificTexture != before; }));
+        EXPECT_TRUE(
+            window->FramesUntil(600, [&] { return popup->specificTexture && popup->specificTexture != before; }));
         window->Frames(40);
         where = window->PixelsOf(jyr::views::TournamentPopupView::ROOT + "/Content/Rewards/Images/Specific");
         return window->Shot(shot);
@@ -213,7 +216,8 @@ TEST_F(PrizePictureWindowTest, TheDownloadedPrizePictureAndLogoAreDrawnWhereTheP
     // more upload, still one texture held.
     manager->ClosePopupTournament();
     const eng::PixelImage logo = OpenAndShoot("running", "PrizePictureJpeg", where);
-    EXPECT_TRUE(Near(PixelAt(logo, (where.left + where.right) / 2, (where.top + where.bottom) / 2), ColourOf(PHOTO), 16));
+    EXPECT_TRUE(
+        Near(PixelAt(logo, (where.left + where.right) / 2, (where.top + where.bottom) / 2), ColourOf(PHOTO), 16));
     EXPECT_TRUE(Near(PixelAt(logo, (where.left + where.right) / 2, where.top + (where.bottom - where.top) / 4),
                      ColourOf(PHOTO), 16));
     EXPECT_EQ(uploaded.Uploads(), uploads + 1);
