@@ -192,6 +192,7 @@ void TournamentPopupView::SetSpecificImage(const std::shared_ptr<const eng::Pixe
         return;
     }
     specificTexture = texture;
+    if (eng::RawImage* shown = rewardSpecifiImage.Get()) shown->SetPixels(texture);
 }
 
 void TournamentPopupView::SetTournamentImage(TournamentRewardImage image) {

@@ -128,6 +128,7 @@ void UiRenderer::Render() {
     worldRenderer.DrawFrame(size);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
+    pictures.DropUnused();
     batch.Begin(glm::vec2(size));
     std::vector<Item> items;
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
@@ -286,6 +287,8 @@ void UiRenderer::DrawItem(const Item& item) {
     if (item.graphic) {
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
             DrawImage(*image, item.color, item.fill);
+        } else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+            DrawRawImage(*raw, item.color);
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
             DrawText(*text, item.color);
         } else {
@@ -294,6 +297,17 @@ void UiRenderer::DrawItem(const Item& item) {
         }
     }
     if (item.field) DrawInputField(*item.field, item.groupAlpha);
+}
+
+void UiRenderer::DrawRawImage(const RawImage& image, Color color) {
+    const eng::Rect world = image.GetRectTransform().GetWorldRect();
+    const unsigned texture = pictures.Get(image.GetPixelTexture());
+    if (!texture) {
+        Rect(world.min, world.max, color);
+        return;
+    }
+    batch.SetTexture(texture);
+    batch.Add(world.min, world.max, {0, 0}, {1, 1}, color, QuadBatch::Kind::Image);
 }
 
 void UiRenderer::DrawImage(const Image& image, Color color, float fill) {

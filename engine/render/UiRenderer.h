@@ -12,6 +12,7 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/QuadBatch.h"
+#include "engine/render/PixelTextures.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/WorldRenderer.h"
 
@@ -19,6 +20,7 @@ namespace eng {
 
 class SceneObject;
 class Image;
+class RawImage;
 class Text;
 class InputField;
 class Graphic;
@@ -72,6 +74,7 @@ public:
     std::optional<PixelImage> ReadPixels(int x, int y, int width, int height) override;
 
     int LastDrawCalls() const { return drawCalls; }
+    const PixelTextures& Pictures() const { return pictures; }
     WorldRenderer& World() { return worldRenderer; }
 
 private:
@@ -97,6 +100,7 @@ private:
     bool CoversTheScreen(const Item& item) const;
     void DrawItem(const Item& item);
     void DrawImage(const Image& image, Color color, float fill);
+    void DrawRawImage(const RawImage& image, Color color);
     void DrawText(const Text& text, Color color);
     void DrawInputField(const InputField& field, float alpha);
     void Rect(glm::vec2 min, glm::vec2 max, Color color);
@@ -106,6 +110,7 @@ private:
     QuadBatch batch;
     GlyphAtlas atlas;
     SpriteTextures sprites;
+    PixelTextures pictures;
     WorldRenderer worldRenderer;
     unsigned framebuffer = 0, colour = 0, depth = 0;
     glm::ivec2 size{0};

@@ -19,6 +19,11 @@ void Image::Register() {
         .Field("fillAmount", &Image::fillAmount);
 }
 
+void RawImage::SetPixels(std::shared_ptr<const PixelImage> image) {
+    if (!pixels) pixels = std::make_shared<PixelTexture>();
+    pixels->SetPixels(std::move(image));
+}
+
 void RawImage::Register() {
     ComponentRegistry::Register<RawImage>("RawImage")
         .Field("color", &RawImage::color)

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/PixelTexture.h"
 
 namespace eng {
 
@@ -27,12 +28,23 @@ private:
     float fillAmount = 1.0f;
 };
 
-// A texture drawn in the rectangle, named by its resource path.
+// A texture drawn in the rectangle, named by its resource path, or pixels
+// held in memory (a downloaded picture), which take the place of the name.
 class RawImage : public Graphic {
 public:
     std::string texture;
 
+    // A new picture replaces the one shown; null shows none.
+    void SetPixels(std::shared_ptr<const PixelImage> image);
+    // Null while no picture is held.
+    const PixelImage* GetPixels() const { return pixels ? pixels->Pixels() : nullptr; }
+    // What the renderer uploads from: lives as long as the image or a renderer holds it.
+    const std::shared_ptr<PixelTexture>& GetPixelTexture() const { return pixels; }
+
     static void Register();
+
+private:
+    std::shared_ptr<PixelTexture> pixels;
 };
 
 }  // namespace eng
