@@ -36,7 +36,12 @@ namespace {
 using desktop_test::Near;
 using desktop_test::PixelAt;
 
-const eng::Color NIGHT{0.063f, 0.078f, 0.110f, 1.0f};
+// The sky behind the diorama (Mist of the visual style), the location pin's
+// look (Lagoon) and the panel colour of the pins' labels and the tooltip bar (Harbour).
+const eng::Color SKY{0.682f, 0.718f, 0.788f, 1.0f};
+const eng::Color PIN{0.122f, 0.541f, 0.541f, 1.0f};
+const eng::Color PANEL{0.133f, 0.188f, 0.310f, 1.0f};
+const char* const LOCATION_PINS[] = {"Location_OldTown", "Location_Harbour", "Location_Hills"};
 
 class DioramaWindowTest : public ::testing::Test {
 protected:
@@ -68,14 +73,14 @@ protected:
     void Save(const eng::PixelImage& frame, const std::string& name) {
         ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / name, frame).Ok());
     }
-    // Pixels of the frame's middle band that are neither the night sky nor
-    // black: the diorama's ground and buildings.
+    // Pixels of the frame's middle band that are neither the sky nor black:
+    // the diorama's ground and buildings.
     static int LitPixels(const eng::PixelImage& frame) {
         int lit = 0;
         for (int y = 300; y < 900; y += 12) {
             for (int x = 200; x < 1720; x += 12) {
                 const eng::Color pixel = PixelAt(frame, x, y);
-                if (!Near(pixel, NIGHT, 10) && pixel.r + pixel.g + pixel.b > 0.15f) ++lit;
+                if (!Near(pixel, SKY, 10) && pixel.r + pixel.g + pixel.b > 0.15f) ++lit;
             }
         }
         return lit;
@@ -113,6 +118,21 @@ protected:
         SDL_PushEvent(&event);
     }
 
+    // Window pixels of a location pin: a point of its look beside the label and
+    // a point of its label's panel beside the text.
+    glm::vec2 PinLookPoint(const char* pin) {
+        const eng::Rect rect = eng::RectTransform::Of(*ui->RequireChild(PinPath(pin) + "/Look")).GetWorldRect();
+        return window->ToWindow({rect.Center().x, rect.min.y + rect.Height() * 0.3f});
+    }
+    glm::vec2 PinLabelPoint(const char* pin) {
+        const eng::Rect rect = eng::RectTransform::Of(*ui->RequireChild(PinPath(pin) + "/Look/Label")).GetWorldRect();
+        return window->ToWindow({rect.min.x + 6.0f, rect.Center().y});
+    }
+    static std::string PinPath(const char* pin) { return std::string("Canvas/UI/Map_Selection/Pins_Container/") + pin; }
+    static bool NearAt(const eng::PixelImage& frame, glm::vec2 at, eng::Color colour, int tolerance) {
+        return desktop_test::Near(PixelAt(frame, static_cast<int>(at.x), static_cast<int>(at.y)), colour, tolerance);
+    }
+
     std::unique_ptr<desktop_test::GameWindow> window;
     jyr::managers::GlobalManager* registry = nullptr;
     eng::SceneObject* ui = nullptr;
@@ -145,6 +165,22 @@ TEST_F(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAn
     const eng::PixelImage opened = window->Capture();
     Save(opened, "DioramaOpened.png");
     EXPECT_GT(LitPixels(opened), 600) << "the diorama's buildings are not on screen";
+    for (const char* pin : LOCATION_PINS) {
+        EXPECT_FALSE(NearAt(opened, PinLookPoint(pin), PIN, 12)) << pin << " is drawn over the diorama";
+        EXPECT_FALSE(NearAt(opened, PinLabelPoint(pin), PANEL, 12)) << pin << "'s label is drawn over the diorama";
+    }
+    // The tooltip bar has no text yet: nothing of it is drawn.
+    eng::SceneObject& infos = *ui->RequireChild("Canvas/UI/Diorama/Infos");
+    EXPECT_TRUE(infos.IsActiveInHierarchy()) << "the tooltip keeps taking its state triggers";
+    const eng::Rect bar = eng::RectTransform::Of(infos).GetWorldRect();
+    for (const float along : {0.05f, 0.5f, 0.95f}) {
+        const glm::vec2 point = window->ToWindow({bar.min.x + bar.Width() * along, bar.Center().y});
+        EXPECT_FALSE(NearAt(opened, point, PANEL, 12)) << "an empty tooltip bar at x " << point.x;
+    }
+    // The sky above the city, in the top corners of the view.
+    for (const glm::vec2 corner : {glm::vec2(40.0f, 1040.0f), glm::vec2(40.0f, 880.0f)}) {
+        EXPECT_TRUE(NearAt(opened, window->ToWindow(corner), SKY, 12)) << "no sky at " << corner.x << ", " << corner.y;
+    }
 
     // A drag with the left button turns the camera round the cathedral.
     const float yaw = orbit->x;
@@ -195,7 +231,12 @@ TEST_F(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAn
     EXPECT_TRUE(environment.mapZoomGO->IsActiveSelf());
     EXPECT_EQ(registry->sceneManager->scenesInLoading, loadsBefore);
     window->Frames(10);
-    Save(window->Capture(), "DioramaClosed.png");
+    const eng::PixelImage closed = window->Capture();
+    Save(closed, "DioramaClosed.png");
+    for (const char* pin : LOCATION_PINS) {
+        EXPECT_TRUE(NearAt(closed, PinLookPoint(pin), PIN, 12)) << pin << " is not shown again on the map";
+        EXPECT_TRUE(NearAt(closed, PinLabelPoint(pin), PANEL, 12)) << pin << "'s label is not shown again";
+    }
 }
 
 }  // namespace
