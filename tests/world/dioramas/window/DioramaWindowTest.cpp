@@ -1,11 +1,12 @@
 // A diorama in the game's window: opened from a building pin of the map,
 // its camera orbited with the mouse and pinched with two fingers, closed
-// back to the map; the screenshots show the diorama's buildings.
+// back to the map, on both layouts; the screenshots show the diorama's buildings.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -43,18 +44,30 @@ const eng::Color PIN{0.122f, 0.541f, 0.541f, 1.0f};
 const eng::Color PANEL{0.133f, 0.188f, 0.310f, 1.0f};
 const char* const LOCATION_PINS[] = {"Location_OldTown", "Location_Harbour", "Location_Hills"};
 
-class DioramaWindowTest : public ::testing::Test {
+// The two layouts of the game: the standard 16:9 window and the wide one of
+// screens wider than 2:1, each with its own pair of scenes.
+struct WindowLayout {
+    int width;
+    const char* menu;
+    const char* ui;
+    const char* shotSuffix;
+};
+
+void PrintTo(const WindowLayout& layout, std::ostream* out) { *out << layout.ui << " " << layout.width << "x1080"; }
+
+class DioramaWindowTest : public ::testing::TestWithParam<WindowLayout> {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
+        const WindowLayout& layout = GetParam();
         window = std::make_unique<desktop_test::GameWindow>(std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets",
-                                                            1920, 1080);
+                                                            layout.width, 1080);
         ASSERT_TRUE(window->Opened()) << window->Error();
         (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root("UIScene_Mobile") && Root("UIMenu_Mobile"); }));
+        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(layout.ui) && Root(layout.menu); }));
         window->Frames(5);
-        Root("UIMenu_Mobile")->SetActive(false);
-        ui = Root("UIScene_Mobile");
+        Root(layout.menu)->SetActive(false);
+        ui = Root(layout.ui);
         ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
 
         registry = jyr::managers::GlobalManager::Instance();
@@ -71,7 +84,8 @@ protected:
         return found && !found->GetRootObjects().empty() ? found->GetRootObjects().front() : nullptr;
     }
     void Save(const eng::PixelImage& frame, const std::string& name) {
-        ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / name, frame).Ok());
+        const std::string file = name + GetParam().shotSuffix + ".png";
+        ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / file, frame).Ok());
     }
     // Pixels of the frame's middle band that are neither the sky nor black:
     // the diorama's ground and buildings.
@@ -138,7 +152,7 @@ protected:
     eng::SceneObject* ui = nullptr;
 };
 
-TEST_F(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAndItClosesBackToTheMap) {
+TEST_P(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAndItClosesBackToTheMap) {
     jyr::managers::DioramaManager& dioramas = *registry->dioramaManager;
     jyr::managers::ZoomMapManager& map = *registry->zoomMapManager;
     ASSERT_TRUE(map.zoomMapView);
@@ -150,7 +164,7 @@ TEST_F(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAn
     // drag of the map would, then clicked in the window.
     eng::SceneObject& pin = *ui->RequireChild("Canvas/UI/Map/MapZoom/Pins_Diorama/Picker_OldTown");
     view.preVMousePos = eng::RectTransform::Of(pin).GetWorldRect().Center();
-    view.Pan(glm::vec2(960.0f, 540.0f));
+    view.Pan(glm::vec2(static_cast<float>(GetParam().width) * 0.5f, 540.0f));
     window->Frames(20);
     const glm::vec2 at = eng::RectTransform::Of(pin).GetWorldRect().Center();
     const std::int32_t loadsBefore = registry->sceneManager->scenesInLoading;
@@ -163,7 +177,7 @@ TEST_F(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAn
     jyr::world::MouseOrbitImproved* orbit = dioramas.currentOrbitScript.Get();
     ASSERT_NE(orbit, nullptr);
     const eng::PixelImage opened = window->Capture();
-    Save(opened, "DioramaOpened.png");
+    Save(opened, "DioramaOpened");
     EXPECT_GT(LitPixels(opened), 600) << "the diorama's buildings are not on screen";
     for (const char* pin : LOCATION_PINS) {
         EXPECT_FALSE(NearAt(opened, PinLookPoint(pin), PIN, 12)) << pin << " is drawn over the diorama";
@@ -194,7 +208,7 @@ TEST_F(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAn
     EXPECT_GT(std::abs(orbit->x - yaw), 10.0f);
     EXPECT_GT(glm::distance(eng::Transform::Of(orbit->Object()).GetPosition(), before), 1.0f);
     const eng::PixelImage orbited = window->Capture();
-    Save(orbited, "DioramaOrbited.png");
+    Save(orbited, "DioramaOrbited");
     EXPECT_GT(LitPixels(orbited), 600);
 
     // Two fingers spreading bring it closer.
@@ -214,7 +228,7 @@ TEST_F(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAn
     window->Frames(60);
     EXPECT_LT(orbit->distance, distance - 5.0f);
     const eng::PixelImage pinched = window->Capture();
-    Save(pinched, "DioramaPinched.png");
+    Save(pinched, "DioramaPinched");
     EXPECT_GT(LitPixels(pinched), 600);
 
     // The close button of the diorama's interface goes back to the map.
@@ -232,11 +246,18 @@ TEST_F(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAn
     EXPECT_EQ(registry->sceneManager->scenesInLoading, loadsBefore);
     window->Frames(10);
     const eng::PixelImage closed = window->Capture();
-    Save(closed, "DioramaClosed.png");
+    Save(closed, "DioramaClosed");
     for (const char* pin : LOCATION_PINS) {
         EXPECT_TRUE(NearAt(closed, PinLookPoint(pin), PIN, 12)) << pin << " is not shown again on the map";
         EXPECT_TRUE(NearAt(closed, PinLabelPoint(pin), PANEL, 12)) << pin << "'s label is not shown again";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, DioramaWindowTest,
+                         ::testing::Values(WindowLayout{1920, "UIMenu_Mobile", "UIScene_Mobile", ""},
+                                           WindowLayout{2340, "UIMenu_Mobile_3", "UIScene_Mobile_3", "_Wide"}),
+                         [](const ::testing::TestParamInfo<WindowLayout>& info) {
+                             return info.param.width == 1920 ? std::string("Standard") : std::string("Wide");
+                         });
 
 }  // namespace
