@@ -52,9 +52,11 @@ TEST_P(ScreenSwitchTest, TheSwitchSetsTheLayersFlagsAndMusics) {
     EXPECT_EQ(At("Canvas/UI/Diorama").IsActiveSelf(), row.dioramaUIShown);
     EXPECT_EQ(Taken(), row.calls);
     EXPECT_EQ(StateAfterFrames("Canvas/UI/Map_Selection"), row.pinsLayerState);
-    // The layer's state shows: the pins are drawn over the map only.
+    // The layer's state shows: the pins are drawn and tapped over the map only.
     EXPECT_EQ(eng::CanvasGroup::EffectiveAlpha(At("Canvas/UI/Map_Selection/Pins_Container")),
               row.pinsLayerState == "On" ? 1.0f : 0.0f);
+    EXPECT_EQ(eng::CanvasGroup::AllowsRaycasts(At("Canvas/UI/Map_Selection/Pins_Container")),
+              row.pinsLayerState == "On");
 }
 
 INSTANTIATE_TEST_SUITE_P(
