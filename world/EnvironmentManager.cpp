@@ -53,6 +53,8 @@ void EnvironmentManager::InitData() {
             closeButton->onClick.Add(this, &EnvironmentManager::CloseDiorama);
         }
         ShowDioramaUI(false);
+        // Nothing fills the tooltip before a point of view is hovered: no empty bar until then.
+        ShowTooltipBar(false);
         if (upperRightGO) upperRightGO->SetActive(true);
         if (GlobalViewsManager* views = GlobalViewsManager::Instance()) fadeController = views->fadeController.Get();
     }
@@ -256,6 +258,14 @@ void EnvironmentManager::SetTooltip(const char* state, const views::LocString& t
     infoAnimator->SetTrigger(state);
     views::SetLocalisedText(localisationView.Get(), infoAnimator->Object().GetComponentInChildren<eng::Text>(true),
                             text);
+    ShowTooltipBar(!text.content.empty());
+}
+
+void EnvironmentManager::ShowTooltipBar(bool visible) {
+    // Only the bar's picture goes: the tooltip object stays active, so that its
+    // animator still takes the state triggers.
+    if (!infoAnimator) return;
+    if (eng::Image* bar = infoAnimator->Object().GetComponent<eng::Image>()) bar->SetEnabled(visible);
 }
 
 void EnvironmentManager::OnPointerEnterNavPoint(const views::LocString& loc_location) {

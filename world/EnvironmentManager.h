@@ -79,6 +79,8 @@ public:
 private:
     void OnFadeEnding();
     void SetTooltip(const char* state, const views::LocString& text);
+    // The tooltip's bar is drawn only while it has a text to show.
+    void ShowTooltipBar(bool visible);
 };
 
 }  // namespace jyr::managers

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/world/pins/MapScreenFixture.h"
@@ -51,6 +52,11 @@ TEST_P(ScreenSwitchTest, TheSwitchSetsTheLayersFlagsAndMusics) {
     EXPECT_EQ(At("Canvas/UI/Diorama").IsActiveSelf(), row.dioramaUIShown);
     EXPECT_EQ(Taken(), row.calls);
     EXPECT_EQ(StateAfterFrames("Canvas/UI/Map_Selection"), row.pinsLayerState);
+    // The layer's state shows: the pins are drawn and tapped over the map only.
+    EXPECT_EQ(eng::CanvasGroup::EffectiveAlpha(At("Canvas/UI/Map_Selection/Pins_Container")),
+              row.pinsLayerState == "On" ? 1.0f : 0.0f);
+    EXPECT_EQ(eng::CanvasGroup::AllowsRaycasts(At("Canvas/UI/Map_Selection/Pins_Container")),
+              row.pinsLayerState == "On");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -225,6 +231,27 @@ TEST_F(MapScreenTest, TheDioramaTooltipShowsEachPointersText) {
         EXPECT_EQ(text.Object().GetComponent<jyr::views::ShowTextID>()->id, row.id) << row.name;
     }
     EXPECT_EQ(harbour, LocString("Harbour", "Location_Harbour_Name"));
+}
+
+// The tooltip's bar is drawn only while it has a text: hidden when the diorama
+// opens, shown by a pointer's text, hidden again by an empty one; its animator
+// keeps taking the triggers meanwhile.
+TEST_F(MapScreenTest, TheDioramaTooltipBarIsHiddenWhileItHasNoText) {
+    environment->SetVisiblityDioramasContainer(false, true);
+    const eng::Image& bar = *At("Canvas/UI/Diorama/Infos").GetComponent<eng::Image>();
+    EXPECT_TRUE(At("Canvas/UI/Diorama/Infos").IsActiveInHierarchy());
+    EXPECT_FALSE(bar.IsEnabled()) << "an empty bar when the diorama opens";
+
+    const LocString harbour("Harbour", "Location_Harbour_Name");
+    const LocString none("", "");
+    environment->OnPointerEnterPOVUnique(harbour);
+    EXPECT_EQ(StateAfterFrames("Canvas/UI/Diorama/Infos"), "State3");
+    EXPECT_TRUE(bar.IsEnabled());
+    environment->OnPointerExitPOVUnique(none);
+    EXPECT_EQ(StateAfterFrames("Canvas/UI/Diorama/Infos"), "State1");
+    EXPECT_FALSE(bar.IsEnabled());
+    environment->OnPointerEnterNavPoint(harbour);
+    EXPECT_TRUE(bar.IsEnabled()) << "the go-to text before the location's name";
 }
 
 // Leaving a diorama through the fade: once, back to the map at the fade's end.

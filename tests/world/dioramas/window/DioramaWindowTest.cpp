@@ -1,11 +1,12 @@
 // A diorama in the game's window: opened from a building pin of the map,
 // its camera orbited with the mouse and pinched with two fingers, closed
-// back to the map; the screenshots show the diorama's buildings.
+// back to the map, on both layouts; the screenshots show the diorama's buildings.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -36,20 +37,37 @@ namespace {
 using desktop_test::Near;
 using desktop_test::PixelAt;
 
-const eng::Color NIGHT{0.063f, 0.078f, 0.110f, 1.0f};
+// The sky behind the diorama (Mist of the visual style), the location pin's
+// look (Lagoon) and the panel colour of the pins' labels and the tooltip bar (Harbour).
+const eng::Color SKY{0.682f, 0.718f, 0.788f, 1.0f};
+const eng::Color PIN{0.122f, 0.541f, 0.541f, 1.0f};
+const eng::Color PANEL{0.133f, 0.188f, 0.310f, 1.0f};
+const char* const LOCATION_PINS[] = {"Location_OldTown", "Location_Harbour", "Location_Hills"};
 
-class DioramaWindowTest : public ::testing::Test {
+// The two layouts of the game: the standard 16:9 window and the wide one of
+// screens wider than 2:1, each with its own pair of scenes.
+struct WindowLayout {
+    int width;
+    const char* menu;
+    const char* ui;
+    const char* shotSuffix;
+};
+
+void PrintTo(const WindowLayout& layout, std::ostream* out) { *out << layout.ui << " " << layout.width << "x1080"; }
+
+class DioramaWindowTest : public ::testing::TestWithParam<WindowLayout> {
 protected:
     void SetUp() override {
         REQUIRE_VIRTUAL_DISPLAY();
+        const WindowLayout& layout = GetParam();
         window = std::make_unique<desktop_test::GameWindow>(std::filesystem::path(MAREVO_SOURCE_DIR_PATH) / "assets",
-                                                            1920, 1080);
+                                                            layout.width, 1080);
         ASSERT_TRUE(window->Opened()) << window->Error();
         (void)window->Engine().Scenes().LoadSceneAsync("Boot", eng::LoadSceneMode::Single);
-        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root("UIScene_Mobile") && Root("UIMenu_Mobile"); }));
+        ASSERT_TRUE(window->FramesUntil(900, [&] { return Root(layout.ui) && Root(layout.menu); }));
         window->Frames(5);
-        Root("UIMenu_Mobile")->SetActive(false);
-        ui = Root("UIScene_Mobile");
+        Root(layout.menu)->SetActive(false);
+        ui = Root(layout.ui);
         ui->RequireChild("Canvas/UI/Fading/Game_Fading")->SetActive(false);
 
         registry = jyr::managers::GlobalManager::Instance();
@@ -66,16 +84,17 @@ protected:
         return found && !found->GetRootObjects().empty() ? found->GetRootObjects().front() : nullptr;
     }
     void Save(const eng::PixelImage& frame, const std::string& name) {
-        ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / name, frame).Ok());
+        const std::string file = name + GetParam().shotSuffix + ".png";
+        ASSERT_TRUE(eng::Png::WriteFile(std::filesystem::path(testing::TempDir()) / file, frame).Ok());
     }
-    // Pixels of the frame's middle band that are neither the night sky nor
-    // black: the diorama's ground and buildings.
+    // Pixels of the frame's middle band that are neither the sky nor black:
+    // the diorama's ground and buildings.
     static int LitPixels(const eng::PixelImage& frame) {
         int lit = 0;
         for (int y = 300; y < 900; y += 12) {
             for (int x = 200; x < 1720; x += 12) {
                 const eng::Color pixel = PixelAt(frame, x, y);
-                if (!Near(pixel, NIGHT, 10) && pixel.r + pixel.g + pixel.b > 0.15f) ++lit;
+                if (!Near(pixel, SKY, 10) && pixel.r + pixel.g + pixel.b > 0.15f) ++lit;
             }
         }
         return lit;
@@ -113,12 +132,27 @@ protected:
         SDL_PushEvent(&event);
     }
 
+    // Window pixels of a location pin: a point of its look beside the label and
+    // a point of its label's panel beside the text.
+    glm::vec2 PinLookPoint(const char* pin) {
+        const eng::Rect rect = eng::RectTransform::Of(*ui->RequireChild(PinPath(pin) + "/Look")).GetWorldRect();
+        return window->ToWindow({rect.Center().x, rect.min.y + rect.Height() * 0.3f});
+    }
+    glm::vec2 PinLabelPoint(const char* pin) {
+        const eng::Rect rect = eng::RectTransform::Of(*ui->RequireChild(PinPath(pin) + "/Look/Label")).GetWorldRect();
+        return window->ToWindow({rect.min.x + 6.0f, rect.Center().y});
+    }
+    static std::string PinPath(const char* pin) { return std::string("Canvas/UI/Map_Selection/Pins_Container/") + pin; }
+    static bool NearAt(const eng::PixelImage& frame, glm::vec2 at, eng::Color colour, int tolerance) {
+        return desktop_test::Near(PixelAt(frame, static_cast<int>(at.x), static_cast<int>(at.y)), colour, tolerance);
+    }
+
     std::unique_ptr<desktop_test::GameWindow> window;
     jyr::managers::GlobalManager* registry = nullptr;
     eng::SceneObject* ui = nullptr;
 };
 
-TEST_F(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAndItClosesBackToTheMap) {
+TEST_P(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAndItClosesBackToTheMap) {
     jyr::managers::DioramaManager& dioramas = *registry->dioramaManager;
     jyr::managers::ZoomMapManager& map = *registry->zoomMapManager;
     ASSERT_TRUE(map.zoomMapView);
@@ -130,7 +164,7 @@ TEST_F(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAn
     // drag of the map would, then clicked in the window.
     eng::SceneObject& pin = *ui->RequireChild("Canvas/UI/Map/MapZoom/Pins_Diorama/Picker_OldTown");
     view.preVMousePos = eng::RectTransform::Of(pin).GetWorldRect().Center();
-    view.Pan(glm::vec2(960.0f, 540.0f));
+    view.Pan(glm::vec2(static_cast<float>(GetParam().width) * 0.5f, 540.0f));
     window->Frames(20);
     const glm::vec2 at = eng::RectTransform::Of(pin).GetWorldRect().Center();
     const std::int32_t loadsBefore = registry->sceneManager->scenesInLoading;
@@ -143,8 +177,24 @@ TEST_F(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAn
     jyr::world::MouseOrbitImproved* orbit = dioramas.currentOrbitScript.Get();
     ASSERT_NE(orbit, nullptr);
     const eng::PixelImage opened = window->Capture();
-    Save(opened, "DioramaOpened.png");
+    Save(opened, "DioramaOpened");
     EXPECT_GT(LitPixels(opened), 600) << "the diorama's buildings are not on screen";
+    for (const char* pin : LOCATION_PINS) {
+        EXPECT_FALSE(NearAt(opened, PinLookPoint(pin), PIN, 12)) << pin << " is drawn over the diorama";
+        EXPECT_FALSE(NearAt(opened, PinLabelPoint(pin), PANEL, 12)) << pin << "'s label is drawn over the diorama";
+    }
+    // The tooltip bar has no text yet: nothing of it is drawn.
+    eng::SceneObject& infos = *ui->RequireChild("Canvas/UI/Diorama/Infos");
+    EXPECT_TRUE(infos.IsActiveInHierarchy()) << "the tooltip keeps taking its state triggers";
+    const eng::Rect bar = eng::RectTransform::Of(infos).GetWorldRect();
+    for (const float along : {0.05f, 0.5f, 0.95f}) {
+        const glm::vec2 point = window->ToWindow({bar.min.x + bar.Width() * along, bar.Center().y});
+        EXPECT_FALSE(NearAt(opened, point, PANEL, 12)) << "an empty tooltip bar at x " << point.x;
+    }
+    // The sky above the city, in the top corners of the view.
+    for (const glm::vec2 corner : {glm::vec2(40.0f, 1040.0f), glm::vec2(40.0f, 880.0f)}) {
+        EXPECT_TRUE(NearAt(opened, window->ToWindow(corner), SKY, 12)) << "no sky at " << corner.x << ", " << corner.y;
+    }
 
     // A drag with the left button turns the camera round the cathedral.
     const float yaw = orbit->x;
@@ -158,7 +208,7 @@ TEST_F(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAn
     EXPECT_GT(std::abs(orbit->x - yaw), 10.0f);
     EXPECT_GT(glm::distance(eng::Transform::Of(orbit->Object()).GetPosition(), before), 1.0f);
     const eng::PixelImage orbited = window->Capture();
-    Save(orbited, "DioramaOrbited.png");
+    Save(orbited, "DioramaOrbited");
     EXPECT_GT(LitPixels(orbited), 600);
 
     // Two fingers spreading bring it closer.
@@ -178,7 +228,7 @@ TEST_F(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAn
     window->Frames(60);
     EXPECT_LT(orbit->distance, distance - 5.0f);
     const eng::PixelImage pinched = window->Capture();
-    Save(pinched, "DioramaPinched.png");
+    Save(pinched, "DioramaPinched");
     EXPECT_GT(LitPixels(pinched), 600);
 
     // The close button of the diorama's interface goes back to the map.
@@ -195,7 +245,19 @@ TEST_F(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAn
     EXPECT_TRUE(environment.mapZoomGO->IsActiveSelf());
     EXPECT_EQ(registry->sceneManager->scenesInLoading, loadsBefore);
     window->Frames(10);
-    Save(window->Capture(), "DioramaClosed.png");
+    const eng::PixelImage closed = window->Capture();
+    Save(closed, "DioramaClosed");
+    for (const char* pin : LOCATION_PINS) {
+        EXPECT_TRUE(NearAt(closed, PinLookPoint(pin), PIN, 12)) << pin << " is not shown again on the map";
+        EXPECT_TRUE(NearAt(closed, PinLabelPoint(pin), PANEL, 12)) << pin << "'s label is not shown again";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, DioramaWindowTest,
+                         ::testing::Values(WindowLayout{1920, "UIMenu_Mobile", "UIScene_Mobile", ""},
+                                           WindowLayout{2340, "UIMenu_Mobile_3", "UIScene_Mobile_3", "_Wide"}),
+                         [](const ::testing::TestParamInfo<WindowLayout>& info) {
+                             return info.param.width == 1920 ? std::string("Standard") : std::string("Wide");
+                         });
 
 }  // namespace
