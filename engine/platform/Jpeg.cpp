@@ -24,6 +24,8 @@ void OnError(j_common_ptr info) {
     std::longjmp(sink->jump, 1);
 }
 
+// Warnings (a damaged but still readable picture) are not printed: the
+// decoder's caller reports what it could not read.
 void OnMessage(j_common_ptr) {}
 
 }  // namespace
