@@ -44,6 +44,9 @@ public:
     // At every game launch: the views, the loading bar, and the one pool of
     // background buildings of the run.
     virtual void InitData();
+    // The registry calls both every frame; the dioramas draw nothing in
+    // immediate mode, and everything they time runs in their routines, so
+    // neither has work to do.
     virtual void OnGUI() {}
     void Update() override {}
 
