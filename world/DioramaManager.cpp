@@ -231,26 +231,6 @@ void DioramaManager::OnSceneLoaded(const std::string& /*sceneName*/) {
     SetUpLoadedDiorama();
 }
 
-// What the map and the orbit camera need of a loaded diorama: its camera
-// connected to the pause overlay and started on the point of view asked for.
-void DioramaManager::SetUpLoadedDiorama() {
-    SceneManager* scenes = sceneManager();
-    eng::SceneObject* root = scenes ? scenes->GetRootOfSceneType(ESceneType::Diorama) : nullptr;
-    if (root == nullptr) {
-        JLog::Error(*this, "Cannot get Gamescene !!!");
-    } else {
-        currentOrbitScript = root->GetComponentInChildren<world::MouseOrbitImproved>(true);
-        if (world::MouseOrbitImproved* orbit = currentOrbitScript.Get(); orbit && pauseView) {
-            pauseView->OnPause.Add(orbit, &world::MouseOrbitImproved::OnPause);
-        }
-        world::ApplyCentredPointOfView(*root, idPoVCentered);
-    }
-    if (EnvironmentManager* environment = environmentManager()) environment->SetMap2DGO(false);
-    loadedFromMap = false;
-    loadedFromNav = false;
-    if (!OnSceneCompletelyLoaded.IsEmpty()) OnSceneCompletelyLoaded.Invoke();
-}
-
 void DioramaManager::LoadingFailed() {
     if (SceneManager* scenes = sceneManager()) {
         scenes->OnSceneLoaded.Remove(this, &DioramaManager::OnSceneLoaded);
