@@ -90,6 +90,24 @@ eng::Mesh GroundTile(const std::string& name, glm::vec4 surface, bool road, bool
     return tile.Build(name);
 }
 
+// The land around a diorama's tiles, a little below them. It is cut into
+// tile-sized cells: the fog is worked out at the corners of each face, so one
+// face as wide as the land would look fogged even right under the camera.
+eng::Mesh GroundLand(const std::string& name) {
+    constexpr float cell = 20.0f;
+    constexpr int cells = 24;  // out to the fog's end, so its edge is never seen
+    constexpr float top = -0.05f;
+    LowPolyBuilder land;
+    for (int x = 0; x < cells; ++x) {
+        for (int z = 0; z < cells; ++z) {
+            const float x0 = (x - cells / 2) * cell, z0 = (z - cells / 2) * cell;
+            const float x1 = x0 + cell, z1 = z0 + cell;
+            land.Quad({x0, top, z1}, {x1, top, z1}, {x1, top, z0}, {x0, top, z0}, GRASS);
+        }
+    }
+    return land.Build(name);
+}
+
 eng::Mesh ClockTower(const std::string& name) {
     LowPolyBuilder b;
     b.Box({0, 0, 0}, {8, 3, 8}, MIST);
@@ -233,6 +251,7 @@ std::vector<CityModel> CityModels() {
     add("Meshes/Ground/Ground_Grass", GroundTile("Ground_Grass", GRASS, false, false), false, false);
     add("Meshes/Ground/Ground_Road", GroundTile("Ground_Road", GRASS, true, false), false, false);
     add("Meshes/Ground/Ground_Plaza", GroundTile("Ground_Plaza", MIST, false, true), false, false);
+    add("Meshes/Ground/Ground_Land", GroundLand("Ground_Land"), false, false);
 
     add("Meshes/Landmarks/Landmark_ClockTower", ClockTower("Landmark_ClockTower"), false, true);
     add("Meshes/Landmarks/Landmark_Museum", Museum("Landmark_Museum"), false, true);
