@@ -186,6 +186,10 @@ TEST_F(DioramaTest, EveryShippedDioramaHoldsWhatItsSetUpAndItsBuildingsLookUp) {
             ASSERT_NE(card, nullptr);
             ASSERT_NE(card->Parent(), nullptr);
             EXPECT_NE(Deep(card->Parent(), "Dummy_Camera"), nullptr);
+            // The card's face and back are placed with no world rotation and
+            // the back behind along the holder's own z: a turned holder would
+            // put the back on the wrong side and show the face mirrored.
+            EXPECT_GT(glm::dot(eng::Transform::Of(*card).Forward(), glm::vec3(0.0f, 0.0f, 1.0f)), 0.999f);
 
             // Its card names the point of view it is seen from, one of this
             // scene's and of the record's, with the building on it.
