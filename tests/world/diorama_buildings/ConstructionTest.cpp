@@ -131,7 +131,9 @@ TEST_F(ConstructionTest, AConstructionThatCannotRunLeavesTheSavedStateAsItWas) {
         if (!c.withHolder) dioramas->dummyGObyID.erase(HIKE);
 
         dioramas->ShowBuilding(HIKE);
-        if (c.error != nullptr) EXPECT_TRUE(kit.Log().ContainsError(c.error));
+        if (c.error != nullptr) {
+            EXPECT_TRUE(kit.Log().ContainsError(c.error));
+        }
         EXPECT_EQ(dioramas->_isMakingBuildingConstructionAnimation, c.runs);
         EXPECT_EQ(State(HIKE), c.runs ? 1 : c.state);
         kit.Frames(60, STEP);
