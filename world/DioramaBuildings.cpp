@@ -123,8 +123,9 @@ void DioramaManager::RunCardPass() {
     previousCardTime = now;
     DataManager* data = dataManager();
     std::shared_ptr<model::Diorama> diorama = data ? data->GetDioramaFromId(currentLocation) : nullptr;
+    // A diorama without a record has no buildings: its pass ends at once so
+    // that its background city is still built.
     const int count = diorama && diorama->buildings ? static_cast<int>(diorama->buildings->size()) : 0;
-    if (!diorama) return;
     if (counterForInstantiate < count) {
         const std::string building = (*diorama->buildings)[static_cast<std::size_t>(counterForInstantiate)];
         ++counterForInstantiate;
@@ -369,8 +370,8 @@ void DioramaManager::RunConstruction(float deltaTime) {
         SetPointsOfViewVisibility(true);
         // The tour's next step points at this building's marker: it stays
         // tappable while it is not drawn.
-        if (eng::SceneObject* marker = povChildren.empty() ? nullptr : povChildren.front()) {
-            if (eng::Image* image = marker->GetComponentInChildren<eng::Image>(true)) {
+        if (pov != nullptr) {
+            if (eng::Image* image = pov->GetComponentInChildren<eng::Image>(true)) {
                 eng::Color clear = image->color;
                 clear.a = 0.0f;
                 image->color = clear;

@@ -167,6 +167,19 @@ TEST_F(BuildingsTest, AListedBuildingWithoutASlotGetsNothingAndThePassGoesOn) {
     EXPECT_FALSE(kit.Log().Contains("Cannot instanciate card prefab"));
 }
 
+// Without a record there is nothing to place, but the background city must
+// still come: the pass ends instead of waiting for a record forever.
+TEST_F(BuildingsTest, ADioramaWithoutARecordStillGetsItsBackgroundCity) {
+    BuiltDiorama built = Build({HIKE}, {HIKE});
+    SetState(HIKE, 0);
+    dioramas->currentLocation = "D_99_Unknown";
+    dioramas->cityGenerationPool->canBuildCity = false;
+    RunCardPass();
+    EXPECT_TRUE(built.city->IsEnabled());
+    EXPECT_TRUE(dioramas->cityGenerationPool->canBuildCity);
+    EXPECT_FALSE(HasCard(built, HIKE));
+}
+
 // A template without one of its parts still gives a placed card, the part
 // left out with a line naming it; no template at all gives no card.
 TEST_F(BuildingsTest, AMissingPartOfTheCardTemplateIsLoggedAndLeftOut) {

@@ -9,6 +9,7 @@
 #include "data/managers/DataManager.h"
 #include "data/managers/PlayerProfilBackupManager.h"
 #include "data/managers/TrackingManager.h"
+#include "engine/ui/Image.h"
 #include "progression/TutorialManager.h"
 #include "tests/backend/manager/BackendFixture.h"
 #include "tests/kit/SampleContent.h"
@@ -100,6 +101,10 @@ TEST_F(ConstructionUploadTest, InTheGuidedTourABuiltBuildingIsBuiltAgainAndNothi
     BuildTheHike();
     EXPECT_EQ(hookRaised, 1);
     EXPECT_TRUE(dioramas->canClickPointsOfView);
+    // The tour points at the building's own marker next: tappable, not drawn.
+    const eng::Image* marker = built.root->FindChild<eng::Image>("PointOfView/Pov_Hill_Hike/Marker");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->color.a, 0.0f);
     EXPECT_EQ(profile->GetCollectionItemSavedState(HIKE, SavedDataType::VisualElements), 1);
     EXPECT_EQ(ServiceLines("POST setGameData"), games);
     EXPECT_EQ(ServiceLines("POST setData"), trackings);
