@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "data/managers/PlayerProfilBackupManager.h"
+#include "data/managers/LocalisationManager.h"
+#include "data/model/LocMarevoConsts.h"
 #include "engine/mesh/Material.h"
+#include "engine/ui/Text.h"
 #include "engine/object/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -105,6 +108,35 @@ TEST_F(ConstructionTest, TappingACardsBackOnTheScreenStartsItsConstruction) {
     EXPECT_TRUE(dioramas->_isMakingBuildingConstructionAnimation);
     EXPECT_EQ(State(HIKE), 1);
     EXPECT_EQ(State(VINEYARD), 0);
+}
+
+// The tooltip names the building being built: alone in a diorama of one
+// building, after the diorama's name otherwise.
+TEST_F(ConstructionTest, TheTooltipNamesTheBuildingUnderConstruction) {
+    const jyr::managers::LocalisationManager& loc = *registry->localisationManager;
+    const std::string building = loc.GetCardsLoc_Value(HIKE, jyr::model::LocMarevoConsts::Loc_Item_Card::Name).content;
+    const std::string diorama = loc.GetMapLoc_Value(HILLS, jyr::model::LocMarevoConsts::Loc_Diorama::Name).content;
+    ASSERT_FALSE(building.empty());
+    struct Case {
+        const char* name;
+        std::vector<std::string> listed;
+        std::string shown;
+    };
+    for (const Case& c : {Case{"one building", {HIKE}, building},
+                          Case{"two buildings", {HIKE, VINEYARD}, diorama + " - " + building}}) {
+        SCOPED_TRACE(c.name);
+        registry->playerProfilBackupManager->CreateProfilPlayer(nullptr, false);
+        BuiltDiorama built = Build(c.listed, {HIKE});
+        SetState(HIKE, 0);
+        dioramas->ShowBuilding(HIKE);
+        ASSERT_TRUE(environment->infoAnimator);
+        const eng::Text* tooltip = environment->infoAnimator->Object().GetComponentInChildren<eng::Text>(true);
+        ASSERT_NE(tooltip, nullptr);
+        EXPECT_EQ(tooltip->text, c.shown);
+        kit.Frames(60, STEP);
+        eng::Destroy(*built.root);
+        kit.Frames(1);
+    }
 }
 
 TEST_F(ConstructionTest, AConstructionThatCannotRunLeavesTheSavedStateAsItWas) {
