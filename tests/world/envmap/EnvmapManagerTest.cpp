@@ -195,7 +195,6 @@ TEST_F(EnvmapManagerTest, MoveElementTakesTheEntryOutAndPutsItBackOneUpOrDownWit
     for (const Case& c : cases) {
         // Back to the first order, then the move.
         for (std::size_t i = 0; i < entries.size(); ++i) manager->envmapRenderers[i].envmapRenderer = entries[i];
-        manager->envmapRenderers[2].size = 300;
         manager->MoveElement(c.up, c.index);
         std::vector<Envmap_Renderer*> expected;
         for (int i : c.order) expected.push_back(entries[static_cast<std::size_t>(i)]);

@@ -57,7 +57,7 @@ TEST_F(EnvmapWindowTest, ACaptureDrawsTheGroundFromAboveAndWritesExactlyTheTarge
     const int middle = envmaptest::TARGET_SIDE / 2;
     EXPECT_FALSE(Near(desktop_test::PixelAt(*decoded, middle, middle), NIGHT, 6)) << "the grass from above";
     EXPECT_FALSE(Near(desktop_test::PixelAt(*decoded, middle + 10, middle - 10), NIGHT, 6));
-    for (const auto [x, y] : {std::pair{2, 2}, std::pair{125, 3}, std::pair{4, 120}, std::pair{middle, 30}})
+    for (const auto& [x, y] : {std::pair{2, 2}, std::pair{125, 3}, std::pair{4, 120}, std::pair{middle, 30}})
         EXPECT_TRUE(Near(desktop_test::PixelAt(*decoded, x, y), NIGHT, 1)) << x << "," << y;
 
     // The display sphere shows the picture.
