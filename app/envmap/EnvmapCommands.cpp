@@ -1,10 +1,10 @@
 #include "app/envmap/EnvmapCommands.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <map>
 
-#include "engine/object/FieldTraits.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Scene.h"
 #include "world/Envmap_Manager.h"
@@ -23,12 +23,18 @@ struct Operation {
 
 const std::map<std::string, Operation>& Operations() {
     static const std::map<std::string, Operation> operations{
-        {"create", {Kind::Create, false, false}},        {"create-at", {Kind::CreateAt, false, true}},
-        {"resize", {Kind::Resize, true, false}},         {"generate", {Kind::Generate, true, false}},
-        {"generate-all", {Kind::GenerateAll, false, false}}, {"show-cam", {Kind::ShowCam, true, false}},
-        {"show-env", {Kind::ShowEnv, true, false}},      {"fog", {Kind::Fog, false, false}},
-        {"remove", {Kind::Remove, true, false}},         {"move-up", {Kind::MoveUp, true, false}},
-        {"move-down", {Kind::MoveDown, true, false}},    {"list", {Kind::List, false, false}},
+        {"create", {Kind::Create, false, false}},
+        {"create-at", {Kind::CreateAt, false, true}},
+        {"resize", {Kind::Resize, true, false}},
+        {"generate", {Kind::Generate, true, false}},
+        {"generate-all", {Kind::GenerateAll, false, false}},
+        {"show-cam", {Kind::ShowCam, true, false}},
+        {"show-env", {Kind::ShowEnv, true, false}},
+        {"fog", {Kind::Fog, false, false}},
+        {"remove", {Kind::Remove, true, false}},
+        {"move-up", {Kind::MoveUp, true, false}},
+        {"move-down", {Kind::MoveDown, true, false}},
+        {"list", {Kind::List, false, false}},
     };
     return operations;
 }
@@ -49,9 +55,15 @@ std::string EntryLine(const jyr::world::Envmap::Envmap_Manager& manager, std::si
     const auto* renderer = holder.envmapRenderer.Get();
     char size[32];
     std::snprintf(size, sizeof size, "%g", static_cast<double>(holder.size));
-    return std::to_string(i) + ": " + (renderer ? renderer->Object().Name() + " (" + renderer->textureName + ")"
-                                                 : std::string("(no capture point)")) +
+    return std::to_string(i) + ": " +
+           (renderer ? renderer->Object().Name() + " (" + renderer->textureName + ")"
+                     : std::string("(no capture point)")) +
            ", size " + size;
+}
+
+bool ParseIndex(const std::string& text, int& out) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
 bool Generate(jyr::world::Envmap::Envmap_Manager& manager, int index, std::vector<std::string>& report) {
@@ -82,7 +94,7 @@ eng::Outcome<Options> ParseOptions(const std::vector<std::string>& arguments, co
             Command command;
             command.kind = found->second.kind;
             if (found->second.takesIndex) {
-                if (!hasNext || !eng::detail::ParseNumber(arguments[i + 1], command.index))
+                if (!hasNext || !ParseIndex(arguments[i + 1], command.index))
                     return Result::Failure(word + " needs an entry index");
                 ++i;
             }

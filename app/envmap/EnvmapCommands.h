@@ -14,7 +14,20 @@ namespace envmaptool {
 // One operation of the capture tool's command line, run on the scene's
 // Envmap_Manager in the order given.
 struct Command {
-    enum class Kind { Create, CreateAt, Resize, Generate, GenerateAll, ShowCam, ShowEnv, Fog, Remove, MoveUp, MoveDown, List };
+    enum class Kind {
+        Create,
+        CreateAt,
+        Resize,
+        Generate,
+        GenerateAll,
+        ShowCam,
+        ShowEnv,
+        Fog,
+        Remove,
+        MoveUp,
+        MoveDown,
+        List
+    };
     Kind kind = Kind::List;
     int index = 0;
     // The position reference of CreateAt: an object's path from a root of the scene ("Places/Harbour").

@@ -1,10 +1,10 @@
 #include "app/envmap/OwnDisplay.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
-#include <sys/wait.h>
 
 namespace envmaptool {
 

@@ -36,7 +36,8 @@ jyr::world::Envmap::Envmap_Manager* FindManager(eng::Scene& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = envmaptool::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), MAREVO_DEFAULT_ASSETS_DIR);
+    const auto options =
+        envmaptool::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), MAREVO_DEFAULT_ASSETS_DIR);
     if (!options) {
         std::fprintf(stderr, "marevo-envmap: %s\n%s\n", options.error.c_str(), envmaptool::USAGE);
         return app::EXIT_USAGE;
@@ -65,9 +66,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<eng::SdlPlatform> platform = std::move(*opened);
 
     using jyr::utils::LogCategory;
-    jyr::utils::JLog::AddLog(std::make_shared<jyr::utils::ConsoleLog>(std::make_shared<jyr::utils::LogCategoryList>(
-        jyr::utils::LogCategoryList{LogCategory::INFO, LogCategory::WARNING, LogCategory::ERROR,
-                                    LogCategory::EXCEPTION})));
+    jyr::utils::JLog::AddLog(std::make_shared<jyr::utils::ConsoleLog>(
+        std::make_shared<jyr::utils::LogCategoryList>(jyr::utils::LogCategoryList{
+            LogCategory::INFO, LogCategory::WARNING, LogCategory::ERROR, LogCategory::EXCEPTION})));
     int exitCode = app::EXIT_OK;
     {
         eng::Runtime runtime(eng::Runtime::Settings{options->assets});

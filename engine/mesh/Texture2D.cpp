@@ -50,8 +50,9 @@ Status Texture2D::ReadPixels(PixelRect source, int destX, int destY) {
     for (int r = 0; r < source.height; ++r) {
         const int fromRow = picture.height - 1 - (source.y + r);
         const int toRow = pixels.height - 1 - (destY + r);
-        const auto from = picture.rgba.begin() +
-                          static_cast<std::ptrdiff_t>((static_cast<std::size_t>(fromRow) * picture.width + source.x) * 4);
+        const auto from =
+            picture.rgba.begin() +
+            static_cast<std::ptrdiff_t>((static_cast<std::size_t>(fromRow) * picture.width + source.x) * 4);
         const auto to = pixels.rgba.begin() +
                         static_cast<std::ptrdiff_t>((static_cast<std::size_t>(toRow) * pixels.width + destX) * 4);
         std::copy_n(from, rowBytes, to);

@@ -54,8 +54,9 @@ TEST_F(RenderTargetTest, AFileGivesACameraItsTargetAndAProbeItsBoxAndCopiesShare
 TEST_F(RenderTargetTest, ATargetSizeThatIsNoSizeFailsTheLoadNamingIt) {
     for (const char* size : {"256", "0 128", "-4 4", "big small", "1 2 3"}) {
         kit.Console().Clear();
-        auto load = Load("Broken", std::string("  <object name=\"Cam\"><component type=\"Camera\"><field name=\"targetTexture\">") +
-                                       size + "</field></component></object>\n");
+        auto load = Load(
+            "Broken", std::string("  <object name=\"Cam\"><component type=\"Camera\"><field name=\"targetTexture\">") +
+                          size + "</field></component></object>\n");
         EXPECT_FALSE(load->Succeeded()) << size;
         EXPECT_TRUE(kit.Console().Contains("is not a target size (width height, in pixels)")) << size;
     }

@@ -185,11 +185,9 @@ TEST_F(EnvmapManagerTest, MoveElementTakesTheEntryOutAndPutsItBackOneUpOrDownWit
         std::vector<int> order;  // of the entries as they were
     };
     const Case cases[] = {
-        {true, 0, {0, 1, 2}},   // the first one upwards stays first
+        {true, 0, {0, 1, 2}},  // the first one upwards stays first
         {false, 2, {0, 1, 2}},  // the last one downwards stays last
-        {true, 2, {0, 2, 1}},
-        {false, 0, {1, 0, 2}},
-        {true, 1, {1, 0, 2}},
+        {true, 2, {0, 2, 1}},  {false, 0, {1, 0, 2}}, {true, 1, {1, 0, 2}},
     };
     const std::vector<Envmap_Renderer*> entries = ThreeEntries();
     for (const Case& c : cases) {

@@ -47,8 +47,7 @@ TEST_F(EnvmapWindowTest, ACaptureDrawsTheGroundFromAboveAndWritesExactlyTheTarge
     const eng::PixelImage& target = plaza->renderCamera->targetTexture->pixels;
     ASSERT_EQ(target.width, envmaptest::TARGET_SIDE);
     ASSERT_EQ(target.height, envmaptest::TARGET_SIDE);
-    const auto decoded =
-        eng::Png::ReadFile(assets / "3D_Assets" / "Environments" / "Envmap" / "ENVMAP_Plaza.png");
+    const auto decoded = eng::Png::ReadFile(assets / "3D_Assets" / "Environments" / "Envmap" / "ENVMAP_Plaza.png");
     ASSERT_TRUE(decoded.Ok()) << decoded.error;
     EXPECT_EQ(*decoded, target);
     EXPECT_TRUE(eng::Png::WriteFile(std::filesystem::path(::testing::TempDir()) / "envmap_capture.png", *decoded).Ok());
