@@ -19,7 +19,6 @@ public:
 
     bool Available() const { return problem.empty(); }
     const std::string& Problem() const { return problem; }
-    bool Started() const { return server > 0; }
 
 private:
     std::string problem;
