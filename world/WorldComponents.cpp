@@ -10,6 +10,7 @@
 #include "world/CameraSettings.h"
 #include "world/CityGenerationPool.h"
 #include "world/CityRandomGeneration.h"
+#include "world/Envmap_Manager.h"
 #include "world/LightmapMode.h"
 #include "world/MouseOrbitImproved.h"
 #include "world/TurnOnAxis.h"
@@ -26,6 +27,7 @@ void RegisterWorldComponents() {
     CameraSettings::Register();
     CityRandomGeneration::Register();
     eng::ComponentRegistry::Register<CityGenerationPool>("CityGenerationPool");
+    Envmap::RegisterEnvmapComponents();
 }
 
 }  // namespace jyr::world
