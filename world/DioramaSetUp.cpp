@@ -147,7 +147,7 @@ void PlaceNavigationMarkers(DioramaManager& self, eng::SceneObject& root, eng::S
         buildingRoot ? SceneObjectUtils::GetSceneObjectInChildrenRecursivly(buildingRoot, templateName, false) : nullptr;
     for (eng::SceneObject* point : container->GetChildren()) {
         if (markerTemplate == nullptr) {
-            JLog::Error(self, "No marker template " + templateName + " for navigation point " + point->Name());
+            JLog::Warning(self, "No marker template " + templateName + " for navigation point " + point->Name());
             continue;
         }
         eng::SceneObject& marker = PlaceMarker(*markerTemplate, *point);
@@ -188,7 +188,7 @@ void PlacePointOfViewMarkers(DioramaManager& self, eng::SceneObject& root, eng::
             marker = &PlaceMarker(*markerTemplate, *point);
             if (settings != nullptr) eng::Transform::Of(*marker).localPosition = settings->pointOfViewOffset;
         } else {
-            JLog::Error(self, "No marker template " + templateName + " for point of view " + point->Name());
+            JLog::Warning(self, "No marker template " + templateName + " for point of view " + point->Name());
         }
         // The centred point of view, and any point the data does not know,
         // is turned around rather than offered: the last one applied wins.
