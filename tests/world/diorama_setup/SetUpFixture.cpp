@@ -119,6 +119,8 @@ void SetUpTest::OpenFromMap(const std::string& building, const std::string& dior
     AnswerConnectionCheck();
     ASSERT_TRUE(RunUntil([&] { return dioramas->is3DSceneLoaded && scenes->scenesInLoading == 0; }));
     kit.Frames(2);
+    // The pin's own tap sound is not the diorama's.
+    played.clear();
 }
 
 void SetUpTest::OpenByNavigation(const std::string& dioramaId) {
