@@ -196,6 +196,40 @@ TEST_F(SetUpTest, AMissingPartOfTheSceneOrTheDataIsSkippedAndTheRestRuns) {
     }
 }
 
+// Without the user-interface root there is no card factory; without the
+// diorama root nothing of the scene is read; either way the diorama is
+// still announced as loaded.
+TEST_F(SetUpTest, AMissingSceneRootIsReportedAndTheSetUpStillEnds) {
+    struct Case {
+        const char* name;
+        jyr::managers::ESceneType slot;
+        std::string logged;
+    };
+    for (const Case& c : {Case{"no user-interface root", jyr::managers::ESceneType::UIScene, "Cannot get uiroot !!!!!"},
+                          Case{"no diorama root", jyr::managers::ESceneType::Diorama, "Cannot get Gamescene !!!"}}) {
+        SCOPED_TRACE(c.name);
+        OpenByNavigation("D_01_OldTown");
+        eng::SceneObject* kept = scenes->sceneRootBySceneType[c.slot].Get();
+        scenes->sceneRootBySceneType.erase(c.slot);
+        dioramas->factory.reset();
+        environment->SetMap2DGO(true);
+        int completed = 0;
+        dioramas->OnSceneCompletelyLoaded.Add(eng::HandlerKey::Explicit(this), [&] { ++completed; }).Release();
+
+        dioramas->SetUpLoadedDiorama();
+        EXPECT_TRUE(kit.Log().ContainsError(c.logged));
+        EXPECT_EQ(dioramas->factory != nullptr, c.slot != jyr::managers::ESceneType::UIScene);
+        EXPECT_EQ(completed, 1);
+        EXPECT_FALSE(MapShown());
+
+        scenes->sceneRootBySceneType[c.slot] = kept;
+        dioramas->OnSceneCompletelyLoaded.RemoveAllListeners();
+        dioramas->ExitDiorama();
+        dioramas->UnloadCurrentDiorama(true);
+        kit.RunFor(3.0);
+    }
+}
+
 // A navigation replaces the diorama without ExitDiorama: the old camera's
 // pause handler goes with the unload, and a camera destroyed meanwhile is
 // dropped by the event itself.

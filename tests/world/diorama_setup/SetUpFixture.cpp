@@ -56,8 +56,9 @@ std::string Scene(const std::string& root, const std::string& body) {
            body + "</object>\n</scene>\n";
 }
 
-// A world-space canvas marker, five units wide, with its icon.
-eng::SceneObject& MakeTemplate(eng::SceneObject& parent, const std::string& name) {
+// A world-space canvas marker, five units wide, with its icon; with or
+// without a touch component of its own (the set-up adds one when missing).
+eng::SceneObject& MakeTemplate(eng::SceneObject& parent, const std::string& name, bool withTouch) {
     eng::SceneObject& marker = parent.CreateChild(name);
     eng::Transform::Of(marker).localScale = glm::vec3(0.05f);
     marker.AddComponent<eng::Canvas>().renderMode = eng::RenderMode::WorldSpace;
@@ -65,6 +66,7 @@ eng::SceneObject& MakeTemplate(eng::SceneObject& parent, const std::string& name
     // Off on the template, as the set-up turns it on for each marker.
     marker.AddComponent<eng::GraphicRaycaster>().SetEnabled(false);
     marker.AddComponent<jyr::world::BillboardObject>();
+    if (withTouch) marker.AddComponent<jyr::utils::InteractionTouch>();
     eng::SceneObject& icon = marker.CreateChild("Icon");
     eng::RectTransform::Of(icon).sizeDelta = {100, 100};
     icon.AddComponent<eng::Image>().color = eng::Color{0.2f, 0.4f, 0.6f, 1.0f};
@@ -110,8 +112,8 @@ void SetUpTest::WriteHills() {
 
 void SetUpTest::AddMarkerTemplates() {
     eng::SceneObject& holder = buildings->CreateChild("Markers");
-    MakeTemplate(holder, "PoV_Camera_MOBILE");
-    MakeTemplate(holder, "PoV_Navigation_MOBILE");
+    MakeTemplate(holder, "PoV_Camera_MOBILE", true);
+    MakeTemplate(holder, "PoV_Navigation_MOBILE", false);
 }
 
 void SetUpTest::OpenFromMap(const std::string& building, const std::string& dioramaId) {
