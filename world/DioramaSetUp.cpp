@@ -98,12 +98,13 @@ std::shared_ptr<model::PointOfView> FindPointOfView(const std::shared_ptr<model:
 // then does what the step lets go.
 void RaiseAndUnbind(TutorialManager& tutorial, TutorialManager::OnNextTutorialStep TutorialManager::*hook,
                     std::function<void()> afterStep = {}) {
-    (tutorial.*hook).Invoke(
-        [&tutorial, hook, afterStep = std::move(afterStep)] {
-            (tutorial.*hook).Remove(&tutorial, &TutorialManager::NextTutorialStep);
-            if (afterStep) afterStep();
-        },
-        {});
+    (tutorial.*hook)
+        .Invoke(
+            [&tutorial, hook, afterStep = std::move(afterStep)] {
+                (tutorial.*hook).Remove(&tutorial, &TutorialManager::NextTutorialStep);
+                if (afterStep) afterStep();
+            },
+            {});
 }
 
 void ReadBuildingSlots(DioramaManager& self, eng::SceneObject& root) {
@@ -122,7 +123,8 @@ void ReadBuildingSlots(DioramaManager& self, eng::SceneObject& root) {
             JLog::Error(self, "Duplicate ID : " + id);
             continue;
         }
-        if (eng::SceneObject* building = SceneObjectUtils::GetSceneObjectInChildrenRecursivly(slot, "Building", false)) {
+        if (eng::SceneObject* building =
+                SceneObjectUtils::GetSceneObjectInChildrenRecursivly(slot, "Building", false)) {
             self.buildingGObyID[id] = building;
             if (auto* renderer = building->GetComponent<eng::MeshRenderer>()) {
                 self.buildingMaterialByID[id] = renderer->GetMaterial();
@@ -144,7 +146,8 @@ void PlaceNavigationMarkers(DioramaManager& self, eng::SceneObject& root, eng::S
     if (container == nullptr) return;
     const std::string& templateName = utils::UIConsts::NAVPOINT_TEMPLATE;
     eng::SceneObject* markerTemplate =
-        buildingRoot ? SceneObjectUtils::GetSceneObjectInChildrenRecursivly(buildingRoot, templateName, false) : nullptr;
+        buildingRoot ? SceneObjectUtils::GetSceneObjectInChildrenRecursivly(buildingRoot, templateName, false)
+                     : nullptr;
     for (eng::SceneObject* point : container->GetChildren()) {
         if (markerTemplate == nullptr) {
             JLog::Warning(self, "No marker template " + templateName + " for navigation point " + point->Name());
@@ -179,7 +182,8 @@ void PlacePointOfViewMarkers(DioramaManager& self, eng::SceneObject& root, eng::
     if (container == nullptr) return;
     const std::string& templateName = utils::UIConsts::POINT_OF_VIEW_TEMPLATE;
     eng::SceneObject* markerTemplate =
-        buildingRoot ? SceneObjectUtils::GetSceneObjectInChildrenRecursivly(buildingRoot, templateName, false) : nullptr;
+        buildingRoot ? SceneObjectUtils::GetSceneObjectInChildrenRecursivly(buildingRoot, templateName, false)
+                     : nullptr;
     for (eng::SceneObject* point : container->GetChildren()) {
         std::shared_ptr<model::PointOfView> pointOfView = FindPointOfView(record, point->Name());
         auto* settings = point->GetComponent<world::CameraSettings>();
@@ -236,11 +240,10 @@ void DioramaManager::SetUpLoadedDiorama() {
         factory = std::make_shared<views::ItemCardFactory>(uiRoot);
         using Card = model::LocMarevoConsts::Loc_Card;
         const LocalisationManager* texts = localisationManager();
-        factory->InitLocalisation(localisationView.Get(),
-                                  texts ? texts->GetUIGameLoc_Value(Card::FRONT_HEADER_CARACTERISTICS)
-                                        : views::LocString(),
-                                  texts ? texts->GetUIGameLoc_Value(Card::BACK_HEADER_MORE_INFORMATION)
-                                        : views::LocString());
+        factory->InitLocalisation(
+            localisationView.Get(),
+            texts ? texts->GetUIGameLoc_Value(Card::FRONT_HEADER_CARACTERISTICS) : views::LocString(),
+            texts ? texts->GetUIGameLoc_Value(Card::BACK_HEADER_MORE_INFORMATION) : views::LocString());
     } else {
         JLog::Error(*this, "Cannot get uiroot !!!!!");
     }

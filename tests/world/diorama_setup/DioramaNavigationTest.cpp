@@ -216,7 +216,8 @@ TEST_F(NavigationTest, TheTooltipFollowsThePointerOverTheMarkers) {
         std::string shown;
     };
     const std::vector<Step> steps = {
-        {"enter a navigation point", [&] { dioramas->OnPointerEnterNavPoint(MarkerOf(TO_HILLS)); }, goTo + "Pine hills"},
+        {"enter a navigation point", [&] { dioramas->OnPointerEnterNavPoint(MarkerOf(TO_HILLS)); },
+         goTo + "Pine hills"},
         {"enter a point of view", [&] { dioramas->OnPointerEnterPOV(MarkerOf(MUSEUM)); },
          "Old town and market - City Museum"},
         {"exit with no current point of view", [&] { dioramas->OnPointerExit(nullptr); }, "Old town and market"},

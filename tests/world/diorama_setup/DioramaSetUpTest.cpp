@@ -125,8 +125,8 @@ TEST_F(SetUpTest, EveryPointOfViewWithARecordGetsATappableMarkerButTheCentredOne
         ASSERT_NE(MarkerOf(nav), nullptr);
         EXPECT_EQ(eng::Transform::Of(*MarkerOf(nav)).localPosition, glm::vec3(0.0f));
         EXPECT_TRUE(ReceiverOf(nav)->IsEnabled());
-        EXPECT_TRUE(TapBound(*TouchOf(nav), &DioramaManager::OnClickOnNavPoint,
-                             &DioramaManager::OnPointerEnterNavPoint, dioramas));
+        EXPECT_TRUE(TapBound(*TouchOf(nav), &DioramaManager::OnClickOnNavPoint, &DioramaManager::OnPointerEnterNavPoint,
+                             dioramas));
 
         // Each marker has one billboard, kept upright.
         for (const std::string& path : {std::string("PointOfView/Pov_City_Museum"), nav}) {
@@ -179,8 +179,9 @@ TEST_F(SetUpTest, AMissingPartOfTheSceneOrTheDataIsSkippedAndTheRestRuns) {
         if (c.parts.pointOfView) {
             // Without a record no point of view can be offered; without a template there is no marker.
             const bool offered = c.templates && c.dioramaId == "D_01_OldTown";
-            EXPECT_EQ(ReceiverOf("PointOfView/Pov_City_Museum") && ReceiverOf("PointOfView/Pov_City_Museum")->IsEnabled(),
-                      offered);
+            EXPECT_EQ(
+                ReceiverOf("PointOfView/Pov_City_Museum") && ReceiverOf("PointOfView/Pov_City_Museum")->IsEnabled(),
+                offered);
             EXPECT_EQ(MarkerOf("PointOfView/Pov_City_Museum") != nullptr, c.templates);
         }
         if (c.parts.navigation) {

@@ -143,9 +143,7 @@ eng::SceneObject* SetUpTest::MarkerOf(const std::string& path) {
     return nullptr;
 }
 
-eng::Image* SetUpTest::ImageOf(const std::string& path) {
-    return Point(path).GetComponentInChildren<eng::Image>(true);
-}
+eng::Image* SetUpTest::ImageOf(const std::string& path) { return Point(path).GetComponentInChildren<eng::Image>(true); }
 
 eng::GraphicRaycaster* SetUpTest::ReceiverOf(const std::string& path) {
     return Point(path).GetComponentInChildren<eng::GraphicRaycaster>(true);
