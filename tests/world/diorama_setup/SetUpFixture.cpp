@@ -1,6 +1,8 @@
 #include "tests/world/diorama_setup/SetUpFixture.h"
 
 #include "core/input/InteractionTouch.h"
+#include "core/utils/SceneObjectUtils.h"
+#include "engine/object/Lifetime.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -111,6 +113,14 @@ void SetUpTest::WriteHills() {
 }
 
 void SetUpTest::AddMarkerTemplates() {
+    // The shipped scene's own templates give way to ours, whose size and
+    // colours the tests know.
+    for (const char* name : {"PoV_Camera_MOBILE", "PoV_Navigation_MOBILE"}) {
+        while (eng::SceneObject* shipped =
+                   jyr::utils::SceneObjectUtils::GetSceneObjectInChildrenRecursivly(buildings, name, false)) {
+            eng::DestroyImmediate(*shipped);
+        }
+    }
     eng::SceneObject& holder = buildings->CreateChild("Markers");
     MakeTemplate(holder, "PoV_Camera_MOBILE", true);
     MakeTemplate(holder, "PoV_Navigation_MOBILE", false);
