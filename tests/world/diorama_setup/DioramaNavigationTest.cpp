@@ -19,6 +19,7 @@
 #include "tests/world/diorama_setup/SetUpFixture.h"
 #include "world/CityGenerationPool.h"
 #include "world/MouseOrbitImproved.h"
+#include "world/ZoomMapView.h"
 
 namespace diorama_setup {
 namespace {
@@ -126,9 +127,12 @@ TEST_F(NavigationTest, ANavigationTapReplacesTheDioramaWithNoCurrentPointOfView)
 // hidden and refused until the tour lets each kind go.
 TEST_F(NavigationTest, TheGuidedTourHoldsTheMarkersBackOneStepAtATime) {
     TourStep opened(tutorial(), tutorial().OnDioramaOpen);
+    jyr::views::ZoomMapView& zoom = *views->zoomMapView.Get();
+    zoom.isInTutoBetweenZoomAndPicker = true;
     OpenFromMap("ItemCard_Cathedral", "D_01_OldTown");
     HoldCamera();
     EXPECT_EQ(opened.raised, 1);
+    EXPECT_FALSE(zoom.isInTutoBetweenZoomAndPicker) << "the map's part of the tour is over";
     EXPECT_TRUE(dioramas->isTutoActive);
     EXPECT_FALSE(dioramas->canClickPointsOfView);
     EXPECT_FALSE(dioramas->canClickNavPoints);
