@@ -10,6 +10,10 @@
 #include "world/CameraSettings.h"
 #include "world/CityGenerationPool.h"
 #include "world/CityRandomGeneration.h"
+#include "world/CityGenerationManager.h"
+#include "world/CombineMesh.h"
+#include "world/GenerateCityBuild.h"
+#include "world/GenerateCityDummy.h"
 #include "world/LightmapMode.h"
 #include "world/MouseOrbitImproved.h"
 #include "world/TurnOnAxis.h"
@@ -26,6 +30,11 @@ void RegisterWorldComponents() {
     CameraSettings::Register();
     CityRandomGeneration::Register();
     eng::ComponentRegistry::Register<CityGenerationPool>("CityGenerationPool");
+    // The authoring tools of the background city.
+    GenerateCityDummy::Register();
+    CityGenerationManager::Register();
+    CombineMesh::Register();
+    GenerateCityBuild::Register();
 }
 
 }  // namespace jyr::world
