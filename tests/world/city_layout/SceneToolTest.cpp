@@ -7,7 +7,12 @@
 
 #include "app/scenetool/Operations.h"
 #include "app/scenetool/SceneEdit.h"
+#include "engine/mesh/GltfMeshWriter.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/Mesh.h"
 #include "engine/mesh/MeshFilter.h"
+#include "engine/mesh/MeshRenderer.h"
+#include "engine/scene/Resources.h"
 #include "engine/object/SceneObject.h"
 #include "engine/world3d/Transform.h"
 #include "tests/kit/MarevoFixture.h"
@@ -139,6 +144,59 @@ TEST_F(SceneToolTest, SnapRewritesTheSubtreeHoldingTheSlotAndWhereItsModelWas) {
     EXPECT_NE(building->GetComponent<jyr::world::TurnOnAxis>(), nullptr);
     EXPECT_EQ(eng::Transform::Of(*reread->Find("Slot")).localPosition, glm::vec3(4.0f, 0.0f, 2.0f));
     EXPECT_EQ(reread->Find("Diorama/Models")->ChildCount(), 0u);
+}
+
+TEST_F(SceneToolTest, MergeWritesEachPlatformsMeshAsAFileTheSceneNames) {
+    eng::Mesh triangle("Box");
+    ASSERT_TRUE(triangle.SetVertices({glm::vec3(0, 0, 0), glm::vec3(1, 0, 0), glm::vec3(0, 1, 0)}));
+    ASSERT_TRUE(triangle.SetTriangles({0, 1, 2}));
+    const auto glb = eng::EncodeGlb(triangle, {std::make_shared<eng::Material>("Walls")});
+    ASSERT_TRUE(glb) << glb.error;
+    kit.WriteAsset("Meshes/Box.glb", std::string_view(reinterpret_cast<const char*>(glb.value->data()), glb.value->size()));
+    kit.WriteAsset("cityGeneration/XML/Houses.xml", R"(<City>
+  <Building><PlatformID>1</PlatformID><ID>1</ID><Type>houseA</Type><Position>(1, 0, 0)</Position><Orientation>(0, 0, 0)</Orientation></Building>
+  <Building><PlatformID>1</PlatformID><ID>2</ID><Type>houseA</Type><Position>(2, 0, 0)</Position><Orientation>(0, 90, 0)</Orientation></Building>
+</City>)");
+    const char* const variants = R"(<scene>
+  <object name="Diorama">
+    <object name="Variants">
+      <object name="HouseA_1">
+        <component type="Transform" />
+        <component type="MeshFilter"><field name="mesh">Meshes/Box</field></component>
+        <component type="MeshRenderer" />
+        <object name="Ref_Plane" />
+      </object>
+    </object>
+    <object name="City">
+      <component type="Transform" />
+      <component type="CityRandomGeneration"><field name="Building Types"><item><item>Diorama/Variants/HouseA_1</item></item></field><field name="City XML">cityGeneration/XML/Houses</field></component>
+    </object>
+  </object>
+</scene>
+)";
+    scene = kit.WriteAsset("scenes/Merged.scene", variants);
+    auto edit = Open();
+    kit.Random().PushIndex(0);
+    kit.Random().PushIndex(0);
+    eng::SceneObject* city = edit->Find("City");
+    const auto changed = scenetool::RunOperation(*edit, *city, "merge", {});
+    ASSERT_TRUE(changed) << changed.error;
+    ASSERT_TRUE(edit->SaveSubtree(*city));
+    EXPECT_TRUE(std::filesystem::is_regular_file(kit.AssetsRoot() / "cityGeneration/Merged/Merged/Platform1-0.glb"));
+
+    const std::string text = ReadText(scene);
+    EXPECT_EQ(text.substr(0, text.find("    <object name=\"City\">")),
+              std::string(variants).substr(0, std::string(variants).find("    <object name=\"City\">")));
+    EXPECT_NE(text.find("<field name=\"mesh\">cityGeneration/Merged/Merged/Platform1-0</field>"), std::string::npos);
+    kit.Engine().GetResources().ClearCache();
+    auto reread = Open();
+    eng::SceneObject* merged = reread->Find("Diorama/City/cityParent/Platform1-0");
+    ASSERT_NE(merged, nullptr);
+    const auto* filter = merged->GetComponent<eng::MeshFilter>();
+    ASSERT_NE(filter->sharedMesh, nullptr);
+    EXPECT_EQ(filter->sharedMesh->VertexCount(), 6u);
+    ASSERT_NE(merged->GetComponent<eng::MeshRenderer>()->GetSharedMaterial(), nullptr);
+    EXPECT_EQ(merged->GetComponent<eng::MeshRenderer>()->GetSharedMaterial()->Name(), "Walls");
 }
 
 TEST_F(SceneToolTest, AMissingObjectOrOperationIsAClearError) {
