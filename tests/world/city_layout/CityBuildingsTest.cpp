@@ -188,6 +188,19 @@ TEST_F(CityBuildingsTest, TheManagerKeepsBuildingsByFileAndPlatform) {
     EXPECT_FALSE(manager.parseAtLaunch);
 }
 
+TEST_F(CityBuildingsTest, UnwrapChangesNothingAndDestroyChildrenEmptiesItsParent) {
+    CityRandomGeneration& generator = Generator();
+    SceneObject& holder = generator.Object().CreateChild("Holder");
+    holder.CreateChild("A").CreateChild("Inner");
+    holder.CreateChild("B");
+    generator.Unwrap();
+    EXPECT_TRUE(kit.Log().Contains("Mesh Unwrapped"));
+    EXPECT_EQ(holder.ChildCount(), 2u);
+    generator.DestroyChildren(holder);
+    EXPECT_EQ(holder.ChildCount(), 0u);
+    EXPECT_NE(generator.Object().FindChild("Holder"), nullptr);
+}
+
 TEST_F(CityBuildingsTest, CombineMeshTakesItselfAwayInTheGame) {
     SceneObject& object = eng::CreateObject("Merged");
     object.AddComponent<jyr::world::CombineMesh>();
