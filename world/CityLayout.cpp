@@ -153,7 +153,7 @@ std::vector<int> CityLayout::ReadAllowedPlatforms(std::string_view csv, const st
     std::string joined(csv);
     // A file written one id a line reads like one written on one line.
     for (char& c : joined) {
-        if (c == '\n' || c == '\r' || c == ';') c = ',';
+        if (c == '\n' || c == '\r') c = ',';
     }
     for (std::string_view part : SplitCommas(joined)) {
         if (Trim(part).empty()) continue;
