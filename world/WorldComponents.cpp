@@ -10,7 +10,11 @@
 #include "world/CameraSettings.h"
 #include "world/CityGenerationPool.h"
 #include "world/CityRandomGeneration.h"
+#include "world/CityGenerationManager.h"
+#include "world/CombineMesh.h"
 #include "world/Envmap_Manager.h"
+#include "world/GenerateCityBuild.h"
+#include "world/GenerateCityDummy.h"
 #include "world/LightmapMode.h"
 #include "world/MouseOrbitImproved.h"
 #include "world/TurnOnAxis.h"
@@ -28,6 +32,11 @@ void RegisterWorldComponents() {
     CityRandomGeneration::Register();
     eng::ComponentRegistry::Register<CityGenerationPool>("CityGenerationPool");
     Envmap::RegisterEnvmapComponents();
+    // The authoring tools of the background city.
+    GenerateCityDummy::Register();
+    CityGenerationManager::Register();
+    CombineMesh::Register();
+    GenerateCityBuild::Register();
 }
 
 }  // namespace jyr::world
