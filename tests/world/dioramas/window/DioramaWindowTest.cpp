@@ -191,15 +191,29 @@ protected:
     static bool OnTheScreen(glm::vec3 at) {
         return at.z > 0.0f && at.x > 0.0f && at.y > 0.0f && at.x < eng::Screen::Width() && at.y < eng::Screen::Height();
     }
-    // Markers whose image shows the colour at their place on the frame.
+    // Markers whose image shows the colour at their place on the frame: on
+    // the lines from the marker's centre out to most of its drawn radius, so
+    // a marker near the camera is seen as well as a far one.
     int MarkersDrawn(const eng::PixelImage& frame, const char* container, eng::Color colour) {
         int drawn = 0;
         eng::SceneObject* root = registry->sceneManager->GetRootOfSceneType(jyr::managers::ESceneType::Diorama);
+        const glm::vec3 up = eng::Transform::Of(eng::Camera::Main()->Object()).Up();
         for (eng::SceneObject* point : root->RequireChild(container)->GetChildren()) {
             for (eng::SceneObject* marker : point->GetChildren()) {
                 if (!marker->GetComponent<eng::Canvas>()) continue;
-                const glm::vec3 at = OnScreen(eng::Transform::Of(*marker).GetPosition());
-                if (OnTheScreen(at) && DrawnNear(frame, at, 12, colour, 14)) ++drawn;
+                const eng::Transform& place = eng::Transform::Of(*marker);
+                const float halfSize = eng::RectTransform::Of(*marker).sizeDelta.x * place.GetLossyScale().x * 0.5f;
+                const glm::vec3 at = OnScreen(place.GetPosition());
+                if (!OnTheScreen(at)) continue;
+                const float radius = std::abs(OnScreen(place.GetPosition() + up * halfSize).y - at.y);
+                bool seen = false;
+                for (float t = 0.0f; t <= 0.8f && !seen; t += 0.05f) {
+                    for (const glm::vec2 direction :
+                         {glm::vec2(0, 1), glm::vec2(0, -1), glm::vec2(1, 0), glm::vec2(-1, 0)}) {
+                        if (DrawnNear(frame, glm::vec2(at) + direction * radius * t, 0, colour, 14)) seen = true;
+                    }
+                }
+                if (seen) ++drawn;
             }
         }
         return drawn;
