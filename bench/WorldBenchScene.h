@@ -1,6 +1,6 @@
-// The world benches' common scene: a hidden 1920 x 1080 window, one camera
-// above and behind a grid of generated building sets, and the timed loop of
-// drawn frames. The benches differ in what they add to it and count, so they
+// The world benches' common scene: a hidden 1920 x 1080 window with the
+// engine's modules, one camera above and behind a grid of generated building
+// sets, and the timed loop of drawn frames. The benches differ in what they add to it and count, so they
 // share this set-up to measure the same city.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/object/SceneObject.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/runtime/Runtime.h"
@@ -67,6 +68,23 @@ inline void DrawFrames(benchmark::State& state, eng::SdlPlatform& platform, cons
         platform.Renderer().DrawFrame(size, runtime.time.unscaledTime);
         glFinish();  // the rasteriser's work, not just the commands
     }
+}
+
+// Runs `body(platform, runtime)` on a fresh runtime in the window, the camera
+// placed, and takes it all down after, whatever the body did.
+template <class Body>
+void RunInWorld(benchmark::State& state, Body body) {
+    eng::ResetModules();
+    std::unique_ptr<eng::SdlPlatform> platform = OpenWindow(state);
+    if (!platform) return;
+    {
+        eng::Runtime runtime(eng::Runtime::Settings{MAREVO_ASSETS_DIR});
+        eng::InstallModules(runtime, *platform);
+        PlaceCamera();
+        body(*platform, runtime);
+    }
+    platform.reset();
+    eng::ResetModules();
 }
 
 }  // namespace worldbench

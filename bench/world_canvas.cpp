@@ -6,10 +6,7 @@
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/default/bench/bench_world_canvas
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "bench/WorldBenchScene.h"
-#include "engine/Engine.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -45,21 +42,13 @@ void AddCard() {
 }
 
 void BM_WorldCanvas(benchmark::State& state) {
-    eng::ResetModules();
-    std::unique_ptr<eng::SdlPlatform> platform = worldbench::OpenWindow(state);
-    if (!platform) return;
-    {
-        eng::Runtime runtime(eng::Runtime::Settings{MAREVO_ASSETS_DIR});
-        eng::InstallModules(runtime, *platform);
-        worldbench::PlaceCamera();
+    worldbench::RunInWorld(state, [&state](eng::SdlPlatform& platform, eng::Runtime& runtime) {
         if (!worldbench::PlaceBuildingSets(state, SETS, 100, 10)) return;
         if (state.range(0) > 0) AddCard();
         runtime.Tick(1.0f / 60.0f);
-        worldbench::DrawFrames(state, *platform, runtime);
-        state.counters["ui_draw_calls"] = platform->Renderer().LastDrawCalls();
-    }
-    platform.reset();
-    eng::ResetModules();
+        worldbench::DrawFrames(state, platform, runtime);
+        state.counters["ui_draw_calls"] = platform.Renderer().LastDrawCalls();
+    });
 }
 BENCHMARK(BM_WorldCanvas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

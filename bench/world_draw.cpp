@@ -6,10 +6,7 @@
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/default/bench/bench_world_draw
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "bench/WorldBenchScene.h"
-#include "engine/Engine.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
 
@@ -19,25 +16,17 @@ const char* const SETS[] = {"Set_HouseA1",     "Set_HouseB2",     "Set_HouseC3",
                             "Set_ApartmentB2", "Set_ApartmentC3", "Set_ApartmentA4", "Set_HouseA2"};
 
 void BM_DrawACity(benchmark::State& state) {
-    eng::ResetModules();
-    std::unique_ptr<eng::SdlPlatform> platform = worldbench::OpenWindow(state);
-    if (!platform) return;
-    {
-        eng::Runtime runtime(eng::Runtime::Settings{MAREVO_ASSETS_DIR});
-        eng::InstallModules(runtime, *platform);
-        worldbench::PlaceCamera();
+    worldbench::RunInWorld(state, [&state](eng::SdlPlatform& platform, eng::Runtime& runtime) {
         const int count = static_cast<int>(state.range(0));
         if (!worldbench::PlaceBuildingSets(state, SETS, count, 25)) return;
         runtime.Tick(1.0f / 60.0f);
-        worldbench::DrawFrames(state, *platform, runtime);
+        worldbench::DrawFrames(state, platform, runtime);
         int visible = 0;
         for (const eng::MeshRenderer* renderer : eng::MeshRenderer::Live()) visible += renderer->IsVisible();
         state.counters["buildings"] = count;
         state.counters["visible"] = visible;
-        state.counters["draw_calls"] = platform->Renderer().World().LastDrawCalls();
-    }
-    platform.reset();
-    eng::ResetModules();
+        state.counters["draw_calls"] = platform.Renderer().World().LastDrawCalls();
+    });
 }
 BENCHMARK(BM_DrawACity)->Arg(0)->Arg(100)->Arg(600)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
