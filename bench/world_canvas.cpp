@@ -5,22 +5,15 @@
 //
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/default/bench/bench_world_canvas
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
-#include <memory>
-#include <string>
-
-#include "engine/Engine.h"
+#include "bench/WorldBenchScene.h"
 #include "engine/object/SceneObject.h"
-#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/world3d/Camera.h"
 #include "engine/world3d/GraphicRaycaster.h"
 #include "engine/world3d/Transform.h"
 
@@ -49,46 +42,13 @@ void AddCard() {
 }
 
 void BM_WorldCanvas(benchmark::State& state) {
-    eng::ResetModules();
-    eng::SdlPlatform::Settings settings;
-    settings.width = 1920;
-    settings.height = 1080;
-    settings.hidden = true;
-    auto opened = eng::SdlPlatform::Open(settings);
-    if (!opened) {
-        state.SkipWithError(("no window: " + opened.error).c_str());
-        return;
-    }
-    std::unique_ptr<eng::SdlPlatform> platform = std::move(*opened);
-    {
-        eng::Runtime runtime(eng::Runtime::Settings{MAREVO_ASSETS_DIR});
-        eng::InstallModules(runtime, *platform);
-        eng::SceneObject& eye = eng::CreateObject("Camera");
-        eng::Camera& camera = eye.AddComponent<eng::Camera>();
-        camera.mainCamera = true;
-        eng::Transform& transform = eng::Transform::Of(eye);
-        transform.localPosition = {0, 120, -260};
-        transform.SetEulerAngles({25, 0, 0});
-        for (int i = 0; i < 100; ++i) {
-            const std::string path = std::string("CityGeneration/CombinedPrefabs/") + SETS[i % 4];
-            eng::SceneObject* building = eng::Instantiate(path, nullptr);
-            if (!building) {
-                state.SkipWithError(("no building set " + path).c_str());
-                return;
-            }
-            eng::Transform::Of(*building).localPosition = {(i % 10 - 5) * 18.0f, 0, (i / 10) * 18.0f};
-        }
+    worldbench::RunInWorld(state, [&state](eng::SdlPlatform& platform, eng::Runtime& runtime) {
+        if (!worldbench::PlaceBuildingSets(state, SETS, 100, 10)) return;
         if (state.range(0) > 0) AddCard();
         runtime.Tick(1.0f / 60.0f);
-        const glm::ivec2 size = platform->DrawableSize();
-        for (auto _ : state) {
-            platform->Renderer().DrawFrame(size, runtime.time.unscaledTime);
-            glFinish();  // the rasteriser's work, not just the commands
-        }
-        state.counters["ui_draw_calls"] = platform->Renderer().LastDrawCalls();
-    }
-    platform.reset();
-    eng::ResetModules();
+        worldbench::DrawFrames(state, platform, runtime);
+        state.counters["ui_draw_calls"] = platform.Renderer().LastDrawCalls();
+    });
 }
 BENCHMARK(BM_WorldCanvas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "core/log/JLog.h"
 #include "core/utils/UIConsts.h"
 #include "core/views/LocalisedText.h"
+#include "core/views/PageIndicatorBuilder.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/Lifetime.h"
 #include "engine/object/SceneObject.h"
@@ -113,24 +113,8 @@ void AchievementView::BuildRow(const AchievementPtr& achievement) {
 }
 
 void AchievementView::initPageIndicators() {
-    DestroyChildren(pageIndicatorsContainer.Get());
-    pageIndicators.clear();
-    const int pages = PageCount();
-    for (int page = 0; page < pages; ++page) {
-        eng::SceneObject* indicator =
-            eng::Instantiate(utils::UIConsts::PAGE_INDICATOR_TEMPLATE, pageIndicatorsContainer.Get());
-        eng::Toggle* toggle = indicator != nullptr ? indicator->GetComponent<eng::Toggle>() : nullptr;
-        if (toggle == nullptr) {
-            utils::JLog::Error(*this,
-                               "the page indicator " + utils::UIConsts::PAGE_INDICATOR_TEMPLATE + " could not be made");
-            break;
-        }
-        indicator->SetName(std::to_string(page));
-        pageIndicators.emplace_back(toggle);
-        toggle->SetIsOn(false);
-        toggle->onValueChanged.Add(eng::HandlerKey::Explicit(this), *this,
-                                   [this, page](bool isOn) { OnPageIndicatorChanged(page, isOn); });
-    }
+    pageIndicators = RebuildPageIndicators(*this, pageIndicatorsContainer.Get(), PageCount(), nullptr,
+                                           [this](int page, bool isOn) { OnPageIndicatorChanged(page, isOn); });
     const bool any = achievements && !achievements->empty();
     if (any && !pageIndicators.empty()) {
         if (eng::Toggle* first = pageIndicators.front().Get()) first->SetIsOn(true);

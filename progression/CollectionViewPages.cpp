@@ -1,8 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/log/JLog.h"
-#include "core/utils/UIConsts.h"
+#include "core/views/PageIndicatorBuilder.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/Lifetime.h"
 #include "engine/object/SceneObject.h"
@@ -38,30 +37,14 @@ int CollectionView::PageCount() const {
 }
 
 void CollectionView::updatePage() {
-    DestroyChildren(pageIndicatorsContainer.Get());
-    pageIndicators.clear();
     currentPage = 0;
     generatePageContent();
     initPageIndicators();
 }
 
 void CollectionView::initPageIndicators() {
-    // Without their container the indicators would become roots of the scene.
-    const int pages = pageIndicatorsContainer ? PageCount() : 0;
-    for (int page = 0; page < pages; ++page) {
-        eng::SceneObject* indicator =
-            eng::Instantiate(utils::UIConsts::PAGE_INDICATOR_TEMPLATE, pageIndicatorsContainer.Get());
-        eng::Toggle* toggle = indicator != nullptr ? indicator->GetComponent<eng::Toggle>() : nullptr;
-        if (toggle == nullptr) {
-            utils::JLog::Error(*this, "the page indicator " + utils::UIConsts::PAGE_INDICATOR_TEMPLATE +
-                                          " could not be made");
-            break;
-        }
-        pageIndicators.emplace_back(toggle);
-        toggle->SetIsOn(false);
-        toggle->onValueChanged.Add(eng::HandlerKey::Explicit(this), *indicator,
-                                   [this, page](bool isOn) { OnPageIndicatorChanged(page, isOn); });
-    }
+    pageIndicators = RebuildPageIndicators(*this, pageIndicatorsContainer.Get(), PageCount(), nullptr,
+                                           [this](int page, bool isOn) { OnPageIndicatorChanged(page, isOn); });
     if (eng::SceneObject* container = pageIndicatorsContainer.Get()) {
         container->SetActive(currentListCount > 0);
     }

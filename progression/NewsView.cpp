@@ -6,19 +6,13 @@
 #include "core/input/MouseCursorReplacer.h"
 #include "core/log/JLog.h"
 #include "core/utils/SceneObjectHierarchy.h"
-#include "core/utils/UIConsts.h"
 #include "core/views/LocalisedText.h"
+#include "core/views/PageIndicatorBuilder.h"
 #include "engine/anim/Animator.h"
-#include "engine/object/Lifetime.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/Waits.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventData.h"
-#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "progression/ServiceDate.h"
 
@@ -111,7 +105,11 @@ void NewsView::SetPopup(TypeNews type, const LocString& title, const LocString& 
     const bool paging = pageCount != 1;
     if (eng::Button* button = previousButton.Get()) button->SetInteractable(paging);
     if (eng::Button* button = nextButton.Get()) button->SetInteractable(paging);
-    BuildPageIndicators(pageIndex, pageCount);
+    pageIndicators = RebuildPageIndicators(*this, pageIndicatorsContainer.Get(), pageCount, pageIndicatorsGroup.Get(),
+                                           [this, pageIndex](int page, bool) {
+                                               if (page != pageIndex) OnClickOnPage.Invoke(page);
+                                           });
+    SelectPageIndicatorAtEndOfFrame(*this, pageIndicators, pageIndex);
 }
 
 void NewsView::ShowPopup() {
@@ -147,44 +145,6 @@ void NewsView::SetPicture(TypeNews type) {
     if (container == nullptr) return;
     const std::string name = TypeNewsName(type);
     for (eng::SceneObject* child : container->GetChildren()) child->SetActive(child->Name() == name);
-}
-
-void NewsView::BuildPageIndicators(int pageIndex, int pageCount) {
-    eng::SceneObject* container = pageIndicatorsContainer.Get();
-    if (container == nullptr) return;
-    // The old indicators leave the group at once: they are only destroyed at
-    // the end of the frame, and must not answer the new page's selection.
-    for (eng::SceneObject* child : container->GetChildren()) {
-        if (auto* toggle = child->GetComponent<eng::Toggle>()) toggle->SetGroup(nullptr);
-        eng::Destroy(*child);
-    }
-    pageIndicators.clear();
-    for (int i = 0; i < pageCount; ++i) {
-        eng::SceneObject* indicator = eng::Instantiate(utils::UIConsts::PAGE_INDICATOR_TEMPLATE, container);
-        auto* toggle = indicator != nullptr ? indicator->GetComponent<eng::Toggle>() : nullptr;
-        if (toggle == nullptr) {
-            JLog::Error(*this, "the page indicator " + utils::UIConsts::PAGE_INDICATOR_TEMPLATE + " could not be made");
-            break;
-        }
-        indicator->SetName(std::to_string(i));
-        toggle->SetGroup(pageIndicatorsGroup.Get());
-        toggle->SetIsOn(false);
-        toggle->onValueChanged.Add(eng::HandlerKey::Explicit(this), *this, [this, i, pageIndex](bool) {
-            if (i != pageIndex) OnClickOnPage.Invoke(i);
-        });
-        pageIndicators.emplace_back(toggle);
-    }
-    if (pageIndex >= 0 && pageIndex < static_cast<int>(pageIndicators.size())) {
-        StartCoroutine(SelectPageIndicator(pageIndicators[static_cast<std::size_t>(pageIndex)]));
-    }
-}
-
-eng::Routine NewsView::SelectPageIndicator(eng::Ref<eng::Toggle> indicator) {
-    co_await eng::WaitForEndOfFrame();
-    if (eng::Toggle* toggle = indicator.Get()) {
-        eng::PointerEventData click;
-        eng::ExecuteEvents::Execute(&toggle->Object(), click, &eng::IPointerClickHandler::OnPointerClick);
-    }
 }
 
 }  // namespace jyr::views

@@ -7,7 +7,6 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Event.h"
-#include "engine/runtime/Routine.h"
 
 namespace eng {
 class Animator;
@@ -96,10 +95,6 @@ public:
 
 private:
     void SetPicture(TypeNews type);
-    void BuildPageIndicators(int pageIndex, int pageCount);
-    // Waits for the end of the frame, so that the indicators made this frame
-    // have started, then clicks the shown page's one.
-    eng::Routine SelectPageIndicator(eng::Ref<eng::Toggle> indicator);
 };
 
 }  // namespace jyr::views

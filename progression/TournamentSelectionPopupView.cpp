@@ -6,15 +6,12 @@
 #include "core/utils/SceneObjectUtils.h"
 #include "core/utils/UIConsts.h"
 #include "core/views/LocalisedText.h"
+#include "core/views/PageIndicatorBuilder.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/Lifetime.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/Waits.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventData.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -79,55 +76,13 @@ void TournamentSelectionPopupView::SetPopup(const std::vector<sTournament>& tour
     const bool paging = pageCount != 1;
     if (eng::Button* button = previousButton.Get()) button->SetInteractable(paging);
     if (eng::Button* button = nextButton.Get()) button->SetInteractable(paging);
-    CreatePageIndicators(pageNumber, pageCount);
-}
-
-void TournamentSelectionPopupView::CreatePageIndicators(int pageNumber, int pageCount) {
     eng::SceneObject* container = pageIndicatorsContainer.Get();
-    if (container == nullptr) return;
-    // NOTE: the old indicators leave the group and go quiet at once: until the
-    // frame ends they would still be switched off by the group, and report.
-    for (eng::SceneObject* old : container->GetChildren()) {
-        if (eng::Toggle* toggle = old->GetComponent<eng::Toggle>()) {
-            toggle->onValueChanged.RemoveAllListeners();
-            toggle->SetGroup(nullptr);
-        }
-    }
-    DestroyChildren(container);
-    eng::ToggleGroup* group = container->GetComponent<eng::ToggleGroup>();
-    for (int page = 0; page < pageCount; ++page) {
-        eng::SceneObject* indicator = eng::Instantiate(utils::UIConsts::PAGE_INDICATOR_TEMPLATE, container);
-        if (indicator == nullptr) {
-            utils::JLog::Error(*this,
-                               "Failed to instantiate a prefab with path " + utils::UIConsts::PAGE_INDICATOR_TEMPLATE);
-            return;
-        }
-        indicator->SetName(std::to_string(page));
-        eng::Toggle* toggle = indicator->GetComponent<eng::Toggle>();
-        if (toggle == nullptr) continue;
-        toggle->SetIsOnWithoutNotify(false);
-        toggle->SetGroup(group);
-        toggle->onValueChanged.Add(eng::HandlerKey::Explicit(toggle), *indicator, [this, page, pageNumber](bool) {
+    const std::vector<eng::Ref<eng::Toggle>> indicators = RebuildPageIndicators(
+        *this, container, pageCount, container != nullptr ? container->GetComponent<eng::ToggleGroup>() : nullptr,
+        [this, pageNumber](int page, bool) {
             if (page != pageNumber) OnClickOnPage.Invoke(page);
         });
-    }
-    (void)StartCoroutine(SelectPageIndicator(pageNumber));
-}
-
-eng::Routine TournamentSelectionPopupView::SelectPageIndicator(int pageNumber) {
-    co_await eng::WaitForEndOfFrame();
-    eng::SceneObject* container = pageIndicatorsContainer.Get();
-    if (container == nullptr) co_return;
-    // NOTE: the indicators of an earlier fill of this frame are still there
-    // until the frame ends; only a live one takes the click.
-    const std::string name = std::to_string(pageNumber);
-    eng::SceneObject* indicator = nullptr;
-    for (eng::SceneObject* child : container->GetChildren()) {
-        if (child->Name() == name && !child->IsDestroyPending()) indicator = child;
-    }
-    if (indicator == nullptr) co_return;
-    eng::PointerEventData click;
-    eng::ExecuteEvents::Execute(indicator, click, &eng::IPointerClickHandler::OnPointerClick);
+    SelectPageIndicatorAtEndOfFrame(*this, indicators, pageNumber);
 }
 
 void TournamentSelectionPopupView::CreateTournament(const sTournament& tournament) {

@@ -7,7 +7,6 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Event.h"
-#include "engine/runtime/Routine.h"
 #include "progression/TournamentRecords.h"
 
 namespace eng {
@@ -65,9 +64,6 @@ public:
 
 private:
     void CreateTournament(const sTournament& tournament);
-    void CreatePageIndicators(int pageNumber, int pageCount);
-    // After the frame, so that the new indicators are live: selects the shown page's one.
-    eng::Routine SelectPageIndicator(int pageNumber);
 };
 
 }  // namespace jyr::views

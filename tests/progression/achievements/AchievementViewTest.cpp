@@ -6,6 +6,7 @@
 #include "core/input/InteractionTouch.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/SceneObject.h"
+#include "engine/scene/Find.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -126,6 +127,19 @@ TEST_F(AchievementViewTest, SixAchievementsMakeOnePage) {
     EXPECT_FALSE(Interactable(view->nextButton));
     view->OnNextButtonClicked();
     EXPECT_EQ(view->currentPage, 0);
+}
+
+// Without its row of indicators the popup still pages, and no indicator is
+// made elsewhere (it would stand at the root of the scene).
+TEST_F(AchievementViewTest, WithoutItsIndicatorRowNoIndicatorIsMade) {
+    view->pageIndicatorsContainer = eng::Ref<eng::SceneObject>();
+    const std::size_t toggles = eng::FindObjectsOfType<eng::Toggle>(true).size();
+    std::vector<AchievementRecord> records;
+    for (int i = 0; i < 13; ++i) records.push_back({"A_" + std::to_string(100 + i), Type::ScoreTotal, 10});
+    UseAchievements(records);
+    EXPECT_TRUE(view->pageIndicators.empty());
+    EXPECT_EQ(eng::FindObjectsOfType<eng::Toggle>(true).size(), toggles);
+    EXPECT_TRUE(Interactable(view->nextButton));
 }
 
 // The three row states: in progress, claimable and claimed.

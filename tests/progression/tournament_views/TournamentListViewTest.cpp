@@ -101,6 +101,19 @@ TEST_F(TournamentListViewTest, TwoFillsInOneFrameSelectTheLastFillsPage) {
     EXPECT_EQ(Cards().front()->Name(), "4");
 }
 
+// Two fills in one frame choose no page: the first fill's selection must not
+// land on the second fill's indicator of the same number.
+TEST_F(TournamentListViewTest, TwoFillsInOneFrameReportNoPageChosen) {
+    std::vector<int> chosen;
+    eng::Connection pageChosen =
+        list->OnClickOnPage.Add(eng::HandlerKey::Explicit(this), [&chosen](int page) { chosen.push_back(page); });
+    list->SetPopup({Card("1", TournamentDivision::None)}, 0, 2);
+    list->SetPopup({Card("4", TournamentDivision::None)}, 1, 2);
+    kit.Frames(2);
+    EXPECT_EQ(IndicatorsOn(), std::vector<std::string>{"1"});
+    EXPECT_TRUE(chosen.empty());
+}
+
 // Previous and next are off only with exactly one page.
 TEST_F(TournamentListViewTest, PagingButtonsAreOffOnlyWithExactlyOnePage) {
     for (const auto& [pageCount, interactable] : std::vector<std::pair<int, bool>>{{1, false}, {0, true}, {3, true}}) {
