@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include <glm/vec4.hpp>
+
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
 #include "engine/object/SceneObject.h"
@@ -13,11 +15,15 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world3d/Camera.h"
+#include "engine/world3d/Transform.h"
+#include "engine/world3d/WorldCanvas.h"
 
 namespace app {
 
@@ -45,7 +51,58 @@ bool IsSelfOrBelow(const eng::SceneObject& object, const eng::SceneObject& top) 
     return false;
 }
 
+// The outermost canvas above the object (itself included), which decides
+// whether its rectangle is laid out on the screen or placed in the world.
+const eng::Canvas* RootCanvasOf(const eng::SceneObject& object) {
+    const eng::Canvas* root = nullptr;
+    for (const eng::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+        if (const auto* canvas = at->GetComponent<eng::Canvas>()) root = canvas;
+    }
+    return root;
+}
+
+// Where a world point shows on the screen through the camera; none when the
+// point lies behind it.
+std::optional<glm::vec2> Projected(const eng::Camera& camera, glm::vec3 world) {
+    const glm::vec3 screen = camera.WorldToScreenPoint(world);
+    if (!(screen.z > 0.0f)) return std::nullopt;
+    return glm::vec2(screen);
+}
+
 }  // namespace
+
+std::optional<glm::vec2> ScriptRunner::ScreenPointOf(const eng::SceneObject& object, const std::string& path) {
+    // A UI object on a screen canvas is where its rectangle is laid out.
+    if (const auto* rect = object.GetComponent<eng::RectTransform>()) {
+        const eng::Canvas* canvas = RootCanvasOf(object);
+        if (canvas == nullptr || !canvas->IsWorldSpace()) return rect->GetWorldRect().Center();
+        // On a canvas placed in the world (a card, a marker) it is where its
+        // rectangle's centre shows through the camera that casts that canvas's rays.
+        const eng::Camera* camera = eng::WorldCanvas::EventCamera(*canvas);
+        if (camera == nullptr) {
+            End(State::Failed, "no camera shows '" + path + "'");
+            return std::nullopt;
+        }
+        const glm::vec3 centre(rect->GetWorldRect().Center(), rect->GetPosition().z);
+        const glm::vec3 world = glm::vec3(eng::WorldCanvas::UiToWorldMatrix(*canvas) * glm::vec4(centre, 1.0f));
+        std::optional<glm::vec2> point = Projected(*camera, world);
+        if (!point) End(State::Failed, "'" + path + "' is behind the camera");
+        return point;
+    }
+    // An object of the 3D world is where its position shows through the main camera.
+    if (const auto* transform = object.GetComponent<eng::Transform>()) {
+        const eng::Camera* camera = eng::Camera::Main();
+        if (camera == nullptr) {
+            End(State::Failed, "no camera shows '" + path + "'");
+            return std::nullopt;
+        }
+        std::optional<glm::vec2> point = Projected(*camera, transform->GetPosition());
+        if (!point) End(State::Failed, "'" + path + "' is behind the camera");
+        return point;
+    }
+    End(State::Failed, "'" + path + "' is neither a UI object nor in the world");
+    return std::nullopt;
+}
 
 ScriptRunner::ScriptRunner(PlayScript script, const ConsoleTap& console)
     : script(std::move(script)), console(console) {}
@@ -242,12 +299,9 @@ bool ScriptRunner::Tap(const std::string& path, Pointer pointer, eng::Runtime& r
             End(State::Failed, "'" + path + "' " + (object ? "is not active" : "does not exist"));
             return false;
         }
-        const eng::RectTransform* rect = object->GetComponent<eng::RectTransform>();
-        if (rect == nullptr) {
-            End(State::Failed, "'" + path + "' is not a UI object");
-            return false;
-        }
-        const glm::vec2 tapPoint = rect->GetWorldRect().Center();
+        const std::optional<glm::vec2> centre = ScreenPointOf(*object, path);
+        if (!centre) return false;
+        const glm::vec2 tapPoint = *centre;
         // A tap on whatever lies over the object would press that instead and
         // the script would carry on as if the object had been tapped.
         eng::SceneObject* hit = eng::Raycaster::Raycast(tapPoint).object.Get();
@@ -283,12 +337,9 @@ std::optional<glm::vec2> ScriptRunner::DragEnd(const std::string& end, bool pres
         End(State::Failed, "'" + end + "' " + (object ? "is not active" : "does not exist"));
         return std::nullopt;
     }
-    const eng::RectTransform* rect = object->GetComponent<eng::RectTransform>();
-    if (rect == nullptr) {
-        End(State::Failed, "'" + end + "' is not a UI object");
-        return std::nullopt;
-    }
-    const glm::vec2 centre = rect->GetWorldRect().Center();
+    const std::optional<glm::vec2> found = ScreenPointOf(*object, end);
+    if (!found) return std::nullopt;
+    const glm::vec2 centre = *found;
     // Only where the press lands matters: the drag may end over anything.
     if (pressedThere) {
         eng::SceneObject* hit = eng::Raycaster::Raycast(centre).object.Get();
