@@ -14,7 +14,9 @@
 # A script's "# first: FILE up to: LINE" plays the steps of the script FILE
 # (relative to the script's folder) before its line LINE ahead of its own
 # (../progression2/assemble-steps.py). Its "# expect:" lines say what the
-# service then holds (diorama-holds.py CHECK ARGS..., one check a line).
+# service then holds (diorama-holds.py CHECK ARGS..., one check a line); its
+# "# scenes at the end:" line lists the scenes loaded when the run ends, in
+# their order (a diorama replaced is no longer among them).
 #
 # KEEP_E2E=1 keeps the test's folder (the run's steps and output, the
 # service's database and log) and names it.
@@ -60,6 +62,7 @@ database=$MAREVO_SERVICE_DATA/service.sqlite
 [[ -f $here/$road ]] || fail "no script '$road'"
 expectations=$(sed -n 's/^# expect: //p' "$here/$road")
 [[ -n $expectations ]] || fail "$road has no '# expect:' line"
+scenes_at_end=$(sed -n 's/^# scenes at the end: //p' "$here/$road")
 
 start_service "$MAREVO_SERVICE_DATA"
 register_test_account "$service_base" "$service_log"
@@ -70,6 +73,10 @@ python3 "$here/../progression2/assemble-steps.py" "$here/$road" >"$work/$name.pl
   --screen 1920x1080 --seed 3 --script "$work/$name.play" --time-limit 300) >"$work/$name.out" 2>&1 ||
   fail "the run of $road: $(tail -n 30 "$work/$name.out")"
 
+if [[ -n $scenes_at_end ]]; then
+  loaded=$(sed -n 's/^marevo: ran .*; loaded scenes: //p' "$work/$name.out")
+  [[ $loaded == "$scenes_at_end" ]] || fail "the scenes loaded at the end are '$loaded', not '$scenes_at_end'"
+fi
 while IFS= read -r expectation; do
   # shellcheck disable=SC2086 # the words of the check are its arguments
   python3 "$here/diorama-holds.py" "$database" $expectation || fail "the service does not hold: $expectation"
