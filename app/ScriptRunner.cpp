@@ -61,15 +61,27 @@ const eng::Canvas* RootCanvasOf(const eng::SceneObject& object) {
     return root;
 }
 
-// Where a world point shows on the screen through the camera; none when the
-// point lies behind it.
-std::optional<glm::vec2> Projected(const eng::Camera& camera, glm::vec3 world) {
-    const glm::vec3 screen = camera.WorldToScreenPoint(world);
-    if (!(screen.z > 0.0f)) return std::nullopt;
-    return glm::vec2(screen);
-}
 
 }  // namespace
+
+std::optional<glm::vec2> ScriptRunner::SeenThrough(const eng::Camera& camera, glm::vec3 world,
+                                                   const std::string& path) {
+    const glm::vec3 screen = camera.WorldToScreenPoint(world);
+    if (!(screen.z > 0.0f)) {
+        End(State::Failed, "'" + path + "' is behind the camera");
+        return std::nullopt;
+    }
+    // Off the picture nothing can be tapped; where it lies tells the
+    // script's author which way to turn the camera.
+    const glm::vec2 size = camera.PixelSize();
+    if (screen.x < 0.0f || screen.y < 0.0f || screen.x > size.x || screen.y > size.y) {
+        std::ostringstream why;
+        why << "'" << path << "' is off the screen at " << std::lround(screen.x) << "," << std::lround(screen.y);
+        End(State::Failed, why.str());
+        return std::nullopt;
+    }
+    return glm::vec2(screen);
+}
 
 std::optional<glm::vec2> ScriptRunner::ScreenPointOf(const eng::SceneObject& object, const std::string& path) {
     // A UI object on a screen canvas is where its rectangle is laid out.
@@ -85,9 +97,7 @@ std::optional<glm::vec2> ScriptRunner::ScreenPointOf(const eng::SceneObject& obj
         }
         const glm::vec3 centre(rect->GetWorldRect().Center(), rect->GetPosition().z);
         const glm::vec3 world = glm::vec3(eng::WorldCanvas::UiToWorldMatrix(*canvas) * glm::vec4(centre, 1.0f));
-        std::optional<glm::vec2> point = Projected(*camera, world);
-        if (!point) End(State::Failed, "'" + path + "' is behind the camera");
-        return point;
+        return SeenThrough(*camera, world, path);
     }
     // An object of the 3D world is where its position shows through the main camera.
     if (const auto* transform = object.GetComponent<eng::Transform>()) {
@@ -96,9 +106,7 @@ std::optional<glm::vec2> ScriptRunner::ScreenPointOf(const eng::SceneObject& obj
             End(State::Failed, "no camera shows '" + path + "'");
             return std::nullopt;
         }
-        std::optional<glm::vec2> point = Projected(*camera, transform->GetPosition());
-        if (!point) End(State::Failed, "'" + path + "' is behind the camera");
-        return point;
+        return SeenThrough(*camera, transform->GetPosition(), path);
     }
     End(State::Failed, "'" + path + "' is neither a UI object nor in the world");
     return std::nullopt;

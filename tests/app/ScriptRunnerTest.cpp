@@ -348,14 +348,21 @@ TEST_F(ScriptRunnerWorldTest, ATapOnAnObjectInTheWorldThatCannotBeReachedFailsNa
     EXPECT_EQ(Run(covered, 20), State::Failed);
     EXPECT_EQ(covered.Message(), "step 1 (line 1: tap Crate): 'Crate' is covered by 'Card/Back'");
 
-    eng::Transform::Of(card).localPosition = {0, 0, -10};
-    eng::Transform::Of(crate).localPosition = {0, 0, -10};
-    runtime.Tick(0.1f);
-    for (const char* path : {"Card/Back", "Crate"}) {
-        ScriptRunner behind(Parse(std::string("tap ") + path), console);
-        EXPECT_EQ(Run(behind, 20), State::Failed) << path;
-        EXPECT_EQ(behind.Message(), std::string("step 1 (line 1: tap ") + path + "): '" + path +
-                                        "' is behind the camera");
+    // Behind the camera, and beside what it shows: 20 units to the right at
+    // 10 ahead, where the 60-degree view is 10.26 units wide each side.
+    const std::vector<std::pair<glm::vec3, std::string>> places{
+        {{0, 0, -10}, "is behind the camera"},
+        {{20, 0, 10}, "is off the screen at 2831,540"},
+    };
+    for (const auto& [place, why] : places) {
+        eng::Transform::Of(card).localPosition = place;
+        eng::Transform::Of(crate).localPosition = place;
+        runtime.Tick(0.1f);
+        for (const char* path : {"Card/Back", "Crate"}) {
+            ScriptRunner unreachable(Parse(std::string("tap ") + path), console);
+            EXPECT_EQ(Run(unreachable, 20), State::Failed) << path;
+            EXPECT_EQ(unreachable.Message(), std::string("step 1 (line 1: tap ") + path + "): '" + path + "' " + why);
+        }
     }
 
     camera.SetEnabled(false);
