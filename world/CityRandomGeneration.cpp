@@ -53,7 +53,15 @@ void CityRandomGeneration::PlaceBuildings() {
 }
 
 void CityRandomGeneration::Register() {
-    eng::ComponentRegistry::Register<CityRandomGeneration>("CityRandomGeneration");
+    eng::ComponentRegistry::Register<CityRandomGeneration>("CityRandomGeneration")
+        .Field("Building Types", &CityRandomGeneration::HousesType)
+        .Field("ApartmentsType", &CityRandomGeneration::ApartmentsType)
+        .Field("City XML", &CityRandomGeneration::xmlName)
+        .Field("Platforms limit CSV", &CityRandomGeneration::AllowedPlatformsCSV)
+        .Field("cityParent", &CityRandomGeneration::cityParent)
+        .Field("Auto Generation", &CityRandomGeneration::autoGenerateBulding)
+        .Field("XML Name for parse at launch", &CityRandomGeneration::nameXML)
+        .Field("Build 1 Building every x", &CityRandomGeneration::buildOneOutOfX);
 }
 
 }  // namespace jyr::world

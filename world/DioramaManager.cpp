@@ -169,6 +169,11 @@ eng::Routine DioramaManager::LoadDiorama(std::string sceneName) {
 void DioramaManager::UnloadCurrentDiorama(bool backToMap) {
     SceneManager* scenes = sceneManager();
     if (scenes == nullptr) return;
+    // A replacement by navigation skips ExitDiorama: the camera that goes
+    // with the scene must not stay on the pause overlay.
+    if (world::MouseOrbitImproved* orbit = currentOrbitScript.Get(); orbit && pauseView) {
+        pauseView->OnPause.Remove(orbit, &world::MouseOrbitImproved::OnPause);
+    }
     scenes->UnloadScene(ESceneType::Diorama);
     is3DSceneLoaded = false;
     ++scenes->scenesInLoading;

@@ -10,6 +10,11 @@
 #include "world/CameraSettings.h"
 #include "world/CityGenerationPool.h"
 #include "world/CityRandomGeneration.h"
+#include "world/CityGenerationManager.h"
+#include "world/CombineMesh.h"
+#include "world/Envmap_Manager.h"
+#include "world/GenerateCityBuild.h"
+#include "world/GenerateCityDummy.h"
 #include "world/LightmapMode.h"
 #include "world/MouseOrbitImproved.h"
 #include "world/TurnOnAxis.h"
@@ -26,6 +31,12 @@ void RegisterWorldComponents() {
     CameraSettings::Register();
     CityRandomGeneration::Register();
     eng::ComponentRegistry::Register<CityGenerationPool>("CityGenerationPool");
+    Envmap::RegisterEnvmapComponents();
+    // The authoring tools of the background city.
+    GenerateCityDummy::Register();
+    CityGenerationManager::Register();
+    CombineMesh::Register();
+    GenerateCityBuild::Register();
 }
 
 }  // namespace jyr::world

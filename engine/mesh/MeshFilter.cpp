@@ -27,3 +27,18 @@ void FieldTraits<std::shared_ptr<const Mesh>>::Read(const pugi::xml_node& node, 
 }
 
 }  // namespace eng
+
+namespace eng {
+
+void FieldTraits<std::shared_ptr<const Mesh>>::Write(const std::shared_ptr<const Mesh>& value, pugi::xml_node& node,
+                                                     FieldWriteContext& context) {
+    if (!value) return;
+    const std::string path = Runtime::Get().GetResources().PathOf(value.get());
+    if (path.empty()) {
+        context.Fail("the mesh '" + value->Name() + "' was not loaded from a file");
+        return;
+    }
+    node.text().set(path.c_str());
+}
+
+}  // namespace eng

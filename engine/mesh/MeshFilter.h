@@ -26,6 +26,9 @@ public:
 template <>
 struct FieldTraits<std::shared_ptr<const Mesh>> {
     static void Read(const pugi::xml_node& node, std::shared_ptr<const Mesh>& out, FieldReadContext& context);
+    // Only a mesh loaded as a resource can be written: a mesh made in code
+    // has no file to name.
+    static void Write(const std::shared_ptr<const Mesh>& value, pugi::xml_node& node, FieldWriteContext& context);
     static void Copy(const std::shared_ptr<const Mesh>& from, std::shared_ptr<const Mesh>& to, const CopyContext&) {
         to = from;
     }

@@ -41,6 +41,17 @@ void FieldTraits<MaterialList>::Read(const pugi::xml_node& node, MaterialList& o
     out.items = mesh->fileMaterials;
 }
 
+void FieldTraits<MaterialList>::Write(const MaterialList& value, pugi::xml_node& node, FieldWriteContext& context) {
+    if (value.items.empty()) return;
+    for (const auto& [path, mesh] : Runtime::Get().GetResources().Cached<Mesh>()) {
+        if (mesh && mesh->fileMaterials == value.items) {
+            node.text().set(path.c_str());
+            return;
+        }
+    }
+    context.Fail("its materials are not those of a loaded mesh file");
+}
+
 const std::vector<MeshRenderer*>& MeshRenderer::Live() { return LiveList(); }
 
 void MeshRenderer::OnEnable() { LiveList().push_back(this); }

@@ -22,6 +22,9 @@ struct MaterialList {
 template <>
 struct FieldTraits<MaterialList> {
     static void Read(const pugi::xml_node& node, MaterialList& out, FieldReadContext& context);
+    // Written as the loaded mesh file whose materials are these; a list no
+    // file holds cannot be written.
+    static void Write(const MaterialList& value, pugi::xml_node& node, FieldWriteContext& context);
     static void Copy(const MaterialList& from, MaterialList& to, const CopyContext&) { to = from; }
 };
 

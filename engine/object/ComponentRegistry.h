@@ -17,12 +17,14 @@ namespace eng {
 class Component;
 class SceneObject;
 
-// One serialized field of a component type: how to read it from a file and
-// how to copy it to a clone.
+// One serialized field of a component type: how to read it from a file, how
+// to copy it to a clone and, for the kinds that can be, how to write it back
+// into a file (null otherwise).
 struct FieldInfo {
     std::string name;
     std::function<void(Component&, const pugi::xml_node&, FieldReadContext&)> read;
     std::function<void(const Component&, Component&, const CopyContext&)> copy;
+    std::function<void(const Component&, pugi::xml_node&, FieldWriteContext&)> write;
 };
 
 // A registered component type: its name in files, a factory that adds a
@@ -46,14 +48,21 @@ public:
         requires std::is_base_of_v<C, T>
     ComponentTypeBuilder& Field(std::string name, F C::*member) {
         if (type == nullptr) return *this;
-        type->fields.push_back(FieldInfo{
-            std::move(name),
-            [member](Component& component, const pugi::xml_node& node, FieldReadContext& context) {
-                FieldTraits<F>::Read(node, static_cast<T&>(component).*member, context);
-            },
-            [member](const Component& from, Component& to, const CopyContext& context) {
-                FieldTraits<F>::Copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, context);
-            }});
+        FieldInfo info{std::move(name),
+                       [member](Component& component, const pugi::xml_node& node, FieldReadContext& context) {
+                           FieldTraits<F>::Read(node, static_cast<T&>(component).*member, context);
+                       },
+                       [member](const Component& from, Component& to, const CopyContext& context) {
+                           FieldTraits<F>::Copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member,
+                                                context);
+                       },
+                       nullptr};
+        if constexpr (WritableField<F>) {
+            info.write = [member](const Component& component, pugi::xml_node& node, FieldWriteContext& context) {
+                FieldTraits<F>::Write(static_cast<const T&>(component).*member, node, context);
+            };
+        }
+        type->fields.push_back(std::move(info));
         return *this;
     }
 

@@ -42,6 +42,28 @@ private:
     std::vector<Fixup> fixups;
 };
 
+// What a field writer needs while a tree is written: a way to report a value
+// it cannot write, and the path under which the file being written names an
+// object (empty for an object outside the written tree).
+class FieldWriteContext {
+public:
+    using PathOf = std::function<std::string(const SceneObject&)>;
+
+    explicit FieldWriteContext(PathOf pathOf) : pathOf(std::move(pathOf)) {}
+
+    void Fail(std::string message) {
+        if (error.empty()) error = std::move(message);
+    }
+    bool Failed() const { return !error.empty(); }
+    const std::string& Error() const { return error; }
+    void ClearError() { error.clear(); }
+    std::string PathOfObject(const SceneObject& object) const { return pathOf ? pathOf(object) : std::string(); }
+
+private:
+    PathOf pathOf;
+    std::string error;
+};
+
 // Maps every object and component of a copied subtree to its copy, so that
 // references inside the subtree point into the copy.
 class CopyContext {

@@ -29,11 +29,18 @@
 //                                                file's top (empty = none)
 //   <field name="items"><item>a</item><item>b</item></field>    lists
 //
-// A new field type is supported by adding a FieldTraits<T> with Read and Copy.
+// A new field type is supported by adding a FieldTraits<T> with Read and Copy,
+// and Write when scene files holding it are to be written back.
 namespace eng {
 
 template <class T>
 struct FieldTraits;
+
+// A field type whose values can be written back into a file.
+template <class T>
+concept WritableField = requires(const T& value, pugi::xml_node& node, FieldWriteContext& context) {
+    FieldTraits<T>::Write(value, node, context);
+};
 
 namespace detail {
 
@@ -78,6 +85,27 @@ inline bool ParseFloats(std::string_view text, float* out, std::size_t minCount,
 
 inline std::string_view TextOf(const pugi::xml_node& node) { return node.text().get(); }
 
+// The shortest text that reads back as the same number, whatever the locale.
+template <class Number>
+std::string FormatNumber(Number value) {
+    // Minus zero reads back equal to zero; it is written as the zero it means.
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (value == 0) return "0";
+    }
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+inline std::string FormatFloats(const float* values, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) text += ' ';
+        text += FormatNumber(values[i]);
+    }
+    return text;
+}
+
 }  // namespace detail
 
 template <class T>
@@ -87,6 +115,9 @@ struct FieldTraits<T> {
         if (!detail::ParseNumber(detail::TextOf(node), out)) {
             context.Fail("'" + std::string(detail::TextOf(node)) + "' is not a number of the expected kind");
         }
+    }
+    static void Write(const T& value, pugi::xml_node& node, FieldWriteContext&) {
+        node.text().set(detail::FormatNumber(value).c_str());
     }
     static void Copy(const T& from, T& to, const CopyContext&) { to = from; }
 };
@@ -101,6 +132,9 @@ struct FieldTraits<T> {
             return;
         }
         out = static_cast<T>(value);
+    }
+    static void Write(const T& value, pugi::xml_node& node, FieldWriteContext&) {
+        node.text().set(detail::FormatNumber(static_cast<std::underlying_type_t<T>>(value)).c_str());
     }
     static void Copy(const T& from, T& to, const CopyContext&) { to = from; }
 };
@@ -117,12 +151,18 @@ struct FieldTraits<bool> {
             context.Fail("'" + std::string(text) + "' is not a bool (true, false, 1 or 0)");
         }
     }
+    static void Write(const bool& value, pugi::xml_node& node, FieldWriteContext&) {
+        node.text().set(value ? "true" : "false");
+    }
     static void Copy(const bool& from, bool& to, const CopyContext&) { to = from; }
 };
 
 template <>
 struct FieldTraits<std::string> {
     static void Read(const pugi::xml_node& node, std::string& out, FieldReadContext&) { out = detail::TextOf(node); }
+    static void Write(const std::string& value, pugi::xml_node& node, FieldWriteContext&) {
+        node.text().set(value.c_str());
+    }
     static void Copy(const std::string& from, std::string& to, const CopyContext&) { to = from; }
 };
 
@@ -136,6 +176,12 @@ struct FloatVectorTraits {
             return;
         }
         for (int i = 0; i < N; ++i) out[i] = values[i];
+    }
+    template <class V>
+    static void Write(const V& value, pugi::xml_node& node, FieldWriteContext&) {
+        float values[N] = {};
+        for (int i = 0; i < N; ++i) values[i] = value[i];
+        node.text().set(detail::FormatFloats(values, N).c_str());
     }
     template <class V>
     static void Copy(const V& from, V& to, const CopyContext&) {
@@ -159,6 +205,10 @@ struct FieldTraits<Color> {
             return;
         }
         out = Color{values[0], values[1], values[2], values[3]};
+    }
+    static void Write(const Color& value, pugi::xml_node& node, FieldWriteContext&) {
+        const float values[4] = {value.r, value.g, value.b, value.a};
+        node.text().set(detail::FormatFloats(values, 4).c_str());
     }
     static void Copy(const Color& from, Color& to, const CopyContext&) { to = from; }
 };
@@ -191,6 +241,24 @@ struct FieldTraits<Ref<T>> {
             }
         });
     }
+    // A reference is written as the path of its object inside the written
+    // tree; one that points outside it cannot be written.
+    static void Write(const Ref<T>& value, pugi::xml_node& node, FieldWriteContext& context) {
+        const T* target = value.Get();
+        if (target == nullptr) return;
+        const SceneObject* object = nullptr;
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            object = target;
+        } else {
+            object = &target->Object();
+        }
+        const std::string path = context.PathOfObject(*object);
+        if (path.empty()) {
+            context.Fail("it refers to '" + object->GetFullPath() + "', outside the written objects");
+            return;
+        }
+        node.text().set(path.c_str());
+    }
     static void Copy(const Ref<T>& from, Ref<T>& to, const CopyContext& context) {
         T* target = from.Get();
         if (target == nullptr) {
@@ -213,6 +281,15 @@ struct FieldTraits<std::vector<T>> {
         std::size_t index = 0;
         for (pugi::xml_node item = node.child("item"); item; item = item.next_sibling("item")) {
             FieldTraits<T>::Read(item, out[index++], context);
+            if (context.Failed()) return;
+        }
+    }
+    static void Write(const std::vector<T>& value, pugi::xml_node& node, FieldWriteContext& context)
+        requires WritableField<T>
+    {
+        for (const T& element : value) {
+            pugi::xml_node item = node.append_child("item");
+            FieldTraits<T>::Write(element, item, context);
             if (context.Failed()) return;
         }
     }

@@ -6,6 +6,14 @@ namespace eng {
 
 Resources::Resources(std::filesystem::path assetsRoot) : root(std::move(assetsRoot)) {}
 
+std::string Resources::PathOf(const void* resource) const {
+    if (resource == nullptr) return {};
+    for (const auto& [key, value] : cache) {
+        if (value.get() == resource) return key.second;
+    }
+    return {};
+}
+
 void Resources::SetRoot(std::filesystem::path assetsRoot) {
     root = std::move(assetsRoot);
     cache.clear();

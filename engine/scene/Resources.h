@@ -49,6 +49,23 @@ public:
     // extensions exists.
     Outcome<std::filesystem::path> Locate(std::string_view path, const std::vector<std::string>& extensions) const;
 
+    // The path a cached resource was loaded under; empty when it is not in
+    // the cache (made in code, or never loaded).
+    std::string PathOf(const void* resource) const;
+    template <ResourceKind T>
+    std::string PathOf(const T* resource) const {
+        return PathOf(static_cast<const void*>(resource));
+    }
+    // Every cached resource of a kind, with its path.
+    template <ResourceKind T>
+    std::vector<std::pair<std::string, std::shared_ptr<const T>>> Cached() const {
+        std::vector<std::pair<std::string, std::shared_ptr<const T>>> found;
+        for (const auto& [key, value] : cache) {
+            if (key.first == std::type_index(typeid(T))) found.emplace_back(key.second, std::static_pointer_cast<const T>(value));
+        }
+        return found;
+    }
+
     // True for a non-empty relative path without '..', '.', '\\' or empty segments.
     static bool IsSafeRelativePath(std::string_view path);
 

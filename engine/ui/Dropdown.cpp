@@ -18,6 +18,9 @@ struct FieldTraits<Dropdown::OptionData> {
     static void Read(const pugi::xml_node& node, Dropdown::OptionData& out, FieldReadContext&) {
         out = Dropdown::OptionData{detail::TextOf(node).data(), {}};
     }
+    static void Write(const Dropdown::OptionData& value, pugi::xml_node& node, FieldWriteContext&) {
+        node.text().set(value.text.c_str());
+    }
     static void Copy(const Dropdown::OptionData& from, Dropdown::OptionData& to, const CopyContext&) { to = from; }
 };
 

@@ -18,6 +18,10 @@ struct FieldTraits<RectOffset> {
         }
         out = RectOffset{values[0], values[1], values[2], values[3]};
     }
+    static void Write(const RectOffset& value, pugi::xml_node& node, FieldWriteContext&) {
+        const float values[4] = {value.left, value.right, value.top, value.bottom};
+        node.text().set(detail::FormatFloats(values, 4).c_str());
+    }
     static void Copy(const RectOffset& from, RectOffset& to, const CopyContext&) { to = from; }
 };
 

@@ -16,6 +16,9 @@ struct FieldTraits<std::shared_ptr<Material>> {
         const std::string name(detail::TextOf(node));
         out = name.empty() ? nullptr : std::make_shared<Material>(name);
     }
+    static void Write(const std::shared_ptr<Material>& value, pugi::xml_node& node, FieldWriteContext&) {
+        if (value) node.text().set(value->Name().c_str());
+    }
     static void Copy(const std::shared_ptr<Material>& from, std::shared_ptr<Material>& to, const CopyContext&) {
         to = from;
     }

@@ -9,6 +9,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/UiScreen.h"
+#include "engine/world3d/RenderTextureField.h"
 #include "engine/world3d/Transform.h"
 
 namespace eng {
@@ -149,7 +150,8 @@ void Camera::Register() {
         .Field("depth", &Camera::depth)
         .Field("clearFlags", &Camera::clearFlags)
         .Field("backgroundColor", &Camera::backgroundColor)
-        .Field("mainCamera", &Camera::mainCamera);
+        .Field("mainCamera", &Camera::mainCamera)
+        .Field("targetTexture", &Camera::targetTexture);
 }
 
 }  // namespace eng

@@ -34,7 +34,8 @@ class Transform;
 //
 // Fields in files: orthographic, fieldOfView, orthographicSize,
 // nearClipPlane, farClipPlane, depth, clearFlags (1 skybox, 2 solid colour,
-// 3 depth only, 4 nothing), backgroundColor, mainCamera.
+// 3 depth only, 4 nothing), backgroundColor, mainCamera, targetTexture (its
+// size: width height, RenderTextureField.h).
 class Camera : public Component {
 public:
     bool orthographic = false;

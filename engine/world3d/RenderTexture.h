@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/platform/PixelImage.h"
@@ -12,6 +13,10 @@ namespace eng {
 // what it drew each time the camera is rendered, so callers read back a
 // picture the size of the target; headless, nothing is drawn and `pixels`
 // stays as it was (empty at first).
+//
+// One target at a time is the active one: what a texture's ReadPixels reads
+// (Texture2D.h). None is active at first; whoever sets one puts the previous
+// one back when done, so nested captures restore each other's.
 class RenderTexture {
 public:
     RenderTexture(int width, int height, std::string name = {})
@@ -25,6 +30,9 @@ public:
     PixelImage pixels;
     // The renderer's own handle for the target (0 until it made one).
     std::uint32_t rendererHandle = 0;
+
+    static const std::shared_ptr<RenderTexture>& GetActive();
+    static void SetActive(std::shared_ptr<RenderTexture> target);
 
 private:
     int width;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -35,7 +36,33 @@ struct FieldTraits<glm::quat> {
             context.Fail("'" + std::string(detail::TextOf(node)) + "' is a quaternion of length 0");
             return;
         }
-        out = q / length;
+        // NOTE: a quaternion already of unit length within rounding is kept
+        // as written, so a written rotation reads back bit for bit.
+        out = std::fabs(length - 1.0f) <= 1e-6f ? q : q / length;
+    }
+    // Written as Euler angles when they read back as the very same
+    // quaternion (the way scenes are authored), as a quaternion otherwise,
+    // so that a written file always reads back exactly.
+    static void Write(const glm::quat& value, pugi::xml_node& node, FieldWriteContext&) {
+        const glm::vec3 euler = EulerFromQuaternion(value);
+        float angles[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            angles[i] = euler[i];
+            // A whole angle within rounding is written whole, when that still reads back exactly.
+            const float whole = std::round(angles[i] * 1000.0f) / 1000.0f;
+            angles[i] = std::fabs(whole - angles[i]) < 1e-3f ? whole : angles[i];
+        }
+        if (QuaternionFromEuler(glm::vec3(angles[0], angles[1], angles[2])) == value) {
+            node.text().set(detail::FormatFloats(angles, 3).c_str());
+            return;
+        }
+        if (QuaternionFromEuler(euler) == value) {
+            const float exact[3] = {euler.x, euler.y, euler.z};
+            node.text().set(detail::FormatFloats(exact, 3).c_str());
+            return;
+        }
+        const float q[4] = {value.x, value.y, value.z, value.w};
+        node.text().set(detail::FormatFloats(q, 4).c_str());
     }
     static void Copy(const glm::quat& from, glm::quat& to, const CopyContext&) { to = from; }
 };

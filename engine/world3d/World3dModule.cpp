@@ -4,7 +4,9 @@
 #include "engine/world3d/Camera.h"
 #include "engine/world3d/Collider.h"
 #include "engine/world3d/GraphicRaycaster.h"
+#include "engine/world3d/ReflectionProbe.h"
 #include "engine/world3d/RenderSettings.h"
+#include "engine/world3d/RenderTexture.h"
 #include "engine/world3d/Transform.h"
 #include "engine/world3d/WorldCanvas.h"
 
@@ -19,6 +21,7 @@ void RegisterWorld3dComponents() {
     GraphicRaycaster::Register();
     PhysicsRaycaster::Register();
     SceneRenderSettings::Register();
+    ReflectionProbe::Register();
 }
 
 void InstallWorld3d(Runtime&) { Raycaster::SetWorldRaycast(&RaycastWorld); }
@@ -30,6 +33,7 @@ void ResetWorld3d() {
     PhysicsRaycaster::Reset();
     RenderSettings::Reset();
     LightmapSettings::Reset();
+    RenderTexture::SetActive(nullptr);
     Raycaster::SetWorldRaycast(nullptr);
 }
 

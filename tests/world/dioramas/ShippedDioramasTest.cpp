@@ -85,7 +85,7 @@ TEST_F(DioramaTest, ADioramaOpenedAfterThePoolGrewPlacesItsBuildingsOnTheMarkers
     EXPECT_EQ(pool.HandedOutCount(jyr::world::BuildingType::HouseA), houses);
     EXPECT_TRUE(pool.rootGOGen->IsActiveSelf());
     eng::SceneObject* root = scenes->GetRootOfSceneType(ESceneType::Diorama);
-    eng::SceneObject* marker = root->FindChild("BackgroundCity/cityParent/Platform_1/houseA");
+    eng::SceneObject* marker = root->FindChild("BackgroundCity/cityParent/1/houseA");
     ASSERT_NE(marker, nullptr);
     EXPECT_LT(glm::distance(eng::Transform::Of(*pool.Instance(jyr::world::BuildingType::HouseA, 0)).GetPosition(),
                             eng::Transform::Of(*marker).GetPosition()),
