@@ -84,12 +84,13 @@ std::optional<glm::vec2> ScriptRunner::SeenThrough(const eng::Camera& camera, gl
 }
 
 std::optional<glm::vec2> ScriptRunner::ScreenPointOf(const eng::SceneObject& object, const std::string& path) {
-    // A UI object on a screen canvas is where its rectangle is laid out.
-    if (const auto* rect = object.GetComponent<eng::RectTransform>()) {
-        const eng::Canvas* canvas = RootCanvasOf(object);
-        if (canvas == nullptr || !canvas->IsWorldSpace()) return rect->GetWorldRect().Center();
-        // On a canvas placed in the world (a card, a marker) it is where its
-        // rectangle's centre shows through the camera that casts that canvas's rays.
+    const auto* rect = object.GetComponent<eng::RectTransform>();
+    const auto* transform = object.GetComponent<eng::Transform>();
+    const eng::Canvas* canvas = RootCanvasOf(object);
+    // On a canvas placed in the world (a card, a marker) a UI object is
+    // where its rectangle's centre shows through the camera that casts that
+    // canvas's rays.
+    if (rect != nullptr && canvas != nullptr && canvas->IsWorldSpace()) {
         const eng::Camera* camera = eng::WorldCanvas::EventCamera(*canvas);
         if (camera == nullptr) {
             End(State::Failed, "no camera shows '" + path + "'");
@@ -99,8 +100,11 @@ std::optional<glm::vec2> ScriptRunner::ScreenPointOf(const eng::SceneObject& obj
         const glm::vec3 world = glm::vec3(eng::WorldCanvas::UiToWorldMatrix(*canvas) * glm::vec4(centre, 1.0f));
         return SeenThrough(*camera, world, path);
     }
-    // An object of the 3D world is where its position shows through the main camera.
-    if (const auto* transform = object.GetComponent<eng::Transform>()) {
+    // On a screen canvas it is where its rectangle is laid out.
+    if (rect != nullptr && (canvas != nullptr || transform == nullptr)) return rect->GetWorldRect().Center();
+    // An object of the 3D world (one that holds its canvas below it too) is
+    // where its position shows through the main camera.
+    if (transform != nullptr) {
         const eng::Camera* camera = eng::Camera::Main();
         if (camera == nullptr) {
             End(State::Failed, "no camera shows '" + path + "'");

@@ -323,18 +323,30 @@ protected:
         eng::SceneObject& body = crate.CreateChild("Body");
         eng::Transform::Of(body);
         body.AddComponent<eng::BoxCollider>().size = glm::vec3(2.0f);
+
+        // A marker above them: an object of the world holding its canvas below it.
+        eng::Transform::Of(marker).localPosition = {0, 3, 10};
+        eng::SceneObject& face = marker.CreateChild("Face");
+        eng::Transform::Of(face).localScale = glm::vec3(0.01f);
+        face.AddComponent<eng::Canvas>().renderMode = eng::RenderMode::WorldSpace;
+        eng::RectTransform::Of(face).sizeDelta = {100, 100};
+        face.AddComponent<eng::GraphicRaycaster>();
+        eng::SceneObject& icon = uitest::MakeBox(face, "Icon", {0, 0}, {100, 100});
+        icon.AddComponent<eng::Button>().onClick.Add(eng::HandlerKey::Explicit(this), [this] { journal.push_back("Marker"); }).Release();
         runtime.Tick(0.1f);
     }
 
     eng::Camera& camera = eng::CreateObject("MainCamera").AddComponent<eng::Camera>();
     eng::SceneObject& card = eng::CreateObject("Card");
     eng::SceneObject& crate = eng::CreateObject("Crate");
+    eng::SceneObject& marker = eng::CreateObject("Marker");
 };
 
 TEST_F(ScriptRunnerWorldTest, ATapOnAnObjectInTheWorldLandsWhereTheCameraShowsIt) {
-    ScriptRunner runner(Parse("tap Card/Back\ntap Crate\ntouch-tap Card/Back\n"), console);
+    ScriptRunner runner(Parse("tap Card/Back\ntap Crate\ntap Marker\ntouch-tap Card/Back\n"), console);
     EXPECT_EQ(Run(runner, 20), State::Succeeded) << runner.Message();
     EXPECT_EQ(journal.front(), "Card");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Marker"), journal.end()) << "the marker's canvas below it";
     EXPECT_NE(std::find(journal.begin(), journal.end(), "Crate.click"), journal.end()) << "the crate's own handler";
     EXPECT_EQ(journal.back(), "Card") << "a finger taps the card as the mouse does";
 }
