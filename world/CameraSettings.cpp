@@ -49,14 +49,6 @@ void CameraSettings::Update() {
     debugFocus = false;
 }
 
-void ApplyCentredPointOfView(eng::SceneObject& dioramaRoot, const std::string& pointOfViewId) {
-    if (pointOfViewId.empty()) return;
-    eng::SceneObject* group = dioramaRoot.FindChild("PointOfView");
-    eng::SceneObject* point = group ? group->FindChild(pointOfViewId) : nullptr;
-    CameraSettings* settings = point ? point->GetComponent<CameraSettings>() : nullptr;
-    if (settings != nullptr) settings->SetSettings();
-}
-
 void CameraSettings::Register() {
     eng::ComponentRegistry::Register<CameraSettings>("CameraSettings")
         .Field("horizontalSpeed", &CameraSettings::horizontalSpeed)

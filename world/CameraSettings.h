@@ -47,9 +47,4 @@ protected:
     void Update() override;
 };
 
-// The point of view of that name under the diorama's "PointOfView" gets its
-// camera settings applied, so the diorama opens turning around it; nothing
-// for an empty id or one the scene does not have.
-void ApplyCentredPointOfView(eng::SceneObject& dioramaRoot, const std::string& pointOfViewId);
-
 }  // namespace jyr::world

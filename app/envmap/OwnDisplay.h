@@ -1,8 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include <sys/types.h>
+#include "app/XvfbServer.h"
 
 namespace envmaptool {
 
@@ -17,12 +18,11 @@ public:
     OwnDisplay(const OwnDisplay&) = delete;
     OwnDisplay& operator=(const OwnDisplay&) = delete;
 
-    bool Available() const { return problem.empty(); }
-    const std::string& Problem() const { return problem; }
+    bool Available() const { return !server || server->Available(); }
+    std::string Problem() const { return server ? server->Problem() : std::string(); }
 
 private:
-    std::string problem;
-    pid_t server = -1;
+    std::unique_ptr<XvfbServer> server;
 };
 
 }  // namespace envmaptool

@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include <sys/types.h>
+#include "app/XvfbServer.h"
 
 namespace desktop_test {
 
-// An Xvfb server of our own for the window tests, on the display number it
-// picks itself (-displayfd), drawn by Mesa's software rasteriser. Started on
-// first use and stopped at exit. When Xvfb is not installed, or does not
-// start, `Available` is false and `Problem` says why, so the tests skip.
+// The window tests' Xvfb server, started on first use and stopped at exit,
+// with the GL driver loaded. When Xvfb is not installed, or does not start,
+// `Available` is false and `Problem` says why, so the tests skip.
 class VirtualDisplay {
 public:
     static VirtualDisplay& Shared();
@@ -19,9 +18,9 @@ public:
 
 private:
     VirtualDisplay();
+    XvfbServer server{"2560x1440x24", true};
     bool available = false;
     std::string problem;
-    pid_t server = -1;
 };
 
 }  // namespace desktop_test

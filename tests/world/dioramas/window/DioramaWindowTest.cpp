@@ -183,13 +183,13 @@ TEST_P(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAn
         EXPECT_FALSE(NearAt(opened, PinLookPoint(pin), PIN, 12)) << pin << " is drawn over the diorama";
         EXPECT_FALSE(NearAt(opened, PinLabelPoint(pin), PANEL, 12)) << pin << "'s label is drawn over the diorama";
     }
-    // The tooltip bar has no text yet: nothing of it is drawn.
+    // The set-up gives the tooltip bar its resting text, so its panel is drawn.
     eng::SceneObject& infos = *ui->RequireChild("Canvas/UI/Diorama/Infos");
     EXPECT_TRUE(infos.IsActiveInHierarchy()) << "the tooltip keeps taking its state triggers";
     const eng::Rect bar = eng::RectTransform::Of(infos).GetWorldRect();
-    for (const float along : {0.05f, 0.5f, 0.95f}) {
+    for (const float along : {0.05f, 0.95f}) {
         const glm::vec2 point = window->ToWindow({bar.min.x + bar.Width() * along, bar.Center().y});
-        EXPECT_FALSE(NearAt(opened, point, PANEL, 12)) << "an empty tooltip bar at x " << point.x;
+        EXPECT_TRUE(NearAt(opened, point, PANEL, 12)) << "no tooltip bar at x " << point.x;
     }
     // The sky above the city, in the top corners of the view.
     for (const glm::vec2 corner : {glm::vec2(40.0f, 1040.0f), glm::vec2(40.0f, 880.0f)}) {
