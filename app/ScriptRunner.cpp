@@ -61,7 +61,6 @@ const eng::Canvas* RootCanvasOf(const eng::SceneObject& object) {
     return root;
 }
 
-
 }  // namespace
 
 std::optional<glm::vec2> ScriptRunner::SeenThrough(const eng::Camera& camera, glm::vec3 world,
