@@ -38,8 +38,10 @@ source_dir=$(realpath "$1") service=$(realpath "$2") runner=$(realpath "$3") cas
 work=$(mktemp -d)
 service_pid=''
 runner_prefix=()
+# Killed, not stopped: a test that fails while the service holds a call (a
+# delay fault) would otherwise wait out the hold before it could end.
 cleanup() {
-  stop_service
+  kill_service
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -196,9 +198,7 @@ kill_service_holding_the_upload() {
   wait_for_service_line "Fault mode: holding setGameData" "$lines" ||
     mark_failure "the upload never reached the service" || return 1
   kill -STOP "$runner_pid"
-  kill -KILL "$service_pid" && wait "$service_pid" 2>/dev/null
-  wait "$service_drain" 2>/dev/null
-  service_pid=
+  kill_service
 }
 
 # road_with_retried_upload BEFORE AFTER FAILED: the road with the marks of a

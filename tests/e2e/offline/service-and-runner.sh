@@ -13,28 +13,29 @@
 # and its database and log in DATA_DIR; sets service_pid and service_base
 # once it answers.
 start_service() {
-  local data=$1 port=${2:-0} fifo=$work/service.fifo line out
+  local data=$1 port=${2:-0} log line lines out
   shift $(($# < 2 ? $# : 2))
   mkdir -p "$data"
-  (umask 077 && touch "$data/service.log")
-  rm -f "$fifo" && mkfifo "$fifo"
+  log=$data/service.log
+  (umask 077 && touch "$log")
+  lines=$(wc -l <"$log")
+  # The service appends to its log itself: a line it writes while answering
+  # is in the file before the answer reaches the game, so a check made once
+  # the game has its answer finds it (a copying process may lag behind).
   # The service logs each request at the debug level: the uploads are counted there.
   (cd "$source_dir" && exec "$service" --config config/service.conf --content content \
-    --database "$data/service.sqlite" --address 127.0.0.1 --port "$port" --log-level debug "$@") >"$fifo" 2>&1 &
+    --database "$data/service.sqlite" --address 127.0.0.1 --port "$port" --log-level debug "$@") >>"$log" 2>&1 &
   service_pid=$!
-  exec {out}<"$fifo"
   service_base=
+  exec {out}< <(exec tail -n +$((lines + 1)) --pid="$service_pid" -f "$log")
   while IFS= read -r line <&"$out"; do
-    printf '%s\n' "$line" >>"$data/service.log"
     if [[ $line =~ "Game service on "(http://[^,]*) ]]; then
       service_base=${BASH_REMATCH[1]}
       break
     fi
   done
-  [[ -n $service_base ]] || fail "the service did not start: $(tail -n 5 "$data/service.log")"
-  cat <&"$out" >>"$data/service.log" &
-  service_drain=$!
   exec {out}<&-
+  [[ -n $service_base ]] || fail "the service did not start: $(tail -n 5 "$log")"
 }
 
 # stop_service: the service ends as a stopped host would, and the test waits
@@ -43,7 +44,15 @@ stop_service() {
   [[ -n ${service_pid:-} ]] || return 0
   kill -TERM "$service_pid" 2>/dev/null
   wait "$service_pid" 2>/dev/null
-  wait "$service_drain" 2>/dev/null
+  service_pid=
+}
+
+# kill_service: the service ends at once, as a crashed host would; a call it
+# holds (a delay fault) does not keep it up.
+kill_service() {
+  [[ -n ${service_pid:-} ]] || return 0
+  kill -KILL "$service_pid" 2>/dev/null
+  wait "$service_pid" 2>/dev/null
   service_pid=
 }
 
@@ -76,9 +85,16 @@ play() {
   local script=$1 output=$2 fifo=$work/runner.fifo line pid out code
   shift 2
   rm -f "$fifo" && mkfifo "$fifo"
+  # The runner gets a process group of its own, whose link outside is this
+  # shell. In the test's group it would share that group's fate: should the
+  # group lose its last link outside (the shell that started the suite
+  # ending) while the runner is held at a mark, the system hangs up the
+  # whole group, and the held runner dies of it (SIGHUP).
+  set -m
   (cd "$work" && exec "${runner_prefix[@]}" "$runner" --assets "$source_dir/assets" --service "$links_address" --screen 1920x1080 \
-    --seed 3 --script "$script" --time-limit 120 "$@") >"$fifo" 2>&1 &
+    --seed 3 --script "$script" --time-limit 120 "$@") </dev/null >"$fifo" 2>&1 &
   pid=$!
+  set +m
   runner_pid=$pid
   exec {out}<"$fifo"
   while IFS= read -r line <&"$out"; do
