@@ -90,6 +90,24 @@ eng::Mesh GroundTile(const std::string& name, glm::vec4 surface, bool road, bool
     return tile.Build(name);
 }
 
+// The land around a diorama's tiles, a little below them. It is cut into
+// tile-sized cells: the fog is worked out at the corners of each face, so one
+// face as wide as the land would look fogged even right under the camera.
+eng::Mesh GroundLand(const std::string& name) {
+    constexpr float cell = 20.0f;
+    constexpr int cells = 24;  // out to the fog's end, so its edge is never seen
+    constexpr float top = -0.05f;
+    LowPolyBuilder land;
+    for (int x = 0; x < cells; ++x) {
+        for (int z = 0; z < cells; ++z) {
+            const float x0 = (x - cells / 2) * cell, z0 = (z - cells / 2) * cell;
+            const float x1 = x0 + cell, z1 = z0 + cell;
+            land.Quad({x0, top, z1}, {x1, top, z1}, {x1, top, z0}, {x0, top, z0}, GRASS);
+        }
+    }
+    return land.Build(name);
+}
+
 eng::Mesh ClockTower(const std::string& name) {
     LowPolyBuilder b;
     b.Box({0, 0, 0}, {8, 3, 8}, MIST);
@@ -120,6 +138,71 @@ eng::Mesh Lighthouse(const std::string& name) {
     b.Box({0, 26, 0}, {4.6f, 0.6f, 4.6f}, HARBOUR);
     b.Box({0, 26.6f, 0}, {2.6f, 2.8f, 2.6f}, SUN);
     b.PyramidRoof({0, 29.4f, 0}, {3.6f, 2.6f, 3.6f}, CORAL);
+    return b.Build(name);
+}
+
+// The reward buildings of the dioramas that are not one of the three big
+// landmarks: each its own model, so that its material carries the build-up
+// parameter (the background sets the pool hands out must not).
+eng::Mesh CoveredMarket(const std::string& name) {
+    LowPolyBuilder b;
+    b.Box({0, 0, 0}, {20, 0.6f, 12}, MIST);
+    b.Box({0, 0.6f, 0}, {18, 5, 10}, OCHRE);
+    b.Windows({0, 0.6f, 0}, {18, 5, 10}, 1, 4, 1.4f, 3.0f, HARBOUR);
+    for (int i = 0; i < 4; ++i) b.Box({-6.75f + i * 4.5f, 2.6f, 5.6f}, {3.6f, 0.3f, 1.6f}, i % 2 ? SUN : LAGOON);
+    b.GableRoof({0, 5.6f, 0}, {18, 4, 10}, 0.6f, TERRACOTTA, OCHRE);
+    return b.Build(name);
+}
+
+eng::Mesh WineBar(const std::string& name) {
+    LowPolyBuilder b;
+    b.Box({0, 0, 0}, {9, 6.5f, 8}, ROSE);
+    b.Windows({0, 0, 0}, {9, 6.5f, 8}, 2, 2, 1.2f, 3.2f, HARBOUR);
+    b.Box({0, 0, 4.6f}, {6, 0.3f, 1.6f}, LAGOON);  // the terrace's awning base
+    b.Quad({-2.0f, 4.6f, 4.06f}, {2.0f, 4.6f, 4.06f}, {2.0f, 5.8f, 4.06f}, {-2.0f, 5.8f, 4.06f}, SUN);
+    b.GableRoof({0, 6.5f, 0}, {9, 3, 8}, 0.4f, TERRACOTTA, ROSE);
+    return b.Build(name);
+}
+
+eng::Mesh CruiseTerminal(const std::string& name) {
+    LowPolyBuilder b;
+    b.Box({0, 0, 0}, {22, 0.8f, 12}, MIST);
+    b.Box({0, 0.8f, 0}, {18, 4, 9}, SAND);
+    b.Windows({0, 0.8f, 0}, {18, 4, 9}, 1, 5, 1.2f, 2.6f, HARBOUR);
+    b.Box({5, 4.8f, 0}, {4, 9, 4}, LAGOON);
+    b.Box({5, 13.8f, 0}, {5, 0.6f, 5}, SUN);
+    b.Box({-3, 4.8f, 0}, {10, 0.5f, 8}, HARBOUR);
+    return b.Build(name);
+}
+
+eng::Mesh BeachPavilion(const std::string& name) {
+    LowPolyBuilder b;
+    b.Box({0, 0, 0}, {14, 0.5f, 14}, SAND);
+    for (int x = 0; x < 2; ++x)
+        for (int z = 0; z < 2; ++z) b.Box({-5.0f + x * 10.0f, 0.5f, -5.0f + z * 10.0f}, {0.8f, 5, 0.8f}, FOAM);
+    b.Box({0, 0.5f, 0}, {6, 3, 6}, OCHRE);
+    b.PyramidRoof({0, 5.5f, 0}, {13, 4, 13}, CORAL);
+    return b.Build(name);
+}
+
+eng::Mesh SailingSchool(const std::string& name) {
+    LowPolyBuilder b;
+    b.Box({0, 0, 0}, {12, 6, 9}, SAND);
+    b.Windows({0, 0, 0}, {12, 6, 9}, 2, 3, 1.0f, 3.0f, HARBOUR);
+    b.GableRoof({0, 6, 0}, {12, 3, 9}, 0.4f, LAGOON, SAND);
+    b.Box({8.5f, 0, 0}, {0.5f, 16, 0.5f}, FOAM);  // the mast
+    b.Triangle({8.8f, 4.0f, 0.0f}, {13.5f, 4.0f, 0.0f}, {8.8f, 15.0f, 0.0f}, SUN);
+    b.Triangle({13.5f, 4.0f, 0.0f}, {8.8f, 4.0f, 0.0f}, {8.8f, 15.0f, 0.0f}, SUN);
+    return b.Build(name);
+}
+
+eng::Mesh HikersLodge(const std::string& name) {
+    LowPolyBuilder b;
+    b.Box({0, 0, 0}, {12, 1, 10}, MIST);
+    b.Box({0, 1, 0}, {10, 5, 8}, OCHRE);
+    b.Windows({0, 1, 0}, {10, 5, 8}, 1, 2, 1.4f, 3.0f, HARBOUR);
+    b.PyramidRoof({0, 6, 0}, {11, 5, 9}, TRACK);
+    b.Box({3, 8, 1}, {1, 3, 1}, TERRACOTTA);  // the chimney
     return b.Build(name);
 }
 
@@ -168,10 +251,17 @@ std::vector<CityModel> CityModels() {
     add("Meshes/Ground/Ground_Grass", GroundTile("Ground_Grass", GRASS, false, false), false, false);
     add("Meshes/Ground/Ground_Road", GroundTile("Ground_Road", GRASS, true, false), false, false);
     add("Meshes/Ground/Ground_Plaza", GroundTile("Ground_Plaza", MIST, false, true), false, false);
+    add("Meshes/Ground/Ground_Land", GroundLand("Ground_Land"), false, false);
 
     add("Meshes/Landmarks/Landmark_ClockTower", ClockTower("Landmark_ClockTower"), false, true);
     add("Meshes/Landmarks/Landmark_Museum", Museum("Landmark_Museum"), false, true);
     add("Meshes/Landmarks/Landmark_Lighthouse", Lighthouse("Landmark_Lighthouse"), false, true);
+    add("Meshes/Landmarks/Landmark_CoveredMarket", CoveredMarket("Landmark_CoveredMarket"), false, true);
+    add("Meshes/Landmarks/Landmark_WineBar", WineBar("Landmark_WineBar"), false, true);
+    add("Meshes/Landmarks/Landmark_CruiseTerminal", CruiseTerminal("Landmark_CruiseTerminal"), false, true);
+    add("Meshes/Landmarks/Landmark_BeachPavilion", BeachPavilion("Landmark_BeachPavilion"), false, true);
+    add("Meshes/Landmarks/Landmark_SailingSchool", SailingSchool("Landmark_SailingSchool"), false, true);
+    add("Meshes/Landmarks/Landmark_HikersLodge", HikersLodge("Landmark_HikersLodge"), false, true);
     return models;
 }
 

@@ -21,7 +21,8 @@ struct CityModel {
 // Every model of the city, in a fixed order: the 20 background building sets
 // "CityGeneration/CombinedPrefabs/Set_<Type><n>" (HouseA, HouseB, HouseC and
 // ApartmentB with 3 variants, ApartmentA and ApartmentC with 4), the ground
-// tiles and the landmarks of the dioramas.
+// tiles, the land around a diorama and the landmarks of the dioramas (one
+// per reward building).
 std::vector<CityModel> CityModels();
 
 }  // namespace citygen

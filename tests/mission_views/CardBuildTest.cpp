@@ -104,8 +104,11 @@ TEST_F(CardVisualsTest, CharacteristicNamesAreJoinedInContentAndTranslatorId) {
 TEST_F(CardVisualsTest, APictureIsShownOnlyWhenItExistsAndABonusCardWithoutOneShowsNone) {
     const jyr::model::ItemCard item = Item("ItemCard_Cathedral");
     const jyr::model::BonusCard bonus = Bonus("BonusCard_Local_Guide");
+    // The shipped item cards have pictures: one under an id without any keeps the template's.
+    jyr::model::ItemCard withoutPicture = item;
+    withoutPicture.id = "ItemCard_Without_Picture";
     const std::string itemTemplatePicture =
-        ImageAt(*ItemFactory().GetCard(eCardType::deck, &item), "Image_Color/Image")->sprite;
+        ImageAt(*ItemFactory().GetCard(eCardType::deck, &withoutPicture), "Image_Color/Image")->sprite;
     EXPECT_EQ(itemTemplatePicture, "Sprites/CardPicture");  // no picture: the template's stays
     EXPECT_EQ(ImageAt(*BonusFactory().GetCard(eCardType::deck, &bonus), "Image_Color/Image")->sprite, "");
 

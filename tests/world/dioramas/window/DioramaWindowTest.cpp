@@ -1,6 +1,9 @@
 // A diorama in the game's window: opened from a building pin of the map,
 // its camera orbited with the mouse and pinched with two fingers, closed
 // back to the map, on both layouts; the screenshots show the diorama's buildings.
+// Then a won building's life there: its turning card, a tap on the card's
+// back and the construction, the markers of the points of view and of the
+// ways on, and a way taken to the next diorama.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,11 +17,15 @@
 #include "core/managers/AllManagers.h"
 #include "core/managers/GlobalManager.h"
 #include "core/managers/GlobalViewsManager.h"
+#include "data/managers/PlayerProfilBackupManager.h"
+#include "engine/mesh/Material.h"
 #include "engine/object/SceneObject.h"
 #include "engine/platform/Png.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/world3d/Camera.h"
@@ -43,6 +50,14 @@ const eng::Color SKY{0.682f, 0.718f, 0.788f, 1.0f};
 const eng::Color PIN{0.122f, 0.541f, 0.541f, 1.0f};
 const eng::Color PANEL{0.133f, 0.188f, 0.310f, 1.0f};
 const char* const LOCATION_PINS[] = {"Location_OldTown", "Location_Harbour", "Location_Hills"};
+// The card's Sand panel, the Lagoon of the point-of-view markers and the
+// Sun of the navigation markers.
+const eng::Color SAND{0.957f, 0.945f, 0.918f, 1.0f};
+const eng::Color LAGOON{0.122f, 0.541f, 0.541f, 1.0f};
+const eng::Color SUN{1.0f, 0.698f, 0.247f, 1.0f};
+// The card's back: Lagoon under its frame of white at a fifth.
+const eng::Color CARD_BACK{0.298f, 0.633f, 0.633f, 1.0f};
+const char* const WON_BUILDING = "ItemCard_Cathedral";
 
 // The two layouts of the game: the standard 16:9 window and the wide one of
 // screens wider than 2:1, each with its own pair of scenes.
@@ -145,6 +160,75 @@ protected:
     static std::string PinPath(const char* pin) { return std::string("Canvas/UI/Map_Selection/Pins_Container/") + pin; }
     static bool NearAt(const eng::PixelImage& frame, glm::vec2 at, eng::Color colour, int tolerance) {
         return desktop_test::Near(PixelAt(frame, static_cast<int>(at.x), static_cast<int>(at.y)), colour, tolerance);
+    }
+
+    // The old town's building pin, brought to the middle of the screen as a
+    // drag of the map would, then clicked in the window.
+    void OpenTheOldTownFromItsPin() {
+        jyr::views::ZoomMapView& view = *registry->zoomMapManager->zoomMapView;
+        view.zoomSlider->SetValue(2.6f);
+        window->Frames(40);
+        eng::SceneObject& pin = *ui->RequireChild("Canvas/UI/Map/MapZoom/Pins_Diorama/Picker_OldTown");
+        view.preVMousePos = eng::RectTransform::Of(pin).GetWorldRect().Center();
+        view.Pan(glm::vec2(static_cast<float>(GetParam().width) * 0.5f, 540.0f));
+        window->Frames(20);
+        window->Click(window->ToWindow(eng::RectTransform::Of(pin).GetWorldRect().Center()));
+    }
+    // Where a world point shows on the game screen (UI points, y up); its
+    // z is the depth in front of the camera.
+    static glm::vec3 OnScreen(glm::vec3 world) { return eng::Camera::Main()->WorldToScreenPoint(world); }
+    // Whether a pixel near the screen point (within `radius`) has the colour.
+    static bool DrawnNear(const eng::PixelImage& frame, glm::vec2 at, int radius, eng::Color colour, int tolerance) {
+        for (int dy = -radius; dy <= radius; dy += 2) {
+            for (int dx = -radius; dx <= radius; dx += 2) {
+                const int x = static_cast<int>(at.x) + dx, y = frame.height - 1 - (static_cast<int>(at.y) + dy);
+                if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) continue;
+                if (Near(PixelAt(frame, x, y), colour, tolerance)) return true;
+            }
+        }
+        return false;
+    }
+    static bool OnTheScreen(glm::vec3 at) {
+        return at.z > 0.0f && at.x > 0.0f && at.y > 0.0f && at.x < eng::Screen::Width() && at.y < eng::Screen::Height();
+    }
+    // Markers whose image shows the colour at their place on the frame: on
+    // the lines from the marker's centre out to most of its drawn radius, so
+    // a marker near the camera is seen as well as a far one.
+    int MarkersDrawn(const eng::PixelImage& frame, const char* container, eng::Color colour) {
+        int drawn = 0;
+        eng::SceneObject* root = registry->sceneManager->GetRootOfSceneType(jyr::managers::ESceneType::Diorama);
+        const glm::vec3 up = eng::Transform::Of(eng::Camera::Main()->Object()).Up();
+        for (eng::SceneObject* point : root->RequireChild(container)->GetChildren()) {
+            for (eng::SceneObject* marker : point->GetChildren()) {
+                if (!marker->GetComponent<eng::Canvas>()) continue;
+                const eng::Transform& place = eng::Transform::Of(*marker);
+                const float halfSize = eng::RectTransform::Of(*marker).sizeDelta.x * place.GetLossyScale().x * 0.5f;
+                const glm::vec3 at = OnScreen(place.GetPosition());
+                if (!OnTheScreen(at)) continue;
+                const float radius = std::abs(OnScreen(place.GetPosition() + up * halfSize).y - at.y);
+                bool seen = false;
+                for (float t = 0.0f; t <= 0.8f && !seen; t += 0.05f) {
+                    for (const glm::vec2 direction :
+                         {glm::vec2(0, 1), glm::vec2(0, -1), glm::vec2(1, 0), glm::vec2(-1, 0)}) {
+                        if (DrawnNear(frame, glm::vec2(at) + direction * radius * t, 0, colour, 14)) seen = true;
+                    }
+                }
+                if (seen) ++drawn;
+            }
+        }
+        return drawn;
+    }
+    // Runs until the card shows one side squarely to the camera: the back
+    // stands behind the face along the holder's z, so the face shows from the
+    // holder's front and the back from behind it.
+    bool UntilTheCardShows(eng::SceneObject& holder, bool face) {
+        return window->FramesUntil(400, [&] {
+            auto flat = [](glm::vec3 v) { return glm::normalize(glm::vec3(v.x, 0.0f, v.z)); };
+            const glm::vec3 toCamera = eng::Transform::Of(eng::Camera::Main()->Object()).GetPosition() -
+                                       eng::Transform::Of(holder).GetPosition();
+            const float facing = glm::dot(flat(eng::Transform::Of(holder).Forward()), flat(toCamera));
+            return face ? facing > 0.99f : facing < -0.99f;
+        });
     }
 
     std::unique_ptr<desktop_test::GameWindow> window;
@@ -251,6 +335,101 @@ TEST_P(DioramaWindowTest, ABuildingPinOpensTheDioramaItsCameraOrbitsAndPinchesAn
         EXPECT_TRUE(NearAt(closed, PinLookPoint(pin), PIN, 12)) << pin << " is not shown again on the map";
         EXPECT_TRUE(NearAt(closed, PinLabelPoint(pin), PANEL, 12)) << pin << "'s label is not shown again";
     }
+}
+
+TEST_P(DioramaWindowTest, AWonBuildingsCardIsTappedItsBuildingRisesAndAWayOnOpensTheNextDiorama) {
+    jyr::managers::DioramaManager& dioramas = *registry->dioramaManager;
+    jyr::managers::PlayerProfilBackupManager& profile = *registry->playerProfilBackupManager;
+    using jyr::managers::SavedDataType;
+    // A profile of the sample city's data, with the building won and not yet built.
+    profile.CreateProfilPlayer(nullptr, false);
+    profile.UpdateSavedVisualElementUnlocked(WON_BUILDING);
+    ASSERT_EQ(profile.GetCollectionItemSavedState(WON_BUILDING, SavedDataType::VisualElements), 0);
+
+    OpenTheOldTownFromItsPin();
+    ASSERT_TRUE(window->FramesUntil(900, [&] { return dioramas.is3DSceneLoaded; }));
+    ASSERT_EQ(dioramas.currentLocation, "D_01_OldTown");
+    window->Frames(150);  // the fade back to the diorama
+
+    // The card turns over the building's slot: its face and its back, named by the card.
+    ASSERT_TRUE(dioramas.dummyGObyID.contains(WON_BUILDING));
+    eng::SceneObject& holder = *dioramas.dummyGObyID.at(WON_BUILDING).Get();
+    eng::SceneObject* back = holder.FindChild(WON_BUILDING);
+    ASSERT_NE(back, nullptr) << "no card at the won building";
+    ASSERT_TRUE(UntilTheCardShows(holder, true)) << "the card does not turn";
+    const glm::vec3 card = OnScreen(eng::Transform::Of(holder).GetPosition());
+    ASSERT_TRUE(OnTheScreen(card)) << "the card is out of the view";
+    const eng::PixelImage turning = window->Capture();
+    Save(turning, "DioramaCard");
+    EXPECT_TRUE(DrawnNear(turning, card, 50, SAND, 14)) << "no card face drawn at " << card.x << ", " << card.y;
+    ASSERT_TRUE(UntilTheCardShows(holder, false));
+    EXPECT_TRUE(DrawnNear(window->Capture(), card, 30, CARD_BACK, 14)) << "no card back drawn";
+
+    // Points of view and ways on carry their markers.
+    EXPECT_GE(MarkersDrawn(turning, "PointOfView", LAGOON), 1) << "no point-of-view marker drawn";
+    EXPECT_GE(MarkersDrawn(turning, "Navigation", SUN), 1) << "no navigation marker drawn";
+
+    // A tap on the card's back starts the construction: the building rises
+    // from the ground through its "_Transition".
+    const glm::vec3 tap = OnScreen(eng::Transform::Of(*back).GetPosition());
+    window->Click(window->ToWindow({tap.x, tap.y}));
+    ASSERT_TRUE(window->FramesUntil(10, [&] { return dioramas._isMakingBuildingConstructionAnimation; }))
+        << "the tap on the card's back started nothing";
+    EXPECT_EQ(profile.GetCollectionItemSavedState(WON_BUILDING, SavedDataType::VisualElements), 1);
+    EXPECT_FALSE(holder.IsActiveInHierarchy()) << "the card stays while its building rises";
+    eng::SceneObject& building = *dioramas.buildingGObyID.at(WON_BUILDING).Get();
+    const glm::vec3 base = eng::Transform::Of(building).GetPosition();
+    window->Frames(150);  // half-way through the 5 s
+    const eng::PixelImage rising = window->Capture();
+    Save(rising, "DioramaConstructing");
+    ASSERT_FALSE(dioramas._buildingMaterialsList.empty());
+    const float halfway = dioramas._buildingMaterialsList.front()->GetFloat(eng::Material::TRANSITION);
+    EXPECT_GT(halfway, 0.3f);
+    EXPECT_LT(halfway, 0.55f);
+    const glm::vec3 foot = OnScreen(base + glm::vec3(0.0f, 4.0f, 0.0f));
+    const glm::vec3 top = OnScreen(base + glm::vec3(0.0f, 33.0f, 0.0f));
+    ASSERT_TRUE(OnTheScreen(foot) && OnTheScreen(top)) << "the construction camera does not see the whole building";
+    EXPECT_FALSE(DrawnNear(rising, foot, 4, SKY, 10)) << "the building's foot is not drawn half-way";
+    EXPECT_TRUE(DrawnNear(rising, top, 2, SKY, 16)) << "the building's top is drawn half-way";
+
+    ASSERT_TRUE(window->FramesUntil(400, [&] { return !dioramas._isMakingBuildingConstructionAnimation; }));
+    window->Frames(90);  // the camera settles on the building's point of view
+    const eng::PixelImage built = window->Capture();
+    Save(built, "DioramaBuilt");
+    EXPECT_FLOAT_EQ(dioramas._buildingMaterialsList.front()->GetFloat(eng::Material::TRANSITION), 0.25f);
+    const glm::vec3 roof = OnScreen(base + glm::vec3(0.0f, 30.0f, 0.0f));
+    ASSERT_TRUE(OnTheScreen(roof));
+    EXPECT_FALSE(DrawnNear(built, roof, 3, SKY, 10)) << "the built building's top is not drawn";
+    EXPECT_GE(MarkersDrawn(built, "Navigation", SUN), 1) << "the ways on are not shown after the construction";
+
+    // A way on, tapped, opens the diorama it names.
+    eng::SceneObject* root = registry->sceneManager->GetRootOfSceneType(jyr::managers::ESceneType::Diorama);
+    std::string next;
+    for (eng::SceneObject* way : root->RequireChild("Navigation")->GetChildren()) {
+        for (eng::SceneObject* marker : way->GetChildren()) {
+            const glm::vec3 at = OnScreen(eng::Transform::Of(*marker).GetPosition());
+            if (next.empty() && marker->GetComponent<eng::Canvas>() && OnTheScreen(at) &&
+                DrawnNear(built, at, 12, SUN, 14)) {
+                next = way->Name();
+                window->Click(window->ToWindow({at.x, at.y}));
+            }
+        }
+    }
+    ASSERT_FALSE(next.empty()) << "no way on to tap";
+    eng::SceneSystem& scenes = window->Engine().Scenes();
+    ASSERT_TRUE(window->FramesUntil(1200,
+                                    [&] {
+                                        return dioramas.currentLocation == next && dioramas.is3DSceneLoaded &&
+                                               scenes.GetSceneByName(next) != nullptr &&
+                                               scenes.GetSceneByName("D_01_OldTown") == nullptr;
+                                    }))
+        << "the way on to " << next << " did not open it";
+    window->Frames(150);
+    const eng::PixelImage navigated = window->Capture();
+    Save(navigated, "DioramaNavigated");
+    EXPECT_EQ(dioramas.currentPointOfViewID, "");
+    EXPECT_GT(LitPixels(navigated), 600) << next << "'s buildings are not on screen";
+    EXPECT_GE(MarkersDrawn(navigated, "PointOfView", LAGOON), 1) << "no point of view to go to in " << next;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DioramaWindowTest,
