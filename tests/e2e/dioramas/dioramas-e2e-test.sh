@@ -60,14 +60,6 @@ service_log=$MAREVO_SERVICE_DATA/service.log
 database=$MAREVO_SERVICE_DATA/service.sqlite
 
 [[ -f $here/$road ]] || fail "no script '$road'"
-# "# needs: PATH..." names the asset files (relative to assets/) the road
-# cannot be played without; while one is missing the test is skipped (77).
-for needed in $(sed -n 's/^# needs: //p' "$here/$road"); do
-  if [[ ! -e $source_dir/assets/$needed ]]; then
-    echo "SKIPPED: the assets hold no $needed"
-    exit 77
-  fi
-done
 expectations=$(sed -n 's/^# expect: //p' "$here/$road")
 [[ -n $expectations ]] || fail "$road has no '# expect:' line"
 scenes_at_end=$(sed -n 's/^# scenes at the end: //p' "$here/$road")
