@@ -20,7 +20,10 @@ namespace app {
 //   wait-log "Starting Game" within 10    a console line holds the text
 //   wait-inactive MainRoot/Popup within 5 an existing object is inactive
 //   wait-text Canvas/Hours/Value "5"      an object's text reads exactly this
-//   tap Canvas/UI/Login/Connect_Button    the mouse presses and releases over its centre
+//   tap Canvas/UI/Login/Connect_Button    the mouse presses and releases over its centre;
+//                                         an object in the world (a 3D object, or a UI
+//                                         object on a canvas placed in the world) is
+//                                         tapped where its camera shows it
 //   tap 300,950                           or at a screen point X,Y in pixels, over
 //                                         whatever takes the pointer there
 //   drag Canvas/Slider/Handle 900,540     the mouse presses at one end, moves to the other

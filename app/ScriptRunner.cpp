@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include <glm/vec4.hpp>
+
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
 #include "engine/object/SceneObject.h"
@@ -13,11 +15,15 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world3d/Camera.h"
+#include "engine/world3d/Transform.h"
+#include "engine/world3d/WorldCanvas.h"
 
 namespace app {
 
@@ -45,7 +51,69 @@ bool IsSelfOrBelow(const eng::SceneObject& object, const eng::SceneObject& top) 
     return false;
 }
 
+// The outermost canvas above the object (itself included), which decides
+// whether its rectangle is laid out on the screen or placed in the world.
+const eng::Canvas* RootCanvasOf(const eng::SceneObject& object) {
+    const eng::Canvas* root = nullptr;
+    for (const eng::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+        if (const auto* canvas = at->GetComponent<eng::Canvas>()) root = canvas;
+    }
+    return root;
+}
+
 }  // namespace
+
+std::optional<glm::vec2> ScriptRunner::SeenThrough(const eng::Camera& camera, glm::vec3 world,
+                                                   const std::string& path) {
+    const glm::vec3 screen = camera.WorldToScreenPoint(world);
+    if (!(screen.z > 0.0f)) {
+        End(State::Failed, "'" + path + "' is behind the camera");
+        return std::nullopt;
+    }
+    // Off the picture nothing can be tapped; where it lies tells the
+    // script's author which way to turn the camera.
+    const glm::vec2 size = camera.PixelSize();
+    if (screen.x < 0.0f || screen.y < 0.0f || screen.x > size.x || screen.y > size.y) {
+        std::ostringstream why;
+        why << "'" << path << "' is off the screen at " << std::lround(screen.x) << "," << std::lround(screen.y);
+        End(State::Failed, why.str());
+        return std::nullopt;
+    }
+    return glm::vec2(screen);
+}
+
+std::optional<glm::vec2> ScriptRunner::ScreenPointOf(const eng::SceneObject& object, const std::string& path) {
+    const auto* rect = object.GetComponent<eng::RectTransform>();
+    const auto* transform = object.GetComponent<eng::Transform>();
+    const eng::Canvas* canvas = RootCanvasOf(object);
+    // On a canvas placed in the world (a card, a marker) a UI object is
+    // where its rectangle's centre shows through the camera that casts that
+    // canvas's rays.
+    if (rect != nullptr && canvas != nullptr && canvas->IsWorldSpace()) {
+        const eng::Camera* camera = eng::WorldCanvas::EventCamera(*canvas);
+        if (camera == nullptr) {
+            End(State::Failed, "no camera shows '" + path + "'");
+            return std::nullopt;
+        }
+        const glm::vec3 centre(rect->GetWorldRect().Center(), rect->GetPosition().z);
+        const glm::vec3 world = glm::vec3(eng::WorldCanvas::UiToWorldMatrix(*canvas) * glm::vec4(centre, 1.0f));
+        return SeenThrough(*camera, world, path);
+    }
+    // On a screen canvas it is where its rectangle is laid out.
+    if (rect != nullptr && (canvas != nullptr || transform == nullptr)) return rect->GetWorldRect().Center();
+    // An object of the 3D world (one that holds its canvas below it too) is
+    // where its position shows through the main camera.
+    if (transform != nullptr) {
+        const eng::Camera* camera = eng::Camera::Main();
+        if (camera == nullptr) {
+            End(State::Failed, "no camera shows '" + path + "'");
+            return std::nullopt;
+        }
+        return SeenThrough(*camera, transform->GetPosition(), path);
+    }
+    End(State::Failed, "'" + path + "' is neither a UI object nor in the world");
+    return std::nullopt;
+}
 
 ScriptRunner::ScriptRunner(PlayScript script, const ConsoleTap& console)
     : script(std::move(script)), console(console) {}
@@ -242,12 +310,9 @@ bool ScriptRunner::Tap(const std::string& path, Pointer pointer, eng::Runtime& r
             End(State::Failed, "'" + path + "' " + (object ? "is not active" : "does not exist"));
             return false;
         }
-        const eng::RectTransform* rect = object->GetComponent<eng::RectTransform>();
-        if (rect == nullptr) {
-            End(State::Failed, "'" + path + "' is not a UI object");
-            return false;
-        }
-        const glm::vec2 tapPoint = rect->GetWorldRect().Center();
+        const std::optional<glm::vec2> centre = ScreenPointOf(*object, path);
+        if (!centre) return false;
+        const glm::vec2 tapPoint = *centre;
         // A tap on whatever lies over the object would press that instead and
         // the script would carry on as if the object had been tapped.
         eng::SceneObject* hit = eng::Raycaster::Raycast(tapPoint).object.Get();
@@ -283,12 +348,9 @@ std::optional<glm::vec2> ScriptRunner::DragEnd(const std::string& end, bool pres
         End(State::Failed, "'" + end + "' " + (object ? "is not active" : "does not exist"));
         return std::nullopt;
     }
-    const eng::RectTransform* rect = object->GetComponent<eng::RectTransform>();
-    if (rect == nullptr) {
-        End(State::Failed, "'" + end + "' is not a UI object");
-        return std::nullopt;
-    }
-    const glm::vec2 centre = rect->GetWorldRect().Center();
+    const std::optional<glm::vec2> found = ScreenPointOf(*object, end);
+    if (!found) return std::nullopt;
+    const glm::vec2 centre = *found;
     // Only where the press lands matters: the drag may end over anything.
     if (pressedThere) {
         eng::SceneObject* hit = eng::Raycaster::Raycast(centre).object.Get();

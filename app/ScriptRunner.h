@@ -5,11 +5,13 @@
 #include <string>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "app/ConsoleTap.h"
 #include "app/PlayScript.h"
 
 namespace eng {
+class Camera;
 class Runtime;
 class SceneObject;
 }  // namespace eng
@@ -55,6 +57,13 @@ private:
     static void Release(Pointer pointer);
     // A drag's end as a screen point; nothing (and the script ended) when it
     // names no active UI object or, where the press lands, a covered one.
+    // Where an object is on the screen: a UI object's rectangle centre, seen
+    // through its canvas's camera when that canvas stands in the world; a 3D
+    // object's position through the main camera. Nothing (and the script
+    // ended) when no camera shows it, or it lies behind the camera or off
+    // the screen.
+    std::optional<glm::vec2> ScreenPointOf(const eng::SceneObject& object, const std::string& path);
+    std::optional<glm::vec2> SeenThrough(const eng::Camera& camera, glm::vec3 world, const std::string& path);
     std::optional<glm::vec2> DragEnd(const std::string& end, bool pressedThere, eng::Runtime& runtime);
     bool Type(const std::string& text);
     bool Key(const std::string& name);

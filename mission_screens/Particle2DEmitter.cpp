@@ -65,6 +65,15 @@ void Particle2DEmitter::StopEmitting(float delay) {
     stopRoutine = StartCoroutine(StopAfter(delay));
 }
 
+void Particle2DEmitter::OnDisable() {
+    // The engine stops the routines of a hidden object: left set, the flag
+    // would refuse every later start and send every stop to a routine that
+    // cannot start on a hidden object.
+    isEmitting = false;
+    emissionRoutine = {};
+    stopRoutine = {};
+}
+
 eng::Routine Particle2DEmitter::StopAfter(float seconds) {
     co_await eng::WaitForSeconds(seconds);
     isEmitting = false;

@@ -98,6 +98,8 @@ public:
 
 protected:
     void Update() override;
+    // Hidden, the emitter's routines end with its object: so does its emission.
+    void OnDisable() override;
 
 private:
     eng::Routine Emission();

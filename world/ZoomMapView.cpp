@@ -266,7 +266,14 @@ void ZoomMapView::ChangeValueOnZoomSlider(float value) {
 }
 
 void ZoomMapView::SetZoomContainerVisibility(bool value) {
-    SetTrigger(zoomContainerAnimator.Get(), value ? "Show" : "Hide");
+    eng::Animator* controls = zoomContainerAnimator.Get();
+    if (controls == nullptr) return;
+    // A trigger that finds the controls already in its state stays set: a
+    // Hide asked again while hidden (a mission asks at each of its screens)
+    // would hide the controls again right after the next Show. The last
+    // request wins.
+    controls->ResetTrigger(value ? "Hide" : "Show");
+    controls->SetTrigger(value ? "Show" : "Hide");
 }
 
 bool ZoomMapView::GetMapZoomState() const {

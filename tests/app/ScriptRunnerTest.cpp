@@ -17,6 +17,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/world3d/Camera.h"
+#include "engine/world3d/Collider.h"
+#include "engine/world3d/GraphicRaycaster.h"
+#include "engine/world3d/Transform.h"
+#include "tests/engine/ui/UiTestObjects.h"
 
 namespace {
 
@@ -181,7 +186,7 @@ TEST_F(ScriptRunnerUiTest, InputStepsThatCannotDoWhatTheySayFailNamingWhy) {
     cover.AddComponent<eng::Image>();
     const std::vector<std::pair<std::string, std::string>> cases{
         {"tap MainRoot/Gone", "'MainRoot/Gone' does not exist"},
-        {"tap MainRoot/Plain", "'MainRoot/Plain' is not a UI object"},
+        {"tap MainRoot/Plain", "'MainRoot/Plain' is neither a UI object nor in the world"},
         {"tap MainRoot/Bare", "nothing at the centre of 'MainRoot/Bare' takes the pointer"},
         {"tap MainRoot/Ok", "'MainRoot/Ok' is covered by 'MainRoot/Cover'"},
         {"touch-tap MainRoot/Ok", "'MainRoot/Ok' is covered by 'MainRoot/Cover'"},
@@ -279,11 +284,11 @@ TEST_F(ScriptRunnerUiTest, ADragThatCannotStartWhereItSaysFailsNamingWhy) {
     root.CreateChild("Plain");
     const std::vector<std::pair<std::string, std::string>> cases{
         {"drag MainRoot/Gone 10,10", "'MainRoot/Gone' does not exist"},
-        {"drag MainRoot/Plain 10,10", "'MainRoot/Plain' is not a UI object"},
+        {"drag MainRoot/Plain 10,10", "'MainRoot/Plain' is neither a UI object nor in the world"},
         {"drag MainRoot/Ok 10,10", "'MainRoot/Ok' is covered by 'MainRoot/Cover'"},
         {"drag 10,10 MainRoot/Gone", "'MainRoot/Gone' does not exist"},
         {"touch-drag MainRoot/Ok 10,10", "'MainRoot/Ok' is covered by 'MainRoot/Cover'"},
-        {"touch-drag 10,10 MainRoot/Plain", "'MainRoot/Plain' is not a UI object"},
+        {"touch-drag 10,10 MainRoot/Plain", "'MainRoot/Plain' is neither a UI object nor in the world"},
     };
     for (const auto& [text, why] : cases) {
         ScriptRunner runner(Parse(text), console);
@@ -293,6 +298,92 @@ TEST_F(ScriptRunnerUiTest, ADragThatCannotStartWhereItSaysFailsNamingWhy) {
     // Ending over the covered button is fine: only the press has to land.
     ScriptRunner runner(Parse("drag 10,10 MainRoot/Ok"), console);
     EXPECT_EQ(Run(runner, 20), State::Succeeded) << runner.Message();
+}
+
+// A main camera at the origin looking down +z, with a card on a canvas
+// placed in the world to its right and a crate of the 3D world to its left,
+// both ten units ahead: a tap names them by path and lands where the camera
+// shows them, so their own handlers take it as a player's tap would.
+class ScriptRunnerWorldTest : public ScriptRunnerUiTest {
+protected:
+    ScriptRunnerWorldTest() {
+        camera.mainCamera = true;
+        camera.Object().AddComponent<eng::PhysicsRaycaster>();
+
+        eng::Transform::Of(card).localPosition = {3, 0, 10};
+        eng::Transform::Of(card).localScale = glm::vec3(0.01f);
+        card.AddComponent<eng::Canvas>().renderMode = eng::RenderMode::WorldSpace;
+        eng::RectTransform::Of(card).sizeDelta = {100, 100};
+        card.AddComponent<eng::GraphicRaycaster>();
+        eng::SceneObject& back = uitest::MakeBox(card, "Back", {0, 0}, {100, 100});
+        back.AddComponent<eng::Button>().onClick.Add(eng::HandlerKey::Explicit(this), [this] { journal.push_back("Card"); }).Release();
+
+        eng::Transform::Of(crate).localPosition = {-3, 0, 10};
+        crate.AddComponent<uitest::EventRecorder>(journal, "Crate");
+        eng::SceneObject& body = crate.CreateChild("Body");
+        eng::Transform::Of(body);
+        body.AddComponent<eng::BoxCollider>().size = glm::vec3(2.0f);
+
+        // A marker above them: an object of the world holding its canvas below it.
+        eng::Transform::Of(marker).localPosition = {0, 3, 10};
+        eng::SceneObject& face = marker.CreateChild("Face");
+        eng::Transform::Of(face).localScale = glm::vec3(0.01f);
+        face.AddComponent<eng::Canvas>().renderMode = eng::RenderMode::WorldSpace;
+        eng::RectTransform::Of(face).sizeDelta = {100, 100};
+        face.AddComponent<eng::GraphicRaycaster>();
+        eng::SceneObject& icon = uitest::MakeBox(face, "Icon", {0, 0}, {100, 100});
+        icon.AddComponent<eng::Button>().onClick.Add(eng::HandlerKey::Explicit(this), [this] { journal.push_back("Marker"); }).Release();
+        runtime.Tick(0.1f);
+    }
+
+    eng::Camera& camera = eng::CreateObject("MainCamera").AddComponent<eng::Camera>();
+    eng::SceneObject& card = eng::CreateObject("Card");
+    eng::SceneObject& crate = eng::CreateObject("Crate");
+    eng::SceneObject& marker = eng::CreateObject("Marker");
+};
+
+TEST_F(ScriptRunnerWorldTest, ATapOnAnObjectInTheWorldLandsWhereTheCameraShowsIt) {
+    ScriptRunner runner(Parse("tap Card/Back\ntap Crate\ntap Marker\ntouch-tap Card/Back\n"), console);
+    EXPECT_EQ(Run(runner, 20), State::Succeeded) << runner.Message();
+    EXPECT_EQ(journal.front(), "Card");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Marker"), journal.end()) << "the marker's canvas below it";
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Crate.click"), journal.end()) << "the crate's own handler";
+    EXPECT_EQ(journal.back(), "Card") << "a finger taps the card as the mouse does";
+}
+
+TEST_F(ScriptRunnerWorldTest, ATapOnAnObjectInTheWorldThatCannotBeReachedFailsNamingWhy) {
+    // Halfway to the crate on the camera's line of sight to it, the card
+    // takes the pointer meant for the crate.
+    eng::Transform::Of(card).localPosition = {-1.5f, 0, 5};
+    runtime.Tick(0.1f);
+    ScriptRunner covered(Parse("tap Crate"), console);
+    EXPECT_EQ(Run(covered, 20), State::Failed);
+    EXPECT_EQ(covered.Message(), "step 1 (line 1: tap Crate): 'Crate' is covered by 'Card/Back'");
+
+    // Behind the camera, and beside what it shows: 20 units to the right at
+    // 10 ahead, where the 60-degree view is 10.26 units wide each side.
+    const std::vector<std::pair<glm::vec3, std::string>> places{
+        {{0, 0, -10}, "is behind the camera"},
+        {{20, 0, 10}, "is off the screen at 2831,540"},
+    };
+    for (const auto& [place, why] : places) {
+        eng::Transform::Of(card).localPosition = place;
+        eng::Transform::Of(crate).localPosition = place;
+        runtime.Tick(0.1f);
+        for (const char* path : {"Card/Back", "Crate"}) {
+            ScriptRunner unreachable(Parse(std::string("tap ") + path), console);
+            EXPECT_EQ(Run(unreachable, 20), State::Failed) << path;
+            EXPECT_EQ(unreachable.Message(), std::string("step 1 (line 1: tap ") + path + "): '" + path + "' " + why);
+        }
+    }
+
+    camera.SetEnabled(false);
+    for (const char* path : {"Card/Back", "Crate"}) {
+        ScriptRunner unseen(Parse(std::string("tap ") + path), console);
+        EXPECT_EQ(Run(unseen, 20), State::Failed) << path;
+        EXPECT_EQ(unseen.Message(), std::string("step 1 (line 1: tap ") + path + "): no camera shows '" + path + "'");
+    }
+    EXPECT_TRUE(journal.empty());
 }
 
 // The waits for an object to leave and for a text: each ends when its

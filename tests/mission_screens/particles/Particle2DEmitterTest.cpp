@@ -95,6 +95,31 @@ TEST_F(Particle2DEmitterTest, ARestartedEmissionEmitsAtItsOwnRateOnly) {
     EXPECT_TRUE(kit.Random().IsExhausted());
 }
 
+// Hidden while emitting (a map pin's sparkle when the map goes), the
+// emitter's routines end with its object: it is no longer emitting, a stop
+// asked then has nothing to wait out, and shown again it starts anew.
+TEST_F(Particle2DEmitterTest, AnEmitterHiddenWhileEmittingStopsAndStartsAgainOnceShown) {
+    emitter->delayBetweenParticles = {0.5f, 0.5f};
+    ScriptParticle(5.0f);
+    ScriptDelay(0.5f);
+    emitter->StartEmitting(0.0f);
+    emitter->Object().SetActive(false);
+    EXPECT_FALSE(emitter->IsEmitting());
+    for (int frame = 0; frame < 3; ++frame) {
+        emitter->StopEmitting(0.0f);
+        kit.Tick(DT);
+    }
+    EXPECT_FALSE(kit.Log().Contains("StartCoroutine")) << "a stop asked while hidden starts no routine";
+
+    emitter->Object().SetActive(true);
+    ScriptParticle(5.0f);
+    ScriptDelay(0.5f);
+    emitter->StartEmitting(0.0f);
+    EXPECT_TRUE(emitter->IsEmitting());
+    EXPECT_EQ(emitter->AliveParticles().size(), 2u) << "the new emission's first particle";
+    EXPECT_TRUE(kit.Random().IsExhausted());
+}
+
 // Three particles of one step; the first and the last end in the same frame:
 // both go, and the middle one is the one left.
 TEST_F(Particle2DEmitterTest, ParticlesEndingInOneFrameAreAllRemovedAndNoOther) {

@@ -109,6 +109,25 @@ TEST_F(ZoomMapViewFixture, BindMakesTheFrameAndHidesTheControlsOnBothLayouts) {
     }
 }
 
+// The controls follow the last visibility asked for: a request that finds
+// them already in that state (a mission hides them once for each of its
+// screens) is not kept to undo the next opposite one a frame later.
+TEST_F(ZoomMapViewTest, TheControlsTakeTheLastVisibilityAskedForHoweverOftenTheOtherWasAsked) {
+    eng::SceneObject& slider = view->zoomSlider->Object();
+    const std::vector<bool> lasts{true, false};
+    for (const bool last : lasts) {
+        SCOPED_TRACE(last ? "shown last" : "hidden last");
+        for (int again = 0; again < 3; ++again) view->SetZoomContainerVisibility(!last);
+        kit.Frames(2);
+        EXPECT_EQ(slider.IsActiveSelf(), !last);
+        view->SetZoomContainerVisibility(last);
+        for (int frame = 0; frame < 10; ++frame) {
+            kit.Frames(1);
+            EXPECT_EQ(slider.IsActiveSelf(), last) << "frame " << frame;
+        }
+    }
+}
+
 // A scene without the zoom controls and the pin layers: the map still zooms,
 // drags and resets, the missing objects logged by the binding.
 TEST_F(ZoomMapViewFixture, AMapWithoutControlsOrPinsStillZoomsAndDrags) {
