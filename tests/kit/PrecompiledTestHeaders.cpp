@@ -1,0 +1,1 @@
+// The object the test executables' shared precompiled header is built with.
