@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ExitCodes.h"
+#include "app/GlDriverSanitizerDefaults.h"
 #include "app/LoadSceneOnStart.h"
 #include "app/envmap/EnvmapCommands.h"
 #include "app/envmap/OwnDisplay.h"

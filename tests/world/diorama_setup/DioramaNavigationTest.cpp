@@ -181,20 +181,26 @@ TEST_F(NavigationTest, HidingMarkersKeepsTheirColourAndTurnsTheirReceiversOff) {
     OpenByNavigation("D_01_OldTown");
     struct Case {
         const char* name;
-        void (jyr::managers::DioramaManager::*set)(bool);
+        bool pointsOfView;
         std::string path;
     };
-    for (const Case& c : {Case{"points of view", &jyr::managers::DioramaManager::SetPointsOfViewVisibility, MUSEUM},
-                          Case{"navigation points", &jyr::managers::DioramaManager::SetNavPointVisibility, TO_HILLS}}) {
+    for (const Case& c : {Case{"points of view", true, MUSEUM}, Case{"navigation points", false, TO_HILLS}}) {
         SCOPED_TRACE(c.name);
-        (dioramas->*c.set)(false);
+        const auto set = [&](bool visible) {
+            if (c.pointsOfView) {
+                dioramas->SetPointsOfViewVisibility(visible);
+            } else {
+                dioramas->SetNavPointVisibility(visible);
+            }
+        };
+        set(false);
         const eng::Color hidden = ImageOf(c.path)->color;
         EXPECT_EQ(hidden.r, 0.2f);
         EXPECT_EQ(hidden.g, 0.4f);
         EXPECT_EQ(hidden.b, 0.6f);
         EXPECT_EQ(hidden.a, 0.0f);
         EXPECT_FALSE(ReceiverOf(c.path)->IsEnabled());
-        (dioramas->*c.set)(true);
+        set(true);
         EXPECT_EQ(ImageOf(c.path)->color.a, 1.0f);
         EXPECT_EQ(ImageOf(c.path)->color.b, 0.6f);
         EXPECT_TRUE(ReceiverOf(c.path)->IsEnabled());
